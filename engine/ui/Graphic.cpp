@@ -1,0 +1,23 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+bool Graphic::HitTest(Vector2 worldPoint) const { return Transform().ContainsScreenPoint(worldPoint); }
+
+Color Graphic::DrawColor(const DrawContext& ctx) const {
+    Color c = _color;
+    c.r = math::Clamp01(c.r);
+    c.g = math::Clamp01(c.g);
+    c.b = math::Clamp01(c.b);
+    c.a = math::Clamp01(c.a) * math::Clamp01(ctx.alpha);
+    return c;
+}
+
+std::array<Vector2, 4> Graphic::WorldQuad() const {
+    auto c = Transform().GetWorldCorners();
+    return {c[0].xy(), c[1].xy(), c[2].xy(), c[3].xy()};
+}
+
+}  // namespace engine
