@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
