@@ -7,6 +7,32 @@
 namespace engine {
 
 Component::Component() = default;
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// Which per-frame callbacks this object's class overrides (GCC's bound member function
+// extraction resolves the virtual call target).
+void Component::DetectCallbacks() {
+    using Fn = void (*)(Component*);
+    struct Base {
+        Fn update, fixed, late;
+    };
+    static const Base base = [] {
+        Component probe;
+        return Base{reinterpret_cast<Fn>(probe.*(&Component::Update)),
+                    reinterpret_cast<Fn>(probe.*(&Component::FixedUpdate)),
+                    reinterpret_cast<Fn>(probe.*(&Component::LateUpdate))};
+    }();
+    _noUpdate = reinterpret_cast<Fn>(this->*(&Component::Update)) == base.update;
+    _noFixedUpdate = reinterpret_cast<Fn>(this->*(&Component::FixedUpdate)) == base.fixed;
+    _noLateUpdate = reinterpret_cast<Fn>(this->*(&Component::LateUpdate)) == base.late;
+    _callbacksKnown = true;
+}
+#pragma GCC diagnostic pop
+#else
+void Component::DetectCallbacks() { _callbacksKnown = true; }
+#endif
 Component::~Component() = default;
 
 RectTransform& Component::Transform() const { return _node->Transform(); }

@@ -67,9 +67,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { _noUpdate = true; }
-    virtual void FixedUpdate() { _noFixedUpdate = true; }
-    virtual void LateUpdate() { _noLateUpdate = true; }
+    // Classes that do not override these are left out of that phase's dispatch list.
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -79,6 +80,8 @@ public:
 private:
     friend class Node;
     friend class World;
+    void DetectCallbacks();
+    bool _callbacksKnown = false;
     Node* _node = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -231,13 +231,17 @@ void World::Sweep() {
 
 void World::RebuildDispatchList() {
     _dispatch.clear();
+    _dispatchFixed.clear();
+    _dispatchLate.clear();
     std::function<void(Node&)> walk = [&](Node& n) {
         if (!n.ActiveInHierarchy()) return;
-        for (auto& c : n.Components()) {
-            Component* comp = c.get();
-            if (comp->_noUpdate && comp->_noFixedUpdate && comp->_noLateUpdate) continue;
-            if (dynamic_cast<RectTransform*>(comp)) continue;
-            _dispatch.push_back(comp);
+        for (std::size_t i = 1; i < n.Components().size(); ++i) {  // [0] is the transform
+            Component* comp = n.Components()[i].get();
+            if (comp->_destroyed) continue;
+            if (!comp->_callbacksKnown) comp->DetectCallbacks();
+            if (!comp->_noUpdate) _dispatch.push_back(comp);
+            if (!comp->_noFixedUpdate) _dispatchFixed.push_back(comp);
+            if (!comp->_noLateUpdate) _dispatchLate.push_back(comp);
         }
         for (auto& ch : n.Children()) walk(*ch);
     };
@@ -339,8 +343,8 @@ void World::Frame(double realDelta) {
         t.fixedTime += Time::fixedDeltaTime();
         t.inFixed = true;
         if (_dispatchVersion != _hierarchyVersion) RebuildDispatchList();
-        for (std::size_t i = 0; i < _dispatch.size(); ++i) {
-            Component* c = _dispatch[i];
+        for (std::size_t i = 0; i < _dispatchFixed.size(); ++i) {
+            Component* c = _dispatchFixed[i];
             if (c->_destroyed || !c->_live || !c->_started || c->_noFixedUpdate) continue;
             Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
         }
@@ -375,8 +379,8 @@ void World::Frame(double realDelta) {
     // Phase 7: LateUpdate, then end-of-frame continuations.
     _phase = Phase::LateUpdate;
     if (_dispatchVersion != _hierarchyVersion) RebuildDispatchList();
-    for (std::size_t i = 0; i < _dispatch.size(); ++i) {
-        Component* c = _dispatch[i];
+    for (std::size_t i = 0; i < _dispatchLate.size(); ++i) {
+        Component* c = _dispatchLate[i];
         if (c->_destroyed || !c->_live || !c->_started || c->_noLateUpdate) continue;
         Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
     }
@@ -415,6 +419,8 @@ void World::Reset() {
     _startQueue.clear();
     _destroyQueue.clear();
     _dispatch.clear();
+    _dispatchFixed.clear();
+    _dispatchLate.clear();
     _pendingPause.clear();
     _quitRequested = false;
     _fixedAccumulator = 0;

@@ -182,7 +182,7 @@ private:
     bool _destroyedThisFrame = false;
 
     std::uint64_t _hierarchyVersion = 1, _dispatchVersion = 0;
-    std::vector<Component*> _dispatch;
+    std::vector<Component*> _dispatch, _dispatchFixed, _dispatchLate;
     std::vector<int> _pendingPause;   // 0/1 pause, 2/3 focus
     bool _quitRequested = false;
     Phase _phase = Phase::None;
