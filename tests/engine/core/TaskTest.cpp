@@ -107,8 +107,10 @@ TEST_F(TaskTest, WaitOnAnAlreadyDestroyedOwnerNeverResumes) {
     Step(10);
     EXPECT_EQ(log, (std::vector<std::string>{"before"}));
     EXPECT_EQ(TaskScheduler::LiveTaskCount(), 0u);
-    // Starting a task for a destroyed owner does not run it either.
-    StartTask(other, WaitThenLog(owner, 0, log, "x"));
+    // Starting a task for a destroyed (not yet swept) owner does not run it either.
+    Owner* doomed = scene->CreateRoot("Doomed")->AddComponent<Owner>();
+    Destroy(&doomed->GetNode());
+    StartTask(doomed, WaitThenLog(owner, 0, log, "x"));
     EXPECT_EQ(log.size(), 1u);
 }
 
