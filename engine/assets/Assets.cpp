@@ -1,0 +1,488 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonValues.h"
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace engine {
+
+namespace {
+
+bool ReadText(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string JoinPath(const std::string& dir, const std::string& rel) {
+    if (dir.empty()) return rel;
+    return (fs::path(dir) / rel).lexically_normal().string();
+}
+
+bool LooksLikeAssets(const fs::path& p) {
+    std::error_code ec;
+    if (!fs::is_directory(p, ec)) return false;
+    return fs::exists(p / "sprites.json", ec) || fs::exists(p / "sounds.json", ec) ||
+           fs::is_directory(p / "templates", ec) || fs::is_directory(p / "scenes", ec);
+}
+
+// Collects faults of one file, logs each as it is found.
+struct FileFaults {
+    std::string file;
+    std::vector<AssetFault>& out;
+    void Add(std::string message) {
+        Log::Errorf("{}: {}", file, message);
+        out.push_back({file, std::move(message)});
+    }
+};
+
+bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults& faults) {
+    std::string text;
+    if (!ReadText(p, text)) {
+        faults.Add("cannot be read");
+        return false;
+    }
+    try {
+        out = json::parse(text);
+    } catch (const json::parse_error& e) {
+        faults.Add(std::string("malformed JSON: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+// A positive finite number, or a fault.
+bool PositiveNumber(const json& j, const std::string& what, float& out, FileFaults& f) {
+    if (!j.is_number() || !(j.get<double>() > 0)) {
+        f.Add(what + " must be a number above 0, not " + json_values::Describe(j));
+        return false;
+    }
+    out = j.get<float>();
+    return true;
+}
+
+void CheckFile(const std::string& dir, const std::string& rel, const std::string& what, FileFaults& f) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(dir) / rel, ec)) f.Add(what + ": file '" + rel + "' does not exist");
+}
+
+void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteInfo>& out,
+                 std::vector<AssetFault>& faults) {
+    fs::path p = fs::path(dir) / "sprites.json";
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return;
+    FileFaults f{JoinPath(dir, "sprites.json"), faults};
+    json root;
+    if (!ParseFile(p, f.file, root, f)) return;
+    if (!root.is_object()) {
+        f.Add("the catalogue must be an object of name -> sprite, not " + json_values::Describe(root));
+        return;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& name = it.key();
+        const json& e = it.value();
+        std::string where = "sprite '" + name + "'";
+        if (!e.is_object()) {
+            f.Add(where + " must be an object, not " + json_values::Describe(e));
+            continue;
+        }
+        SpriteInfo s;
+        s.name = name;
+        bool hasSize = false;
+        for (auto m = e.begin(); m != e.end(); ++m) {
+            const std::string& k = m.key();
+            if (k == "size") {
+                Vector2 v;
+                if (!json_values::ReadVec2(*m, v) || v.x < 0 || v.y < 0)
+                    f.Add(where + ": size must be [width, height] (not negative), not " + json_values::Describe(*m));
+                else
+                    s.size = v, hasSize = true;
+            } else if (k == "color") {
+                if (!json_values::ReadColor(*m, s.color))
+                    f.Add(where + ": color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not " +
+                          json_values::Describe(*m));
+            } else if (k == "file") {
+                if (!m->is_string()) {
+                    f.Add(where + ": file must be a string, not " + json_values::Describe(*m));
+                } else if (!m->get<std::string>().empty()) {
+                    s.file = m->get<std::string>();
+                    s.filePath = JoinPath(dir, s.file);
+                    CheckFile(dir, s.file, where, f);
+                }
+            } else {
+                f.Add(where + ": unknown member '" + k + "' (members: size, color, file)");
+            }
+        }
+        if (!hasSize && !e.contains("size")) f.Add(where + ": size [width, height] is missing");
+        out[name] = std::move(s);
+    }
+}
+
+void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInfo>& out,
+                std::vector<AssetFault>& faults) {
+    fs::path p = fs::path(dir) / "sounds.json";
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return;
+    FileFaults f{JoinPath(dir, "sounds.json"), faults};
+    json root;
+    if (!ParseFile(p, f.file, root, f)) return;
+    if (!root.is_object()) {
+        f.Add("the catalogue must be an object of name -> sound, not " + json_values::Describe(root));
+        return;
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& name = it.key();
+        const json& e = it.value();
+        std::string where = "sound '" + name + "'";
+        if (!e.is_object()) {
+            f.Add(where + " must be an object, not " + json_values::Describe(e));
+            continue;
+        }
+        SoundInfo s;
+        s.name = name;
+        for (auto m = e.begin(); m != e.end(); ++m) {
+            const std::string& k = m.key();
+            if (k == "length") {
+                PositiveNumber(*m, where + ": length", s.length, f);
+            } else if (k == "tone") {
+                PositiveNumber(*m, where + ": tone", s.tone, f);
+            } else if (k == "file") {
+                if (!m->is_string()) {
+                    f.Add(where + ": file must be a string, not " + json_values::Describe(*m));
+                } else if (!m->get<std::string>().empty()) {
+                    s.file = m->get<std::string>();
+                    s.filePath = JoinPath(dir, s.file);
+                    CheckFile(dir, s.file, where, f);
+                }
+            } else {
+                f.Add(where + ": unknown member '" + k + "' (members: length, tone, file)");
+            }
+        }
+        if (!e.contains("length")) f.Add(where + ": length (seconds) is missing");
+        out[name] = std::move(s);
+    }
+}
+
+}  // namespace
+
+SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
+                                   std::vector<AssetFault>& faults) {
+    FileFaults f{file, faults};
+    SkeletonData sk;
+    sk.name = name;
+    sk.file = file;
+    sk.skins = {"default"};
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        f.Add(std::string("malformed JSON: ") + e.what());
+        return sk;
+    }
+    if (!root.is_object()) {
+        f.Add("a skeleton file must be an object, not " + json_values::Describe(root));
+        return sk;
+    }
+
+    auto parseAnimation = [&](const std::string& animName, const json& a) {
+        std::string where = "animation '" + animName + "'";
+        if (!a.is_object()) {
+            f.Add(where + " must be an object, not " + json_values::Describe(a));
+            return;
+        }
+        if (sk.FindAnimation(animName)) {
+            f.Add(where + " is defined twice");
+            return;
+        }
+        AnimationData anim;
+        anim.name = animName;
+        auto d = a.find("duration");
+        if (d == a.end()) {
+            f.Add(where + ": duration (seconds) is missing");
+            return;
+        }
+        if (!d->is_number() || d->get<double>() < 0) {
+            f.Add(where + ": duration must be a number of seconds (0 or more), not " + json_values::Describe(*d));
+            return;
+        }
+        anim.duration = d->get<float>();
+        for (auto m = a.begin(); m != a.end(); ++m) {
+            const std::string& k = m.key();
+            if (k == "duration" || k == "name") continue;
+            if (k == "loop") {
+                if (!m->is_boolean())
+                    f.Add(where + ": loop must be true or false, not " + json_values::Describe(*m));
+                else
+                    anim.loopSafe = m->get<bool>();
+            } else if (k == "events") {
+                if (!m->is_array()) {
+                    f.Add(where + ": events must be an array, not " + json_values::Describe(*m));
+                    continue;
+                }
+                for (std::size_t i = 0; i < m->size(); ++i) {
+                    const json& e = (*m)[i];
+                    std::string ew = where + ": event " + std::to_string(i);
+                    if (!e.is_object()) {
+                        f.Add(ew + " must be an object, not " + json_values::Describe(e));
+                        continue;
+                    }
+                    EventData ev;
+                    bool ok = true;
+                    auto n = e.find("name");
+                    if (n == e.end() || !n->is_string() || n->get<std::string>().empty()) {
+                        f.Add(ew + ": name must be a non-empty string");
+                        ok = false;
+                    } else {
+                        ev.name = n->get<std::string>();
+                        ew = where + ": event '" + ev.name + "'";
+                    }
+                    auto t = e.find("time");
+                    if (t == e.end() || !t->is_number()) {
+                        f.Add(ew + ": time (seconds) must be a number");
+                        ok = false;
+                    } else {
+                        ev.time = t->get<float>();
+                        if (ev.time < 0 || ev.time > anim.duration) {
+                            f.Add(ew + ": time " + t->dump() + " lies outside the animation (0.." +
+                                  d->dump() + ")");
+                            ok = false;
+                        }
+                    }
+                    for (auto em = e.begin(); em != e.end(); ++em) {
+                        const std::string& ek = em.key();
+                        if (ek == "name" || ek == "time") continue;
+                        if (ek == "int") {
+                            if (!em->is_number_integer()) f.Add(ew + ": int must be an integer"), ok = false;
+                            else ev.intValue = em->get<int>();
+                        } else if (ek == "float") {
+                            if (!em->is_number()) f.Add(ew + ": float must be a number"), ok = false;
+                            else ev.floatValue = em->get<float>();
+                        } else if (ek == "string") {
+                            if (!em->is_string()) f.Add(ew + ": string must be a string"), ok = false;
+                            else ev.stringValue = em->get<std::string>();
+                        } else {
+                            f.Add(ew + ": unknown member '" + ek + "' (members: name, time, int, float, string)");
+                        }
+                    }
+                    if (ok) anim.events.push_back(std::move(ev));
+                }
+            } else {
+                f.Add(where + ": unknown member '" + k + "' (members: duration, loop, events)");
+            }
+        }
+        std::stable_sort(anim.events.begin(), anim.events.end(),
+                         [](const EventData& x, const EventData& y) { return x.time < y.time; });
+        sk.animations.push_back(std::move(anim));
+    };
+
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& k = it.key();
+        const json& v = it.value();
+        if (k == "name") {
+            if (!v.is_string() || v.get<std::string>() != name)
+                f.Add("name " + json_values::Describe(v) + " differs from the file's name '" + name + "'");
+        } else if (k == "defaultMix") {
+            if (!v.is_number() || v.get<double>() < 0)
+                f.Add("defaultMix must be a number of seconds (0 or more), not " + json_values::Describe(v));
+            else
+                sk.defaultMix = v.get<float>();
+        } else if (k == "skins") {
+            if (!v.is_array()) {
+                f.Add("skins must be an array of names, not " + json_values::Describe(v));
+                continue;
+            }
+            sk.skins.clear();
+            for (const json& s : v) {
+                if (!s.is_string() || s.get<std::string>().empty())
+                    f.Add("skins: every skin must be a non-empty string, not " + json_values::Describe(s));
+                else if (sk.HasSkin(s.get<std::string>()))
+                    f.Add("skins: '" + s.get<std::string>() + "' is listed twice");
+                else
+                    sk.skins.push_back(s.get<std::string>());
+            }
+        } else if (k == "animations") {
+            if (v.is_object()) {
+                for (auto a = v.begin(); a != v.end(); ++a) parseAnimation(a.key(), a.value());
+            } else if (v.is_array()) {
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    const json& a = v[i];
+                    auto n = a.is_object() ? a.find("name") : a.end();
+                    if (!a.is_object() || n == a.end() || !n->is_string() || n->get<std::string>().empty()) {
+                        f.Add("animations[" + std::to_string(i) + "] must be an object with a non-empty name");
+                        continue;
+                    }
+                    parseAnimation(n->get<std::string>(), a);
+                }
+            } else {
+                f.Add("animations must be an object of name -> animation, not " + json_values::Describe(v));
+            }
+        } else if (k == "mixes") {
+            if (!v.is_array()) {
+                f.Add("mixes must be an array, not " + json_values::Describe(v));
+                continue;
+            }
+            for (const json& m : v) {
+                MixData mix;
+                auto from = m.is_object() ? m.find("from") : m.end();
+                auto to = m.is_object() ? m.find("to") : m.end();
+                auto dur = m.is_object() ? m.find("duration") : m.end();
+                if (!m.is_object() || from == m.end() || to == m.end() || dur == m.end() || !from->is_string() ||
+                    !to->is_string() || !dur->is_number() || dur->get<double>() < 0 || m.size() != 3) {
+                    f.Add("mixes: every mix must be {\"from\": name, \"to\": name, \"duration\": seconds}, not " +
+                          (m.is_object() ? m.dump() : json_values::Describe(m)));
+                    continue;
+                }
+                mix.from = from->get<std::string>();
+                mix.to = to->get<std::string>();
+                mix.duration = dur->get<float>();
+                sk.mixes.push_back(std::move(mix));
+            }
+        } else {
+            f.Add("unknown member '" + k + "' (members: name, defaultMix, skins, animations, mixes)");
+        }
+    }
+    for (const MixData& m : sk.mixes) {
+        if (!sk.FindAnimation(m.from)) f.Add("mixes: unknown animation '" + m.from + "'");
+        if (!sk.FindAnimation(m.to)) f.Add("mixes: unknown animation '" + m.to + "'");
+    }
+    return sk;
+}
+
+Assets::State& Assets::S() {
+    static State s;
+    return s;
+}
+
+std::string Assets::ResolveDir(const std::string& explicitDir) {
+    if (!explicitDir.empty()) return explicitDir;
+    if (const char* env = std::getenv("MAKEOVER_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
+            if (LooksLikeAssets(p / "assets")) return (p / "assets").string();
+            if (p == p.root_path()) break;
+        }
+    }
+    return "assets";
+}
+
+bool Assets::Load(const std::string& dir) {
+    State& s = S();
+    s.dir = dir;
+    s.loaded = true;
+    ++s.generation;
+    s.sprites.clear();
+    s.sounds.clear();
+    s.skeletons.clear();
+    s.faults.clear();
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        FileFaults f{dir, s.faults};
+        f.Add("the assets folder does not exist");
+        return false;
+    }
+    LoadSprites(dir, s.sprites, s.faults);
+    LoadSounds(dir, s.sounds, s.faults);
+
+    fs::path skDir = fs::path(dir) / "skeletons";
+    if (fs::is_directory(skDir, ec)) {
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(skDir, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& p : files) {
+            std::string name = p.lexically_relative(skDir).replace_extension().generic_string();
+            std::string file = JoinPath(dir, p.lexically_relative(dir).string());
+            std::string text;
+            if (!ReadText(p, text)) {
+                FileFaults f{file, s.faults};
+                f.Add("cannot be read");
+                continue;
+            }
+            s.skeletons[name] = ParseSkeleton(name, file, text, s.faults);
+        }
+    }
+    Log::Debugf("Assets loaded from {}: {} sprites, {} sounds, {} skeletons, {} faults", dir, s.sprites.size(),
+                s.sounds.size(), s.skeletons.size(), s.faults.size());
+    return true;
+}
+
+void Assets::EnsureLoaded() {
+    if (!S().loaded) Load(ResolveDir());
+}
+
+bool Assets::IsLoaded() { return S().loaded; }
+const std::string& Assets::Dir() { return S().dir; }
+std::uint64_t Assets::Generation() { return S().generation; }
+
+const SpriteInfo* Assets::Sprite(const std::string& name) {
+    EnsureLoaded();
+    auto& m = S().sprites;
+    auto it = m.find(name);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+const SoundInfo* Assets::Sound(const std::string& name) {
+    EnsureLoaded();
+    auto& m = S().sounds;
+    auto it = m.find(name);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+const SkeletonData* Assets::Skeleton(const std::string& name) {
+    EnsureLoaded();
+    auto& m = S().skeletons;
+    auto it = m.find(name);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+namespace {
+template <class M>
+std::vector<std::string> SortedKeys(const M& m) {
+    std::vector<std::string> out;
+    out.reserve(m.size());
+    for (auto& [k, v] : m) out.push_back(k);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> Assets::SpriteNames() { EnsureLoaded(); return SortedKeys(S().sprites); }
+std::vector<std::string> Assets::SoundNames() { EnsureLoaded(); return SortedKeys(S().sounds); }
+std::vector<std::string> Assets::SkeletonNames() { EnsureLoaded(); return SortedKeys(S().skeletons); }
+const std::vector<AssetFault>& Assets::Faults() { return S().faults; }
+
+void Assets::AddSprite(SpriteInfo sprite) {
+    EnsureLoaded();
+    std::string key = sprite.name;
+    S().sprites[key] = std::move(sprite);
+}
+
+void Assets::AddSound(SoundInfo sound) {
+    EnsureLoaded();
+    std::string key = sound.name;
+    S().sounds[key] = std::move(sound);
+}
+
+void Assets::AddSkeleton(SkeletonData skeleton) {
+    EnsureLoaded();
+    std::string key = skeleton.name;
+    S().skeletons[key] = std::move(skeleton);
+}
+
+}  // namespace engine
