@@ -1,5 +1,6 @@
 #include "engine/core/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -165,9 +166,54 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return {t(r.xMin(), r.yMin()), t(r.xMin(), r.yMax()), t(r.xMax(), r.yMax()), t(r.xMax(), r.yMin())};
 }
 
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    Affine2 m = LocalMatrix();
+    auto t = [&](float x, float y) {
+        Vector2 p = m.Apply({x, y});
+        return Vector3{p.x, p.y, m.tz};
+    };
+    return {t(r.xMin(), r.yMin()), t(r.xMin(), r.yMax()), t(r.xMax(), r.yMax()), t(r.xMax(), r.yMin())};
+}
+
+Rect RectTransform::WorldBounds() const {
+    auto c = GetWorldCorners();
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = static_cast<int>(axis);
+    Vector2 ps = ParentSize();
+    if (i == 0)
+        _sizeDelta.x = size - ps.x * (_anchorMax.x - _anchorMin.x);
+    else
+        _sizeDelta.y = size - ps.y * (_anchorMax.y - _anchorMin.y);
+}
+
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    Vector2 local = InverseTransformPoint(screenPoint);
+    Affine2 m = WorldMatrix();
+    // A rect collapsed to a line or a point (scale 0, a 90 degree turn about X or Y) covers nothing.
+    if (std::fabs(m.Determinant()) < 1e-12f) return false;
+    Vector2 local = m.Inverse().Apply(screenPoint);
     return rect().Contains(local);
+}
+
+void RectTransform::Fields(FieldVisitor& v) {
+    v.Field("anchorMin", _anchorMin);
+    v.Field("anchorMax", _anchorMax);
+    v.Field("pivot", _pivot);
+    v.Field("anchoredPosition", _anchoredPosition);
+    v.Field("sizeDelta", _sizeDelta);
+    v.Field("localScale", _localScale);
+    v.Field("localEulerAngles", _euler);
+    v.Field("localZ", _localZ);
 }
 
 }  // namespace engine

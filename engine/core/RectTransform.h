@@ -77,8 +77,18 @@ public:
     Affine2 WorldMatrix() const;
     Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
     Vector2 InverseTransformPoint(Vector2 world) const { return WorldMatrix().Inverse().Apply(world); }
-    // Bottom-left, top-left, top-right, bottom-right of the local rect in world space, in that order.
+    // Bottom-left, top-left, top-right, bottom-right of the local rect in world space, in that order
+    // (never re-sorted: a mirrored or rotated rect keeps its corner order).
     std::array<Vector3, 4> GetWorldCorners() const;
+    // The same corners in the parent's local space.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    // Axis-aligned bounds of the world corners.
+    Rect WorldBounds() const;
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    // Makes the rect this size along an axis with the current anchors (keeps the pivot point).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Editor-set values: anchors, pivot, anchored position, size delta, scale, Euler angles, z.
+    void Fields(FieldVisitor& v) override;
     // Whether a screen (= world) point lies inside the rect: [xMin, xMax) x [yMin, yMax) locally.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     static bool RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint) {

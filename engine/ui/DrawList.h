@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Texture.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ enum class TextAlign {
 };
 
 // A coverage mask over a quad (scratch cards): one byte per cell, 0 = hidden, 255 = shown.
+// Cells are stored top row first (like pictures); cell (0, 0) covers the quad's top-left corner.
 struct DrawMask {
     int width = 0, height = 0;
     std::vector<std::uint8_t> cells;
@@ -51,6 +53,8 @@ struct DrawItem {
     std::shared_ptr<const DrawMask> mask;
     // Clip rectangle in world pixels (width <= 0: none).
     Rect clip{0, 0, 0, 0};
+    // Quad: a run-time picture drawn instead of a catalogue sprite (RawImage).
+    std::shared_ptr<const Texture> texture;
 };
 
 class DrawList {

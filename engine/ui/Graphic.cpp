@@ -8,10 +8,10 @@ bool Graphic::HitTest(Vector2 worldPoint) const { return Transform().ContainsScr
 
 Color Graphic::DrawColor(const DrawContext& ctx) const {
     Color c = _color;
-    c.r = math::Clamp01(c.r);
-    c.g = math::Clamp01(c.g);
-    c.b = math::Clamp01(c.b);
-    c.a = math::Clamp01(c.a) * math::Clamp01(ctx.alpha);
+    c.r = math::Clamp01(c.r) * math::Clamp01(_tint.r);
+    c.g = math::Clamp01(c.g) * math::Clamp01(_tint.g);
+    c.b = math::Clamp01(c.b) * math::Clamp01(_tint.b);
+    c.a = math::Clamp01(c.a) * math::Clamp01(_tint.a) * math::Clamp01(ctx.alpha);
     return c;
 }
 

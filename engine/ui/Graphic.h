@@ -19,6 +19,9 @@ public:
     void SetAlpha(float a) { _color.a = a; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
+    // A colour multiplied in at drawing only (button transitions); never read back as color().
+    Color tint() const { return _tint; }
+    void SetTint(Color c) { _tint = c; }
 
     // Appends this graphic's items. Called only for active, enabled graphics.
     virtual void Draw(DrawContext& ctx) const = 0;
@@ -38,6 +41,7 @@ protected:
 
     Color _color = Color::white();
     bool _raycastTarget = true;
+    Color _tint = Color::white();
 };
 
 }  // namespace engine

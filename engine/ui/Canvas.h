@@ -1,0 +1,49 @@
+#pragma once
+// Canvas: the root of a drawn UI tree. A root canvas (no canvas above it) covers the 1080 x 1920
+// reference screen: its node sits at world (540, 960) with pivot (0.5, 0.5) and scale 1, so
+// world units, canvas units, screen points and pointer positions are one unit.
+//
+// Draw order: camera canvases first, then overlay canvases; within each, ascending sortingOrder,
+// ties in tree order (scenes in load order, the persistent scene last). A nested canvas draws
+// with its parent unless it overrides sorting. A disabled canvas is neither drawn nor hit.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
+
+class Canvas final : public Component {
+    ENGINE_COMPONENT(Canvas, "Canvas")
+public:
+    static constexpr float kWidth = 1080;
+    static constexpr float kHeight = 1920;
+
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    CanvasRenderMode renderMode() const { return _renderMode; }
+    void SetRenderMode(CanvasRenderMode m) { _renderMode = m; }
+    bool overrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool on) { _overrideSorting = on; }
+
+    // True when no enabled canvas sits above this one.
+    bool isRootCanvas() const;
+    // The canvas that orders this one's drawing: itself when root or overriding, else the parent's.
+    Canvas* SortRoot();
+    // Puts a root canvas's rect over the reference screen (done at enabling and by the UI passes).
+    void ApplyScreenRect();
+
+    void Awake() override { ApplyScreenRect(); }
+    void OnEnable() override { ApplyScreenRect(); }
+    void Fields(FieldVisitor& v) override;
+
+private:
+    int _sortingOrder = 0;
+    CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    bool _overrideSorting = false;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM(engine::CanvasRenderMode, {"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"Overlay", 0},
+            {"Camera", 1});
