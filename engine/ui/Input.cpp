@@ -62,7 +62,8 @@ struct TouchState {
 
 struct InputState {
     std::vector<InputEvent> queue;
-    std::vector<Key> pendingKeyUps;  // KeyPress: up in the next frame
+    std::vector<Key> pendingKeyUps;  // KeyPress taps queued since the last input phase
+    std::vector<Key> upsDue;         // their ups, delivered in the next input phase
     std::array<bool, static_cast<int>(Key::Count)> held{}, down{}, up{};
     std::map<int, TouchState> touches;
     bool multiTouch = true;
@@ -200,9 +201,11 @@ void RunInputPhase() {
         it->second.touch.deltaPosition = {0, 0};
         ++it;
     }
-    std::vector<InputEvent> events = InputQueue::Drain();
-    for (Key k : s.pendingKeyUps) events.push_back({InputEvent::Type::KeyUp, 0, {}, k});
+    std::vector<InputEvent> events;
+    for (Key k : s.upsDue) events.push_back({InputEvent::Type::KeyUp, 0, {}, k});
+    s.upsDue.swap(s.pendingKeyUps);
     s.pendingKeyUps.clear();
+    for (auto& e : InputQueue::Drain()) events.push_back(e);
 
     // Keys first, then pointer state, then the UI dispatch.
     std::vector<Key> pressed;

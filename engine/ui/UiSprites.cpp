@@ -1,5 +1,7 @@
 #include "engine/ui/UiSprites.h"
 
+#include "engine/assets/Assets.h"
+
 namespace engine {
 
 namespace {
@@ -14,7 +16,9 @@ void UiSprites::SetLookup(Lookup lookup) { Installed() = std::move(lookup); }
 std::optional<UiSpriteInfo> UiSprites::Find(const std::string& name) {
     if (name.empty()) return std::nullopt;
     if (auto& l = Installed()) return l(name);
-    return std::nullopt;
+    const SpriteInfo* s = Assets::Sprite(name);
+    if (!s) return std::nullopt;
+    return UiSpriteInfo{s->size, s->color, s->filePath};
 }
 
 }  // namespace engine
