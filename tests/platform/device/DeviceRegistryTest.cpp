@@ -1,0 +1,76 @@
+// The registry: swapping implementations and the reset between tests.
+
+#include "DeviceFixture.h"
+
+using namespace devicetest;
+using platform::Device;
+
+namespace {
+
+class CountingVibration : public platform::VibrationService {
+public:
+    explicit CountingVibration(int* total) : _total(total) {}
+    void Vibrate(int ms) override { *_total += ms; }
+
+private:
+    int* _total;
+};
+
+class FixedNetwork : public platform::ReachabilityService {
+public:
+    platform::NetworkReachability Reachability() const override {
+        return platform::NetworkReachability::ReachableViaCarrierDataNetwork;
+    }
+};
+
+class RegistryTest : public DeviceTest {};
+
+TEST_F(RegistryTest, AnInstalledImplementationReplacesTheStandInUntilReset) {
+    int total = 0;
+    Device::SetVibration(std::make_unique<CountingVibration>(&total));
+    Device::SetNetwork(std::make_unique<FixedNetwork>());
+    Device::Vibration().Vibrate(100);
+    EXPECT_EQ(total, 100);
+    EXPECT_TRUE(Stubs().vibration.Records().empty());
+    EXPECT_EQ(Device::Network().Reachability(), platform::NetworkReachability::ReachableViaCarrierDataNetwork);
+
+    Device::SetVibration(nullptr);  // the stand-in again
+    Device::Vibration().Vibrate(50);
+    EXPECT_EQ(total, 100);
+    EXPECT_EQ(Stubs().vibration.Records().size(), 1u);
+
+    engine::World::Get().Reset();
+    EXPECT_EQ(&Device::Network(), static_cast<platform::ReachabilityService*>(&Stubs().network));
+}
+
+TEST_F(RegistryTest, ResetAllClearsEveryRecorderAndSwitch) {
+    Step(2);
+    Device::Vibration().Vibrate(100);
+    Device::Toast().Show("Ads not ready yet!");
+    Device::Intents().OpenWifiSettings();
+    Stubs().network.Set(platform::NetworkReachability::NotReachable);
+    Device::ToggleBackground();
+    Stubs().clock.Advance(1000);
+    Stubs().app.SetScreenSize(100, 200);
+    Step(1);
+    ASSERT_FALSE(Stubs().toasts.Visible().empty());
+
+    engine::World::Get().Reset();  // runs platform::Device::ResetAll through the static-reset registry
+    EXPECT_TRUE(Stubs().vibration.Records().empty());
+    EXPECT_FALSE(Stubs().vibration.IsShaking());
+    EXPECT_TRUE(Stubs().toasts.Records().empty());
+    EXPECT_TRUE(Stubs().toasts.Visible().empty());
+    EXPECT_TRUE(Stubs().intents.Records().empty());
+    EXPECT_TRUE(Stubs().notices.Visible().empty());
+    EXPECT_TRUE(Stubs().lifecycle.Records().empty());
+    EXPECT_FALSE(Stubs().lifecycle.IsInBackground());
+    EXPECT_TRUE(Device::Network().HasInternet());
+    EXPECT_TRUE(Stubs().network.Changes().empty());
+    EXPECT_EQ(Device::Clock().Now(), platform::ClockStandIn::DefaultStart());
+    EXPECT_EQ(Device::App().ScreenWidth(), 1080);
+    // Nothing queued before the reset reaches the next run.
+    Step(1);
+    EXPECT_TRUE(Stubs().toasts.Visible().empty());
+}
+
+}  // namespace
