@@ -1,0 +1,73 @@
+#include "engine/anim/Skeleton.h"
+
+#include <unordered_map>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+
+bool Skeleton::SetSkin(const std::string& skinName) {
+    if (skinName.empty() || skinName == "default" || (_data && _data->HasSkin(skinName))) {
+        _skin = skinName == "default" ? "" : skinName;
+        return true;
+    }
+    Log::Errorf("{}: skin '{}' not found in skeleton '{}'", _owner ? _owner->Path() : std::string("Skeleton"),
+                skinName, _data ? _data->name : std::string("<no data>"));
+    return false;
+}
+
+namespace {
+bool SameEvents(const std::vector<EventData>& a, const std::vector<EventData>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].time != b[i].time || a[i].intValue != b[i].intValue ||
+            a[i].floatValue != b[i].floatValue || a[i].stringValue != b[i].stringValue)
+            return false;
+    return true;
+}
+
+bool SameData(const SkeletonData& a, const SkeletonData& b) {
+    if (a.name != b.name || a.defaultMix != b.defaultMix || a.skins != b.skins) return false;
+    if (a.animations.size() != b.animations.size() || a.mixes.size() != b.mixes.size()) return false;
+    for (std::size_t i = 0; i < a.animations.size(); ++i) {
+        const AnimationData& x = a.animations[i];
+        const AnimationData& y = b.animations[i];
+        if (x.name != y.name || x.duration != y.duration || x.loopSafe != y.loopSafe || !SameEvents(x.events, y.events))
+            return false;
+    }
+    for (std::size_t i = 0; i < a.mixes.size(); ++i)
+        if (a.mixes[i].from != b.mixes[i].from || a.mixes[i].to != b.mixes[i].to ||
+            a.mixes[i].duration != b.mixes[i].duration)
+            return false;
+    return true;
+}
+
+struct CachedData {
+    std::shared_ptr<const SkeletonData> copy;
+};
+std::unordered_map<std::string, CachedData>& Cache() {
+    static std::unordered_map<std::string, CachedData> cache;
+    return cache;
+}
+StaticResetRegistrar resetCache([] { Cache().clear(); });
+}  // namespace
+
+std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::string& name) {
+    const SkeletonData* source = Assets::Skeleton(name);
+    auto& cache = Cache();
+    if (!source) {
+        cache.erase(name);
+        return nullptr;
+    }
+    auto it = cache.find(name);
+    // The copy is reused while the catalogue holds the same contents.
+    if (it != cache.end() && SameData(*it->second.copy, *source)) return it->second.copy;
+    auto copy = std::make_shared<SkeletonData>(*source);
+    cache[name] = CachedData{copy};
+    return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Skeleton holders: SkeletonView is drawn inside the UI ("Spine.Unity.SkeletonGraphic"),
+// SceneSkeleton in the scene ("Spine.Unity.SkeletonAnimation"). Both own one AnimationState and
+// one Skeleton over the catalogue data they name, and draw the character as a placeholder: a
+// labelled box with the skeleton name, the animation on track 0 and its progress (a bar along
+// the bottom edge), plus the skin and track 1's animation when set.
+//
+// Template fields: skeletonDataAsset (skeleton name), initialSkinName, startingAnimation,
+// startingLoop, timeScale, and the Graphic's colour and raycastTarget (off by default: a
+// character does not absorb presses unless its template says so).
+//
+// At Awake the data is loaded, the initial skin set and the starting animation set on track 0;
+// the state then persists across hide and show. Views advance in the animation phase (after the
+// tweens) on scaled time, each only while it is active in hierarchy and enabled; an inactive
+// view neither advances nor fires, but calls still change its state.
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Fields.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class SkeletonComponent : public Graphic {
+public:
+    SkeletonComponent();
+
+    engine::AnimationState& AnimationState() { return _state; }
+    const engine::AnimationState& AnimationState() const { return _state; }
+    engine::Skeleton& Skeleton() { return _skeleton; }
+    const engine::Skeleton& Skeleton() const { return _skeleton; }
+    const engine::SkeletonData* SkeletonData() const { return _skeleton.Data(); }
+
+    const std::string& skeletonDataName() const { return _dataName.name; }
+    // Switches to other data by name and starts over (skin, starting animation). Unknown: logged,
+    // the view keeps no data.
+    void SetSkeletonDataName(const std::string& name);
+    // Re-reads the data and the starting values (also done at Awake).
+    void Initialize();
+    bool IsValid() const { return _skeleton.Data() != nullptr; }
+
+    const std::string& initialSkinName() const { return _initialSkin.name; }
+    const std::string& startingAnimation() const { return _startingAnimation.name; }
+    bool startingLoop() const { return _startingLoop; }
+    void SetStartingAnimation(const std::string& name, bool loop) {
+        _startingAnimation = AnimationName(name);
+        _startingLoop = loop;
+    }
+    // Multiplies this view's advance (on top of the state's own time scale).
+    float timeScale() const { return _timeScale; }
+    void SetTimeScale(float scale);
+
+    // Shorthands on the skeleton.
+    bool SetSkin(const std::string& skinName) { return _skeleton.SetSkin(skinName); }
+    const AnimationData* FindAnimation(const std::string& animationName) const {
+        return _skeleton.FindAnimation(animationName);
+    }
+
+    // Advances the state by a scaled frame delta (the animation phase calls this).
+    void AdvanceFrame(float deltaTime);
+    // The placeholder's label, as drawn.
+    std::string Label() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawContext& ctx) const override;
+    void Fields(FieldVisitor& v) override;
+
+    // Every view advancing this frame, in tree order (for tools and benchmarks).
+    static std::size_t LiveCount();
+    // Runs the animation-phase pass over every live view (the frame hook calls it).
+    static void AdvanceAll(float deltaTime);
+
+private:
+    SkeletonName _dataName;
+    SkinName _initialSkin;
+    AnimationName _startingAnimation;
+    bool _startingLoop = false;
+    float _timeScale = 1;
+    engine::Skeleton _skeleton;
+    engine::AnimationState _state;
+    bool _initialized = false;
+};
+
+class SkeletonView final : public SkeletonComponent {
+    ENGINE_COMPONENT(SkeletonView, "Spine.Unity.SkeletonGraphic")
+};
+
+class SceneSkeleton final : public SkeletonComponent {
+    ENGINE_COMPONENT(SceneSkeleton, "Spine.Unity.SkeletonAnimation")
+};
+
+}  // namespace engine
