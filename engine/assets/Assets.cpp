@@ -39,12 +39,14 @@ bool LooksLikeAssets(const fs::path& p) {
            fs::is_directory(p / "templates", ec) || fs::is_directory(p / "scenes", ec);
 }
 
+bool gLogFaults = true;
+
 // Collects faults of one file, logs each as it is found.
 struct FileFaults {
     std::string file;
     std::vector<AssetFault>& out;
     void Add(std::string message) {
-        Log::Errorf("{}: {}", file, message);
+        if (gLogFaults) Log::Errorf("{}: {}", file, message);
         out.push_back({file, std::move(message)});
     }
 };
@@ -180,6 +182,7 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
 
 SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
                                    std::vector<AssetFault>& faults) {
+    using json = nlohmann::ordered_json;  // animations keep the file's order
     FileFaults f{file, faults};
     SkeletonData sk;
     sk.name = name;
@@ -380,7 +383,12 @@ std::string Assets::ResolveDir(const std::string& explicitDir) {
     return "assets";
 }
 
-bool Assets::Load(const std::string& dir) {
+bool Assets::Load(const std::string& dir, bool logFaults) {
+    struct LogSwitch {
+        bool old = gLogFaults;
+        explicit LogSwitch(bool on) { gLogFaults = on; }
+        ~LogSwitch() { gLogFaults = old; }
+    } logSwitch(logFaults);
     State& s = S();
     s.dir = dir;
     s.loaded = true;

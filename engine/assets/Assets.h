@@ -58,8 +58,9 @@ public:
     // The folder to load, by the rule above.
     static std::string ResolveDir(const std::string& explicitDir = "");
     // Replaces every catalogue with the folder's contents. False when the folder does not exist
-    // (the catalogues are then empty and a fault says so).
-    static bool Load(const std::string& dir);
+    // (the catalogues are then empty and a fault says so). logFaults = false keeps faults out of
+    // the log (the validator prints them itself).
+    static bool Load(const std::string& dir, bool logFaults = true);
     // Loads ResolveDir() unless something was loaded already.
     static void EnsureLoaded();
     static bool IsLoaded();

@@ -96,24 +96,6 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
     return true;
 }
 
-std::string Describe(const nlohmann::json& j) {
-    switch (j.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return std::string("the bool ") + (j.get<bool>() ? "true" : "false");
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return "the number " + j.dump();
-        case nlohmann::json::value_t::string: {
-            std::string s = j.get<std::string>();
-            if (s.size() > 60) s = s.substr(0, 57) + "...";
-            return "the string \"" + s + "\"";
-        }
-        case nlohmann::json::value_t::array: return "an array of " + std::to_string(j.size());
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "a value";
-    }
-}
-
 double FloatToJson(float v) {
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof(buf), v);

@@ -1,0 +1,81 @@
+#include "engine/data/Validator.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/data/Builder.h"
+#include "engine/data/FieldWriter.h"
+#include "engine/data/Templates.h"
+
+namespace engine {
+
+namespace {
+struct QuietLoads {
+    QuietLoads() { data_detail::SetFaultLogging(false); }
+    ~QuietLoads() { data_detail::SetFaultLogging(true); }
+};
+}  // namespace
+
+int RunValidator(const std::string& assetsDir, std::ostream& out) {
+    QuietLoads quiet;
+    Assets::Load(assetsDir, false);
+    Templates::ClearCache();
+    int faults = 0;
+    for (const AssetFault& f : Assets::Faults()) {
+        out << f.ToString() << "\n";
+        ++faults;
+    }
+    std::vector<std::string> templates = Templates::Names();
+    std::vector<std::string> scenes = Templates::SceneNames();
+    for (const std::string& name : templates) {
+        const Template* t = Templates::Find(name);
+        if (!t) continue;
+        for (const DataFault& f : t->Faults()) {
+            out << f.ToString() << "\n";
+            ++faults;
+        }
+    }
+    for (const std::string& name : scenes) {
+        const Template* t = Templates::FindScene(name);
+        if (!t) continue;
+        for (const DataFault& f : t->Faults()) {
+            out << f.ToString() << "\n";
+            ++faults;
+        }
+    }
+    out << "validated " << assetsDir << ": " << Assets::SpriteNames().size() << " sprites, "
+        << Assets::SoundNames().size() << " sounds, " << Assets::SkeletonNames().size() << " skeletons, "
+        << templates.size() << " templates, " << scenes.size() << " scenes: " << faults << " fault(s)\n";
+    return faults;
+}
+
+int DumpTemplate(const std::string& name, std::ostream& out) {
+    std::string error;
+    std::string full = Templates::ResolveName(name, &error);
+    if (full.empty()) {
+        out << "unknown template " << error << "\n";
+        return 1;
+    }
+    const Template* t = nullptr;
+    {
+        QuietLoads quiet;
+        t = Templates::Find(full);
+    }
+    if (!t) {
+        out << "unknown template '" << name << "'\n";
+        return 1;
+    }
+    if (!t->Ok()) {
+        for (const DataFault& f : t->Faults()) out << f.ToString() << "\n";
+        out << full << ": " << t->Faults().size() << " fault(s)\n";
+        return static_cast<int>(t->Faults().size());
+    }
+    std::unique_ptr<Node> root = Templates::BuildDetached(*t);
+    if (!root) {
+        out << full << ": could not be built\n";
+        return 1;
+    }
+    out << "template " << full << " (" << t->File() << ")\n";
+    DumpTree(*root, *root, out, 0);
+    return 0;
+}
+
+}  // namespace engine
