@@ -101,6 +101,18 @@ const DeviceConfig& Device::Config() { return S().config; }
 
 void Device::ResetAll() { S().Apply(); }
 
+DeviceOverlay Device::Overlay() {
+    auto& s = S().standIns;
+    DeviceOverlay o;
+    o.toasts = s.toasts.Visible();
+    o.notices = s.notices.Visible();
+    o.shakeRemaining = s.vibration.ShakeRemaining();
+    o.shaking = o.shakeRemaining > 0;
+    o.inBackground = s.lifecycle.IsInBackground();
+    o.network = s.network.Reachability();
+    return o;
+}
+
 void Device::ToggleOffline() {
     auto& s = S().standIns;
     NetworkReachability next = s.network.Toggle();

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device/AppInfoStandIn.h"
 #include "platform/device/ClockStandIn.h"
@@ -47,6 +48,16 @@ struct DeviceStandIns {
     ClockStandIn clock;
 };
 
+// What the window draws over the game for the device, read once per rendered frame.
+struct DeviceOverlay {
+    std::vector<VisibleNotice> toasts;   // the game's toasts, oldest first
+    std::vector<VisibleNotice> notices;  // device notices (intents, debug toggles), oldest first
+    bool shaking = false;                // a vibration is running: draw the shake marker
+    double shakeRemaining = 0;           // real seconds left of it
+    bool inBackground = false;           // F3 left the app
+    NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+
 class Device {
 public:
     // ---- the active implementations ----
@@ -76,6 +87,9 @@ public:
     static void Configure(const DeviceConfig& config);
     static const DeviceConfig& Config();
     static void ResetAll();
+
+    // ---- window ----
+    static DeviceOverlay Overlay();
 
     // ---- debug keys (window) ----
     // F2: local network <-> not reachable, seen from the next frame; shows a device notice.

@@ -53,7 +53,13 @@ TEST_F(RegistryTest, ResetAllClearsEveryRecorderAndSwitch) {
     Stubs().clock.Advance(1000);
     Stubs().app.SetScreenSize(100, 200);
     Step(1);
-    ASSERT_FALSE(Stubs().toasts.Visible().empty());
+    platform::DeviceOverlay shown = Device::Overlay();
+    ASSERT_EQ(shown.toasts.size(), 1u);
+    EXPECT_EQ(shown.toasts[0].text, "Ads not ready yet!");
+    EXPECT_EQ(shown.notices.size(), 2u);  // the Wi-Fi intent and the background toggle
+    EXPECT_TRUE(shown.shaking);
+    EXPECT_TRUE(shown.inBackground);
+    EXPECT_EQ(shown.network, platform::NetworkReachability::NotReachable);
 
     engine::World::Get().Reset();  // runs platform::Device::ResetAll through the static-reset registry
     EXPECT_TRUE(Stubs().vibration.Records().empty());
@@ -71,6 +77,39 @@ TEST_F(RegistryTest, ResetAllClearsEveryRecorderAndSwitch) {
     // Nothing queued before the reset reaches the next run.
     Step(1);
     EXPECT_TRUE(Stubs().toasts.Visible().empty());
+}
+
+}  // namespace
+
+#include "engine/ui/Input.h"
+#include "platform/device/DeviceKeys.h"
+
+namespace {
+
+class DeviceKeysTest : public DeviceTest {};
+
+TEST_F(DeviceKeysTest, F2AndF3ToggleTheNetworkAndTheBackgroundThroughTheInputQueue) {
+    ASSERT_TRUE(platform::DeviceKeys::Bound());
+    Step(1);
+    engine::InputQueue::KeyPress(engine::Key::F2);
+    engine::InputQueue::KeyPress(engine::Key::F3);
+    Step(1);  // frame 2: the keys go down in phase 1
+    EXPECT_TRUE(Device::Network().HasInternet());
+    EXPECT_TRUE(Stubs().lifecycle.IsInBackground());
+    ASSERT_EQ(Stubs().lifecycle.Records().size(), 2u);
+    EXPECT_EQ(Stubs().lifecycle.Records()[0].at.frame, 2);
+    Step(1);  // frame 3
+    EXPECT_FALSE(Device::Network().HasInternet());
+
+    engine::InputQueue::KeyPress(engine::Key::F3);
+    Step(2);
+    EXPECT_FALSE(Stubs().lifecycle.IsInBackground());
+
+    platform::DeviceKeys::Unbind();
+    engine::InputQueue::KeyPress(engine::Key::F2);
+    Step(2);
+    EXPECT_FALSE(Device::Network().HasInternet()) << "unbound: the key does nothing";
+    platform::DeviceKeys::Bind();
 }
 
 }  // namespace
