@@ -1,0 +1,222 @@
+#include "app/AppRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "app/GameBoot.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/Validator.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputScript.h"
+#include "platform/device/Device.h"
+#include "platform/device/DeviceKeys.h"
+
+namespace app {
+
+using Clock = std::chrono::steady_clock;
+
+AppRunner::AppRunner(AppOptions options) : _o(std::move(options)) {}
+AppRunner::~AppRunner() { UnbindDebugKeys(); }
+
+int AppRunner::Run() {
+    if (_o.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    if (_o.validate) return RunValidate();
+    if (!_o.dumpTemplate.empty()) return RunDumpTemplate();
+    if (_o.autoplay) {
+        if (!Boot(false)) return 1;
+        int rc = RunAutoplay(_o);
+        if (rc >= 0) return rc;
+        std::fprintf(stderr, "makeover: --autoplay: the game has no walkthroughs yet\n");
+        return 1;
+    }
+    if (_o.headless || !_o.script.empty()) return RunHeadless();
+    return RunWindow();
+}
+
+bool AppRunner::Boot(bool window) {
+    if (!_o.assetsDir.empty() && !engine::Assets::Load(_o.assetsDir)) {
+        std::fprintf(stderr, "makeover: the assets folder '%s' cannot be read\n", _o.assetsDir.c_str());
+        return false;
+    }
+    engine::Random::InitState(_o.seed);
+    platform::DeviceConfig device;
+    device.dataDir = _o.dataDir;
+    device.offline = _o.offline;
+    device.hostClock = window;
+    platform::Device::Configure(device);
+    platform::DeviceKeys::Bind();
+    BindDebugKeys();
+    BootGame(_o);
+    return true;
+}
+
+void AppRunner::BindDebugKeys() {
+    if (_keyF1) return;
+    _keyF1 = engine::KeyHooks::Bind(engine::Key::F1, "app: FPS display", [this] { _showFps = !_showFps; });
+    _keyF4 = engine::KeyHooks::Bind(engine::Key::F4, "app: fast-forward x4", [this] {
+        _fastForward = !_fastForward;
+        engine::Log::Infof("Fast-forward {}", _fastForward ? "on (x4)" : "off");
+    });
+}
+
+void AppRunner::UnbindDebugKeys() {
+    if (_keyF1) engine::KeyHooks::Unbind(_keyF1);
+    if (_keyF4) engine::KeyHooks::Unbind(_keyF4);
+    _keyF1 = _keyF4 = 0;
+}
+
+void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
+    using namespace engine;
+    if (realDelta > 0) _fps = _fps <= 0 ? 1.0 / realDelta : _fps * 0.9 + 0.1 / realDelta;
+    if (_showFps) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "FPS %.1f%s", _fps, _fastForward ? "  x4" : "");
+        // Drawn straight into this frame's list (the game's own debug labels are in it already).
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.corners = {Vector2{20, 1840}, {20, 1900}, {520, 1900}, {520, 1840}};
+        t.label = buf;
+        t.fontSize = 36;
+        t.align = TextAlign::UpperLeft;
+        t.color = {1, 1, 0.4f, 1};
+        list.Add(t);
+    }
+    // Device notices (top) and the game's toasts (bottom), newest nearest the edge.
+    platform::DeviceOverlay ov = platform::Device::Overlay();
+    auto box = [&](const std::string& text, float y) {
+        float w = 900, h = 110;
+        Rect r{540 - w / 2, y, w, h};
+        DrawItem bg;
+        bg.kind = DrawItem::Kind::Quad;
+        bg.corners = {Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        bg.color = {0.1f, 0.1f, 0.12f, 0.85f};
+        bg.rounded = true;
+        list.Add(bg);
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.corners = bg.corners;
+        t.label = text;
+        t.fontSize = 40;
+        t.align = TextAlign::MiddleCenter;
+        t.color = Color::white();
+        list.Add(t);
+    };
+    float y = 220;
+    for (auto it = ov.toasts.rbegin(); it != ov.toasts.rend(); ++it, y += 130) box(it->text, y);
+    y = 1920 - 140 - 110;
+    for (auto it = ov.notices.rbegin(); it != ov.notices.rend(); ++it, y -= 130) box(it->text, y);
+}
+
+bool AppRunner::WriteScreenshot() {
+    if (_o.screenshot.empty()) return true;
+    engine::render::SoftwareRenderer sw(540, 960);
+    engine::DrawList list = engine::render::BuildFrameDrawList();
+    AppendOverlay(list, 0);
+    sw.Render(list);
+    if (!sw.SavePng(_o.screenshot)) {
+        std::fprintf(stderr, "makeover: the screenshot could not be written to '%s'\n", _o.screenshot.c_str());
+        return false;
+    }
+    std::printf("screenshot %s\n", _o.screenshot.c_str());
+    return true;
+}
+
+int AppRunner::RunHeadless() {
+    std::optional<engine::InputScript> script;
+    if (!_o.script.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(_o.script, error);
+        if (!script) {
+            std::fprintf(stderr, "makeover: --script: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (!Boot(false)) return 1;
+    int frames = _o.frames >= 0 ? _o.frames : AppOptions::kDefaultHeadlessFrames;
+    if (script && _o.frames < 0) frames = script->LastFrame() + 1;
+    auto& world = engine::World::Get();
+    const double step = 1.0 / 60.0;
+    auto t0 = Clock::now();
+    int ran = 0;
+    for (; ran < frames && !world.QuitRequested(); ++ran) {
+        if (script) script->QueueDue(engine::Time::frameCount() + 1);
+        world.Frame(step);
+    }
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    bool shot = WriteScreenshot();
+    if (!world.QuitRequested()) world.Quit();
+    std::printf("frames %d elapsed %.3f ms\n", ran, ms);
+    return shot ? 0 : 1;
+}
+
+int AppRunner::RunWindow() {
+    std::string why;
+    engine::render::SdlWindow::Options wo;
+    auto window = engine::render::SdlWindow::Open(wo, why);
+    if (!window) {
+        std::printf("makeover: %s; running the headless frame loop\n", why.c_str());
+        _o.headless = true;
+        return RunHeadless();
+    }
+    if (!Boot(true)) return 1;
+    engine::render::SdlWindow::Callbacks cb;
+    cb.onClose = [] { platform::Device::StandIns().lifecycle.OnWindowCloseRequested(); };
+    cb.onMinimised = [] { platform::Device::StandIns().lifecycle.OnWindowMinimized(); };
+    cb.onRestored = [] { platform::Device::StandIns().lifecycle.OnWindowRestored(); };
+    cb.onFocus = [](bool f) { platform::Device::StandIns().lifecycle.OnWindowFocus(f); };
+    window->SetCallbacks(cb);
+    engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(), window->rendererName());
+
+    auto& world = engine::World::Get();
+    auto last = Clock::now();
+    int ran = 0;
+    const double target = 1.0 / 60.0;
+    while (!world.QuitRequested() && (_o.frames < 0 || ran < _o.frames)) {
+        if (!window->PumpEvents()) {
+            if (!world.QuitRequested()) world.Quit();
+            break;
+        }
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        double stepDt = std::min(dt, 1.0 / 20.0);
+        int steps = _fastForward ? 4 : 1;
+        for (int i = 0; i < steps && !world.QuitRequested(); ++i) world.Frame(stepDt);
+        ++ran;
+        engine::DrawList list = engine::render::BuildFrameDrawList();
+        AppendOverlay(list, dt);
+        window->Present(list);
+        double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
+    }
+    bool shot = WriteScreenshot();
+    if (!world.QuitRequested()) world.Quit();
+    return shot ? 0 : 1;
+}
+
+int AppRunner::RunValidate() {
+    std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
+    int faults = engine::RunValidator(dir, std::cout);
+    return faults == 0 ? 0 : 1;
+}
+
+int AppRunner::RunDumpTemplate() {
+    if (!_o.assetsDir.empty() && !engine::Assets::Load(_o.assetsDir)) {
+        std::fprintf(stderr, "makeover: the assets folder '%s' cannot be read\n", _o.assetsDir.c_str());
+        return 1;
+    }
+    return engine::DumpTemplate(_o.dumpTemplate, std::cout) == 0 ? 0 : 1;
+}
+
+}  // namespace app

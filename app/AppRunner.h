@@ -1,0 +1,38 @@
+#pragma once
+// Runs makeover in the mode its options ask for: the window, the headless frame loop (with an
+// input script and a final screenshot), the validator or the template dump.
+
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "engine/ui/DrawList.h"
+
+namespace app {
+
+class AppRunner {
+public:
+    explicit AppRunner(AppOptions options);
+    ~AppRunner();
+    // The process exit code.
+    int Run();
+
+private:
+    int RunWindow();
+    int RunHeadless();
+    int RunValidate();
+    int RunDumpTemplate();
+    bool Boot(bool window);
+    void BindDebugKeys();
+    void UnbindDebugKeys();
+    // Debug overlay and device notices over the game's own draw list.
+    void AppendOverlay(engine::DrawList& list, double realDelta);
+    bool WriteScreenshot();
+
+    AppOptions _o;
+    bool _showFps = false;
+    bool _fastForward = false;
+    double _fps = 0;
+    int _keyF1 = 0, _keyF4 = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "app/GameBoot.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/Templates.h"
+
+namespace app {
+
+void BootGame(const AppOptions&) {
+    // The first scene of the game, when the content has one.
+    for (const char* first : {"Loading", "Game"}) {
+        if (engine::Templates::FindScene(first)) {
+            engine::World::Get().LoadSceneAsync(first);
+            return;
+        }
+    }
+    engine::Log::Info("No game scene in the assets yet: running the bare frame loop");
+}
+
+int RunAutoplay(const AppOptions&) { return -1; }
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// Geometry shared by the software and the SDL back ends, so both draw the same picture from one
+// DrawList: the canvas-to-pixel mapping, image fill shapes and the placeholder look.
+//
+// A quad's local coordinates (u, v) run 0..1 from its bottom-left corner: u towards the
+// bottom-right corner, v towards the top-left corner. Pictures are sampled at (u, 1 - v).
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine::render {
+
+// Canvas (1080 x 1920, y up) to pixels of a w x h target (y down).
+struct ScreenMap {
+    float sx = 0.5f, sy = 0.5f;
+    float heightCanvas = 1920;
+    ScreenMap() = default;
+    ScreenMap(int w, int h) : sx(w / 1080.0f), sy(h / 1920.0f) {}
+    Vector2 ToPixel(Vector2 p) const { return {p.x * sx, (heightCanvas - p.y) * sy}; }
+    // A clip rect in canvas units to a pixel rect [x0, x1) x [y0, y1); empty when x1 <= x0.
+    void ClipToPixels(const Rect& clip, int& x0, int& y0, int& x1, int& y1) const;
+};
+
+// The part of a quad an image fill keeps, in (u, v).
+struct FillShape {
+    bool whole = true;   // nothing cut
+    bool empty = false;  // everything cut
+    bool radial = false;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // kept box (linear fills)
+    Vector2 centre{0.5f, 0.5f};              // radial fills
+    float startDeg = 0;                      // direction the sweep starts from (0 = +u, 90 = +v)
+    float sweepDeg = 360;
+    bool clockwise = true;
+};
+
+FillShape MakeFillShape(const DrawItem& item);
+bool FillContains(const FillShape& f, float u, float v);
+// The kept region as a polygon in (u, v), star-shaped around its first point (for a fan).
+std::vector<Vector2> FillPolygon(const FillShape& f);
+
+// Corner radius of a placeholder rounded rectangle of a given pixel size.
+float PlaceholderRadius(float wPx, float hPx, float scale);
+// Whether local pixel (x, y) of a w x h rounded rectangle is inside it.
+bool InsideRounded(float x, float y, float w, float h, float r);
+// The label colour that reads on a placeholder of colour c.
+Color LabelColorOn(Color c);
+
+}  // namespace engine::render

@@ -1,0 +1,344 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageCache.h"
+#include "engine/render/TextRaster.h"
+#include "engine/ui/UiSprites.h"
+
+namespace engine::render {
+
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+template <class Map>
+void Evict(Map& m, std::uint64_t frame, std::uint64_t keepFrames) {
+    for (auto it = m.begin(); it != m.end();) {
+        if (frame - it->second.lastUsed > keepFrames) {
+            SDL_DestroyTexture(it->second.tex);
+            it = m.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
+    : _r(renderer), _w(std::max(1, width)), _h(std::max(1, height)), _map(_w, _h) {
+    SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto* m : {&_images, &_texts, &_runtime})
+        for (auto& [k, c] : *m) SDL_DestroyTexture(c.tex);
+    for (auto& [k, c] : _rounded) SDL_DestroyTexture(c.tex);
+    for (auto* t : _frameTextures) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* SdlRenderer::Upload(int w, int h, const std::uint8_t* rgba) {
+    SDL_Texture* t = SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Log::Errorf("SDL renderer: cannot create a {}x{} texture: {}", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+SDL_Texture* SdlRenderer::ImageTexture(const std::shared_ptr<const RgbaImage>& img) {
+    auto& c = _images[img.get()];
+    if (!c.tex) {
+        c.tex = Upload(img->width, img->height, img->pixels.data());
+        c.keep = img;
+    }
+    c.lastUsed = _frame;
+    return c.tex;
+}
+
+SDL_Texture* SdlRenderer::RuntimeTexture(const std::shared_ptr<const Texture>& t) {
+    auto& c = _runtime[t.get()];
+    if (c.tex && c.version != t->version) {
+        SDL_DestroyTexture(c.tex);
+        c.tex = nullptr;
+    }
+    if (!c.tex) {
+        c.tex = Upload(t->width, t->height, t->rgba.data());
+        c.version = t->version;
+        c.keep = t;
+    }
+    c.lastUsed = _frame;
+    return c.tex;
+}
+
+SDL_Texture* SdlRenderer::TextTexture(const std::shared_ptr<const Coverage>& cov) {
+    auto& c = _texts[cov.get()];
+    if (!c.tex) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(cov->width) * cov->height * 4, 255);
+        for (std::size_t i = 0; i < cov->alpha.size(); ++i) rgba[i * 4 + 3] = cov->alpha[i];
+        c.tex = Upload(cov->width, cov->height, rgba.data());
+        c.keep = cov;
+    }
+    c.lastUsed = _frame;
+    return c.tex;
+}
+
+SDL_Texture* SdlRenderer::RoundedTexture(int w, int h, float radius) {
+    w = std::clamp(w, 1, 4096);
+    h = std::clamp(h, 1, 4096);
+    int r10 = static_cast<int>(std::lround(radius * 10));
+    std::uint64_t key = (static_cast<std::uint64_t>(w) << 40) | (static_cast<std::uint64_t>(h) << 20) |
+                        static_cast<std::uint64_t>(r10 & 0xFFFFF);
+    auto& c = _rounded[key];
+    if (!c.tex) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                // Texture rows run top-down; the shape is symmetric, so local y = h - 1 - y is the same test.
+                rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] =
+                    InsideRounded(x + 0.5f, h - (y + 0.5f), static_cast<float>(w), static_cast<float>(h), radius) ? 255 : 0;
+        c.tex = Upload(w, h, rgba.data());
+    }
+    c.lastUsed = _frame;
+    return c.tex;
+}
+
+SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph, bool rounded,
+                                        float wpx, float hpx, float radius) {
+    const DrawMask& m = *item.mask;
+    int w = std::max(m.width, pw), h = std::max(m.height, ph);
+    if (!pic) {
+        // Plain or placeholder quads: the picture's detail is the item's pixel size.
+        w = std::max(w, static_cast<int>(std::ceil(wpx)));
+        h = std::max(h, static_cast<int>(std::ceil(hpx)));
+    }
+    w = std::clamp(w, 1, 4096);
+    h = std::clamp(h, 1, 4096);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float s = (x + 0.5f) / w, tdown = (y + 0.5f) / h;
+            std::uint8_t* o = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            float a = 1;
+            if (pic) {
+                int px = std::min(static_cast<int>(s * pw), pw - 1), py = std::min(static_cast<int>(tdown * ph), ph - 1);
+                const std::uint8_t* p = pic + (static_cast<std::size_t>(py) * pw + px) * 4;
+                o[0] = p[0];
+                o[1] = p[1];
+                o[2] = p[2];
+                a = p[3] / 255.0f;
+            }
+            if (rounded && !InsideRounded(s * wpx, (1 - tdown) * hpx, wpx, hpx, radius)) a = 0;
+            int mx = std::min(static_cast<int>(s * m.width), m.width - 1), my = std::min(static_cast<int>(tdown * m.height), m.height - 1);
+            a *= m.cells[static_cast<std::size_t>(my) * m.width + mx] / 255.0f;
+            o[3] = ToByte(a);
+        }
+    }
+    SDL_Texture* t = Upload(w, h, rgba.data());
+    if (t) _frameTextures.push_back(t);
+    return t;
+}
+
+void SdlRenderer::Flush() {
+    if (_batch.vertices.empty()) return;
+    if (_batch.clipped)
+        SDL_RenderSetClipRect(_r, &_batch.clip);
+    else
+        SDL_RenderSetClipRect(_r, nullptr);
+    SDL_RenderGeometry(_r, _batch.texture, _batch.vertices.data(), static_cast<int>(_batch.vertices.size()),
+                       _batch.indices.data(), static_cast<int>(_batch.indices.size()));
+    _batch.vertices.clear();
+    _batch.indices.clear();
+}
+
+void SdlRenderer::Use(SDL_Texture* tex, bool clipped, const SDL_Rect& clip) {
+    bool same = _batch.texture == tex && _batch.clipped == clipped &&
+                (!clipped || (clip.x == _batch.clip.x && clip.y == _batch.clip.y && clip.w == _batch.clip.w &&
+                              clip.h == _batch.clip.h));
+    if (same) return;
+    Flush();
+    _batch.texture = tex;
+    _batch.clipped = clipped;
+    _batch.clip = clip;
+}
+
+void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, bool flipTexV) {
+    if (uv.size() < 3) return;
+    int base = static_cast<int>(_batch.vertices.size());
+    for (auto& q : uv) {
+        Vector2 p = o + u * q.x + v * q.y;
+        SDL_Vertex vx;
+        vx.position = {p.x, p.y};
+        vx.color = c;
+        vx.tex_coord = {q.x, flipTexV ? 1 - q.y : q.y};
+        _batch.vertices.push_back(vx);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(uv.size()); ++i) {
+        _batch.indices.push_back(base);
+        _batch.indices.push_back(base + i);
+        _batch.indices.push_back(base + i + 1);
+    }
+}
+
+void SdlRenderer::Render(const DrawList& list) {
+    ++_frame;
+    for (auto* t : _frameTextures) SDL_DestroyTexture(t);
+    _frameTextures.clear();
+    SDL_RenderSetClipRect(_r, nullptr);
+    SDL_Color cc = ToSdl(_clear);
+    SDL_SetRenderDrawColor(_r, cc.r, cc.g, cc.b, cc.a);
+    SDL_RenderClear(_r);
+    for (auto& item : list.Items()) {
+        bool clipped = false;
+        SDL_Rect clip{0, 0, _w, _h};
+        if (item.clip.width > 0) {
+            int x0, y0, x1, y1;
+            _map.ClipToPixels(item.clip, x0, y0, x1, y1);
+            x0 = std::max(0, x0);
+            y0 = std::max(0, y0);
+            x1 = std::min(_w, x1);
+            y1 = std::min(_h, y1);
+            if (x1 <= x0 || y1 <= y0) continue;
+            clipped = true;
+            clip = {x0, y0, x1 - x0, y1 - y0};
+        }
+        switch (item.kind) {
+            case DrawItem::Kind::Quad:
+                DrawQuad(item, clipped, clip);
+                break;
+            case DrawItem::Kind::Text:
+                DrawText(item, item.label, item.fontSize, item.align, item.color, clipped, clip);
+                break;
+            case DrawItem::Kind::Polyline:
+                DrawPolyline(item, clipped, clip);
+                break;
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(_r, nullptr);
+    if (_frame % 120 == 0) {
+        Evict(_texts, _frame, 300);
+        Evict(_runtime, _frame, 300);
+        Evict(_rounded, _frame, 600);
+        Evict(_images, _frame, 3600);
+    }
+}
+
+void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& clip) {
+    if (item.color.a <= 0) return;
+    FillShape fill = MakeFillShape(item);
+    if (fill.empty) return;
+    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]), br = _map.ToPixel(item.corners[3]);
+    Vector2 u = br - bl, v = tl - bl;
+    float wpx = u.Length(), hpx = v.Length();
+    if (wpx <= 0 || hpx <= 0) return;
+    Color c = item.color;
+    bool rounded = item.rounded;
+    const std::uint8_t* pic = nullptr;
+    int pw = 0, ph = 0;
+    SDL_Texture* tex = nullptr;
+    std::shared_ptr<const RgbaImage> img;
+    if (item.texture && item.texture->width > 0 && item.texture->height > 0 &&
+        item.texture->rgba.size() >= static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
+        pic = item.texture->rgba.data();
+        pw = item.texture->width;
+        ph = item.texture->height;
+        if (!item.mask) tex = RuntimeTexture(item.texture);
+    } else if (!item.sprite.empty()) {
+        auto info = UiSprites::Find(item.sprite);
+        if (info && !info->file.empty()) img = ImageCache::Get(info->file);
+        if (img && img->width > 0 && img->height > 0) {
+            pic = img->pixels.data();
+            pw = img->width;
+            ph = img->height;
+            if (!item.mask) tex = ImageTexture(img);
+        } else {
+            rounded = true;
+            if (info) c = {c.r * info->color.r, c.g * info->color.g, c.b * info->color.b, c.a * info->color.a};
+        }
+    }
+    float radius = rounded ? PlaceholderRadius(wpx, hpx, _map.sx * 2) : 0;
+    const DrawMask* mask = item.mask.get();
+    if (mask && (mask->width <= 0 || mask->height <= 0 ||
+                 mask->cells.size() < static_cast<std::size_t>(mask->width) * mask->height))
+        mask = nullptr;
+    if (mask)
+        tex = MaskedTexture(item, pic, pw, ph, rounded, wpx, hpx, radius);
+    else if (rounded)
+        tex = RoundedTexture(static_cast<int>(std::lround(wpx)), static_cast<int>(std::lround(hpx)), radius);
+    Use(tex, clipped, clip);
+    std::vector<Vector2> poly =
+        fill.whole ? std::vector<Vector2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}} : FillPolygon(fill);
+    AddFan(poly, bl, u, v, ToSdl(c));
+    if (rounded && !item.label.empty()) {
+        Color lc = LabelColorOn(c);
+        lc.a = c.a;
+        DrawText(item, item.label, item.fontSize, TextAlign::MiddleCenter, lc, clipped, clip);
+    }
+}
+
+void SdlRenderer::DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align, Color color,
+                           bool clipped, const SDL_Rect& clip) {
+    if (text.empty() || color.a <= 0) return;
+    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]), br = _map.ToPixel(item.corners[3]);
+    Vector2 u = br - bl, v = tl - bl;
+    float wpx = u.Length(), hpx = v.Length();
+    int px = static_cast<int>(std::lround(fontSize * _map.sy));
+    auto cov = TextRaster::Render(text, px, wpx >= 1 ? static_cast<int>(wpx) : 0, HorizontalOf(align));
+    if (!cov || cov->width <= 0 || cov->height <= 0) return;
+    Vector2 eu = wpx > 0 ? u / wpx : Vector2{1, 0};
+    Vector2 ev = hpx > 0 ? v / hpx : Vector2{0, -1};
+    float cw = static_cast<float>(cov->width), ch = static_cast<float>(cov->height);
+    HAlign h = HorizontalOf(align);
+    VAlign va = VerticalOf(align);
+    float bx = h == HAlign::Left ? 0 : (h == HAlign::Centre ? (wpx - cw) / 2 : wpx - cw);
+    float by = va == VAlign::Top ? 0 : (va == VAlign::Middle ? (hpx - ch) / 2 : hpx - ch);
+    bx = std::round(bx);
+    by = std::round(by);
+    Vector2 o = bl + eu * bx + ev * (hpx - by - ch);
+    Use(TextTexture(cov), clipped, clip);
+    AddFan({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, o, eu * cw, ev * ch, ToSdl(color));
+}
+
+void SdlRenderer::DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rect& clip) {
+    if (item.points.size() < 2 || item.color.a <= 0 || item.width <= 0) return;
+    Use(nullptr, clipped, clip);
+    SDL_Color c = ToSdl(item.color);
+    float hw = item.width * _map.sx / 2;
+    std::vector<Vector2> pts;
+    for (auto& p : item.points) pts.push_back(_map.ToPixel(p));
+    // Polygons in pixel space: pass them as (u, v) of the identity frame.
+    const Vector2 o{0, 0}, ux{1, 0}, vy{0, 1};
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        Vector2 a = pts[i], b = pts[i + 1];
+        Vector2 d = b - a;
+        float len = d.Length();
+        if (len < 1e-6f) continue;
+        Vector2 n{-d.y / len * hw, d.x / len * hw};
+        AddFan({a + n, b + n, b - n, a - n}, o, ux, vy, c, false);
+    }
+    if (hw >= 1.0f) {
+        for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
+            std::vector<Vector2> disc;
+            for (int k = 0; k < 16; ++k) {
+                float a = k * (2 * math::kPi / 16);
+                disc.push_back({pts[i].x + std::cos(a) * hw, pts[i].y + std::sin(a) * hw});
+            }
+            AddFan(disc, o, ux, vy, c, false);
+        }
+    }
+}
+
+std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(_w) * _h * 4);
+    if (SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), _w * 4) != 0)
+        Log::Errorf("SDL renderer: reading pixels failed: {}", SDL_GetError());
+    return px;
+}
+
+}  // namespace engine::render

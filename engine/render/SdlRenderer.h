@@ -1,0 +1,81 @@
+#pragma once
+// The SDL back end: draws a DrawList with an SDL_Renderer (the window). Quads, fills, rounded
+// placeholders, texts and polylines become textured triangles (SDL_RenderGeometry) built from
+// the same geometry as the software back end; consecutive items sharing a texture and a clip
+// are sent as one batch.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Raster.h"
+#include "engine/ui/DrawList.h"
+
+namespace engine::render {
+
+struct Coverage;
+struct RgbaImage;
+
+class SdlRenderer {
+public:
+    // Draws into the renderer's current target, w x h pixels (the 1080 x 1920 canvas scaled).
+    SdlRenderer(SDL_Renderer* renderer, int width, int height);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void SetClearColor(Color c) { _clear = c; }
+    // Clears and draws the list (no present).
+    void Render(const DrawList& list);
+    // The target's pixels as RGBA, top row first.
+    std::vector<std::uint8_t> ReadPixels() const;
+    SDL_Renderer* sdl() const { return _r; }
+    int width() const { return _w; }
+    int height() const { return _h; }
+    std::size_t TextureCount() const { return _images.size() + _texts.size() + _runtime.size() + _rounded.size(); }
+
+private:
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    void Flush();
+    void Use(SDL_Texture* tex, bool clipped, const SDL_Rect& clip);
+    // A polygon in a quad's (u, v), fanned from its first point.
+    void AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, bool flipTexV = true);
+    void DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& clip);
+    void DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align, Color color,
+                  bool clipped, const SDL_Rect& clip);
+    void DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rect& clip);
+    SDL_Texture* ImageTexture(const std::shared_ptr<const RgbaImage>& img);
+    SDL_Texture* RuntimeTexture(const std::shared_ptr<const Texture>& t);
+    SDL_Texture* TextTexture(const std::shared_ptr<const Coverage>& cov);
+    SDL_Texture* RoundedTexture(int w, int h, float radius);
+    SDL_Texture* MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph, bool rounded,
+                               float wpx, float hpx, float radius);
+    SDL_Texture* Upload(int w, int h, const std::uint8_t* rgba);
+
+    SDL_Renderer* _r;
+    int _w, _h;
+    ScreenMap _map;
+    Color _clear{0.16f, 0.17f, 0.2f, 1};
+    Batch _batch;
+    std::uint64_t _frame = 0;
+    struct Cached {
+        SDL_Texture* tex = nullptr;
+        std::uint64_t lastUsed = 0;
+        std::uint64_t version = 0;
+        std::shared_ptr<const void> keep;  // keeps the source alive so its address is not reused
+    };
+    std::map<const void*, Cached> _images, _texts, _runtime;
+    std::map<std::uint64_t, Cached> _rounded;
+    std::vector<SDL_Texture*> _frameTextures;  // masked items, freed after the frame
+};
+
+}  // namespace engine::render

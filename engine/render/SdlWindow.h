@@ -1,0 +1,80 @@
+#pragma once
+// The game window: SDL video, a 540 x 960 window showing the 1080 x 1920 canvas at 0.5, and the
+// translation of SDL events into the engine's platform events:
+//   left mouse button = touch 0 (positions carried into canvas points, y up); touch-screen
+//   fingers = further touches; keys go to the input queue (Escape = back key; F-keys reach the
+//   key hooks); close = quit request; minimise / restore = application pause true / false;
+//   focus loss / gain = application focus false / true.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Input.h"
+
+namespace engine::render {
+
+class SdlWindow {
+public:
+    // What window events do; the defaults notify the World directly (the app may route them
+    // through the platform's lifecycle service instead).
+    struct Callbacks {
+        std::function<void()> onClose;          // default: nothing beyond closeRequested()
+        std::function<void()> onMinimised;      // default: QueueApplicationPause(true)
+        std::function<void()> onRestored;       // default: QueueApplicationPause(false)
+        std::function<void(bool)> onFocus;      // default: QueueApplicationFocus(focused)
+    };
+    void SetCallbacks(Callbacks c) { _callbacks = std::move(c); }
+
+    struct Options {
+        int width = 540, height = 960;
+        std::string title = "Makeover";
+        bool vsync = true;
+        bool hidden = false;
+    };
+    // Null with the reason when there is no display or SDL video cannot start.
+    static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& whyNot);
+    ~SdlWindow();
+
+    // Moves pending SDL events into the input queue and the application notifications.
+    // Returns false once the window was asked to close.
+    bool PumpEvents();
+    bool closeRequested() const { return _closeRequested; }
+    // Draws a list and shows it.
+    void Present(const DrawList& list);
+    // Draws a list without showing it (for reading the pixels back).
+    void Draw(const DrawList& list);
+    void Show();
+    std::vector<std::uint8_t> ReadPixels() const { return _renderer->ReadPixels(); }
+    int width() const { return _w; }
+    int height() const { return _h; }
+    SDL_Window* sdlWindow() const { return _window; }
+    SdlRenderer& renderer() { return *_renderer; }
+    const char* rendererName() const;
+
+    // Translates one SDL event (exposed for tests).
+    void Handle(const SDL_Event& e);
+    static Key KeyOf(SDL_Keycode code);
+
+private:
+    SdlWindow() = default;
+    Vector2 ToCanvas(float x, float y) const;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    int _w = 540, _h = 960;
+    Callbacks _callbacks;
+    bool _closeRequested = false;
+    bool _minimised = false;
+    bool _mouseDown = false;
+    std::map<SDL_FingerID, int> _fingers;  // SDL finger -> touch id (1, 2, ...)
+};
+
+}  // namespace engine::render

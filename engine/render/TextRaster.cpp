@@ -1,0 +1,139 @@
+#include "engine/render/TextRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace engine::render {
+
+HAlign HorizontalOf(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return HAlign::Left;
+        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return HAlign::Right;
+        default: return HAlign::Centre;
+    }
+}
+
+VAlign VerticalOf(TextAlign a) {
+    switch (a) {
+        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return VAlign::Top;
+        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return VAlign::Bottom;
+        default: return VAlign::Middle;
+    }
+}
+
+namespace {
+
+struct Fonts {
+    bool tried = false;
+    bool ok = false;
+    std::string path;
+    std::map<int, TTF_Font*> bySize;
+    std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<const Coverage>> cache;
+};
+
+Fonts& F() {
+    static Fonts f;
+    return f;
+}
+
+bool EnsureTtf() {
+    auto& f = F();
+    if (f.tried) return f.ok;
+    f.tried = true;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Errorf("Text: TTF_Init failed: {}", TTF_GetError());
+        return false;
+    }
+    const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                                "/usr/local/share/fonts/DejaVuSans.ttf"};
+    for (const char* c : candidates) {
+        std::error_code ec;
+        if (std::filesystem::exists(c, ec)) {
+            f.path = c;
+            break;
+        }
+    }
+    if (f.path.empty()) {
+        Log::Error("Text: DejaVu Sans not found (install fonts-dejavu-core); texts are not drawn");
+        return false;
+    }
+    f.ok = true;
+    return true;
+}
+
+TTF_Font* FontOf(int size) {
+    auto& f = F();
+    auto it = f.bySize.find(size);
+    if (it != f.bySize.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(f.path.c_str(), size);
+    if (!font) Log::Errorf("Text: cannot open {} at {} px: {}", f.path, size, TTF_GetError());
+    f.bySize[size] = font;
+    return font;
+}
+
+std::mutex& Mutex() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int pixelSize, int wrapWidth, HAlign align) {
+    if (text.empty() || pixelSize < 1) return nullptr;
+    std::lock_guard lock(Mutex());
+    if (!EnsureTtf()) return nullptr;
+    if (pixelSize > 512) pixelSize = 512;
+    if (wrapWidth < 0) wrapWidth = 0;
+    auto key = std::make_tuple(text, pixelSize, wrapWidth, static_cast<int>(align));
+    auto& f = F();
+    if (auto it = f.cache.find(key); it != f.cache.end()) return it->second;
+    TTF_Font* font = FontOf(pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == HAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
+                                                            : TTF_WRAPPED_ALIGN_RIGHT);
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    std::shared_ptr<Coverage> cov;
+    if (s) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (conv) {
+            cov = std::make_shared<Coverage>();
+            cov->width = conv->w;
+            cov->height = conv->h;
+            cov->alpha.resize(static_cast<std::size_t>(conv->w) * conv->h);
+            SDL_LockSurface(conv);
+            for (int y = 0; y < conv->h; ++y) {
+                auto* row = static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch;
+                for (int x = 0; x < conv->w; ++x) cov->alpha[static_cast<std::size_t>(y) * conv->w + x] = row[x * 4 + 3];
+            }
+            SDL_UnlockSurface(conv);
+            SDL_FreeSurface(conv);
+        }
+    }
+    if (f.cache.size() > 2048) f.cache.clear();
+    f.cache[key] = cov;
+    return cov;
+}
+
+const std::string& TextRaster::FontPath() {
+    std::lock_guard lock(Mutex());
+    EnsureTtf();
+    return F().path;
+}
+
+void TextRaster::ClearCache() {
+    std::lock_guard lock(Mutex());
+    F().cache.clear();
+}
+
+}  // namespace engine::render
