@@ -1,0 +1,50 @@
+#include "game/services/AnalyticsManager.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
+#include "game/shell/FrameWorkUtility.h"
+
+ENGINE_REGISTER_COMPONENT(AnalyticsManager)
+
+engine::Ref<AnalyticsManager> AnalyticsManager::instance;
+static engine::StaticResetRegistrar resetAnalytics([] { AnalyticsManager::instance.Reset(); });
+
+void AnalyticsManager::Awake() {
+    if (instance && instance.Get() != this) {
+        engine::Destroy(NodePtr());
+        return;
+    }
+    instance = this;
+    engine::World::Get().DontDestroyOnLoad(NodePtr());
+}
+
+void AnalyticsManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void AnalyticsManager::LogEvent(const std::string& name,
+                                std::vector<std::pair<std::string, std::string>> parameters) {
+    try {
+        _recorded.push_back({name, std::move(parameters), engine::Time::frameCount()});
+    } catch (const std::exception& e) {
+        FrameWorkUtility::Log(e);
+    }
+}
+
+void AnalyticsManager::LogUnlocklRewardEvent(const std::string& lvName, const std::string& part) {
+    LogEvent("unlock_part", {{"part", lvName + "_" + part}});
+}
+
+void AnalyticsManager::LogLevelSelectedEvent(const std::string& lvName) {
+    const std::string key = "level_" + lvName;
+    if (engine::Prefs::HasKey(key)) return;
+    engine::Prefs::SetInt(key, 0);
+    engine::Log::Error(fmt::format("====ev: {0}", lvName));
+    LogEvent("level_start", {{"level", lvName}});
+}

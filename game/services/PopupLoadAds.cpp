@@ -1,0 +1,5 @@
+#include "game/services/PopupLoadAds.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(PopupLoadAds)

@@ -1,0 +1,36 @@
+#include "game/shell/VibrationManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tween.h"
+#include "game/shell/DataManager.h"
+#include "platform/device/Device.h"
+
+ENGINE_REGISTER_COMPONENT(VibrationManager)
+
+void VibrationManager::OnInit() {
+    DataManager* dm = DataManager::Instance();
+    _dataUser = dm ? dm->GetData<DataUser>() : nullptr;
+    if (!_dataUser) engine::Log::Error("VibrationManager: no user record; vibrations stay off");
+}
+
+bool VibrationManager::SwitchOn() const {
+    DataUser* user = _dataUser.Get();
+    return user && user->HasVibration();
+}
+
+void VibrationManager::Vibrate(int milisecond) {
+    if (!SwitchOn()) return;
+    engine::Log::Info("Vibrate!");
+    platform::Device::Vibration().Vibrate(milisecond);
+}
+
+void VibrationManager::VibrateDelay(int milisecond, float delay, const std::string& tweenId) {
+    if (!SwitchOn()) return;
+    auto call = engine::Tween::DelayedCall(delay, [milisecond] {
+        engine::Log::Info("Vibrate!");
+        platform::Device::Vibration().Vibrate(milisecond);
+    });
+    if (!tweenId.empty()) call.SetId(tweenId);
+}
