@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/ImageCache.h"
@@ -30,6 +32,8 @@ void Evict(Map& m, std::uint64_t frame, std::uint64_t keepFrames) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
     : _r(renderer), _w(std::max(1, width)), _h(std::max(1, height)), _map(_w, _h) {
     SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_r, &info) == 0 && info.name && std::string(info.name) == "software") _padTextures = true;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -40,12 +44,27 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_Texture* SdlRenderer::Upload(int w, int h, const std::uint8_t* rgba) {
-    SDL_Texture* t = SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    // SDL's software renderer maps texture coordinates 0..1 onto texels 0..w-1 when it draws
+    // triangles; with the last column and row repeated once, u maps to texel floor(u * w) as it
+    // does everywhere else.
+    int tw = _padTextures ? w + 1 : w, th = _padTextures ? h + 1 : h;
+    SDL_Texture* t = SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
     if (!t) {
         Log::Errorf("SDL renderer: cannot create a {}x{} texture: {}", w, h, SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    if (_padTextures) {
+        std::vector<std::uint8_t> padded(static_cast<std::size_t>(tw) * th * 4);
+        for (int y = 0; y < th; ++y) {
+            const std::uint8_t* src = rgba + static_cast<std::size_t>(std::min(y, h - 1)) * w * 4;
+            std::uint8_t* dst = padded.data() + static_cast<std::size_t>(y) * tw * 4;
+            std::memcpy(dst, src, static_cast<std::size_t>(w) * 4);
+            std::memcpy(dst + static_cast<std::size_t>(w) * 4, src + static_cast<std::size_t>(w - 1) * 4, 4);
+        }
+        SDL_UpdateTexture(t, nullptr, padded.data(), tw * 4);
+    } else {
+        SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;

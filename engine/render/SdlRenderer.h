@@ -65,6 +65,7 @@ private:
     int _w, _h;
     ScreenMap _map;
     Color _clear{0.16f, 0.17f, 0.2f, 1};
+    bool _padTextures = false;
     Batch _batch;
     std::uint64_t _frame = 0;
     struct Cached {

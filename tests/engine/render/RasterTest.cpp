@@ -1,0 +1,224 @@
+// The two back ends draw the same shapes: a table of draw lists probed at points (fills of every
+// method, clip rects, masks, alpha, rotation, polylines, placeholders), run on the software
+// rasteriser and on SDL's renderer drawing into a surface; then the whole fixture screen drawn by
+// both and compared.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "tests/engine/render/RenderFixtures.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+constexpr int kW = 270, kH = 480;  // a quarter of the canvas
+
+DrawItem Quad(Rect r, Color c) {
+    DrawItem it;
+    it.corners = {Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    it.color = c;
+    return it;
+}
+
+const Color kRed{1, 0, 0, 1};
+const Rect kBox{0, 0, 400, 400};
+
+struct Probe {
+    Vector2 at;  // canvas point
+    bool red;    // red there, else the black background
+};
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(DrawList&)> build;
+    std::vector<Probe> probes;
+};
+
+std::vector<ShapeCase> Cases() {
+    auto fill = [](FillMethod m, int origin, float amount, bool cw = true) {
+        return [=](DrawList& l) {
+            DrawItem it = Quad(kBox, kRed);
+            it.fillMethod = m;
+            it.fillOrigin = origin;
+            it.fillAmount = amount;
+            it.fillClockwise = cw;
+            l.Add(it);
+        };
+    };
+    return {
+        {"horizontal from the left", fill(FillMethod::Horizontal, 0, 0.5f), {{{100, 200}, true}, {{300, 200}, false}}},
+        {"horizontal from the right", fill(FillMethod::Horizontal, 1, 0.5f), {{{100, 200}, false}, {{300, 200}, true}}},
+        {"vertical from the top", fill(FillMethod::Vertical, 1, 0.25f), {{{200, 350}, true}, {{200, 100}, false}}},
+        {"vertical from the bottom", fill(FillMethod::Vertical, 0, 0.25f), {{{200, 50}, true}, {{200, 300}, false}}},
+        {"radial 360 from the bottom, clockwise", fill(FillMethod::Radial360, 0, 0.25f),
+         {{{100, 100}, true}, {{300, 100}, false}, {{100, 300}, false}, {{300, 300}, false}}},
+        {"radial 360 from the bottom, counter-clockwise", fill(FillMethod::Radial360, 0, 0.25f, false),
+         {{{300, 100}, true}, {{100, 100}, false}}},
+        {"radial 360 three quarters from the top", fill(FillMethod::Radial360, 2, 0.75f),
+         {{{300, 300}, true}, {{300, 100}, true}, {{100, 100}, true}, {{100, 300}, false}}},
+        {"radial 90 from the bottom-left corner", fill(FillMethod::Radial90, 0, 0.5f),
+         {{{50, 300}, true}, {{300, 50}, false}}},
+        {"radial 180 from the bottom edge", fill(FillMethod::Radial180, 0, 0.5f),
+         {{{100, 100}, true}, {{300, 100}, false}}},
+        {"empty fill draws nothing", fill(FillMethod::Horizontal, 0, 0), {{{200, 200}, false}}},
+        {"clip rect",
+         [](DrawList& l) {
+             DrawItem it = Quad(kBox, kRed);
+             it.clip = {0, 0, 200, 400};
+             l.Add(it);
+         },
+         {{{100, 200}, true}, {{300, 200}, false}}},
+        {"mask cells top row first",
+         [](DrawList& l) {
+             DrawItem it = Quad(kBox, kRed);
+             auto m = std::make_shared<DrawMask>();
+             m->width = 2;
+             m->height = 2;
+             m->cells = {0, 255, 255, 0};
+             it.mask = m;
+             l.Add(it);
+         },
+         {{{100, 300}, false}, {{300, 300}, true}, {{100, 100}, true}, {{300, 100}, false}}},
+        {"rotated 45 degrees",
+         [](DrawList& l) {
+             DrawItem it;
+             float c = 200, h = 100 * 1.41421356f;
+             it.corners = {Vector2{c, c - h}, {c - h, c}, {c, c + h}, {c + h, c}};
+             it.color = kRed;
+             l.Add(it);
+         },
+         {{{200, 200}, true}, {{110, 110}, false}, {{200, 320}, true}}},
+        {"mirrored quad keeps its area",
+         [](DrawList& l) {
+             DrawItem it = Quad(kBox, kRed);
+             std::swap(it.corners[0], it.corners[3]);
+             std::swap(it.corners[1], it.corners[2]);
+             l.Add(it);
+         },
+         {{{200, 200}, true}, {{600, 200}, false}}},
+        {"polyline",
+         [](DrawList& l) {
+             DrawItem it;
+             it.kind = DrawItem::Kind::Polyline;
+             it.points = {{50, 200}, {350, 200}, {350, 350}};
+             it.width = 40;
+             it.color = kRed;
+             l.Add(it);
+         },
+         {{{200, 200}, true}, {{200, 260}, false}, {{350, 300}, true}, {{250, 300}, false}}},
+        {"rounded placeholder cuts its corners",
+         [](DrawList& l) {
+             DrawItem it = Quad(kBox, kRed);
+             it.rounded = true;
+             l.Add(it);
+         },
+         {{{200, 200}, true}, {{4, 4}, false}, {{396, 396}, false}}},
+        {"transparent items draw nothing", [](DrawList& l) { l.Add(Quad(kBox, {1, 0, 0, 0})); }, {{{200, 200}, false}}},
+    };
+}
+
+bool IsRed(const std::vector<std::uint8_t>& px, Vector2 canvas) {
+    int x = static_cast<int>(canvas.x * kW / 1080.0f), y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
+    const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
+    return p[0] > 200 && p[1] < 60 && p[2] < 60;
+}
+
+// SDL's renderer drawing into a memory surface: the SDL back end without a window.
+class SurfaceTarget {
+public:
+    SurfaceTarget(int w, int h) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        _sdl = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (_sdl) renderer = std::make_unique<SdlRenderer>(_sdl, w, h);
+    }
+    ~SurfaceTarget() {
+        renderer.reset();
+        if (_sdl) SDL_DestroyRenderer(_sdl);
+        if (_surface) SDL_FreeSurface(_surface);
+    }
+    std::unique_ptr<SdlRenderer> renderer;
+
+private:
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+};
+
+TEST(RasterTest, ShapeTableOnBothBackEnds) {
+    SurfaceTarget sdl(kW, kH);
+    ASSERT_TRUE(sdl.renderer) << SDL_GetError();
+    sdl.renderer->SetClearColor(Color::black());
+    for (auto& c : Cases()) {
+        DrawList list;
+        c.build(list);
+        SoftwareRenderer sw(kW, kH);
+        sw.SetClearColor(Color::black());
+        sw.Render(list);
+        sdl.renderer->Render(list);
+        auto sdlPx = sdl.renderer->ReadPixels();
+        for (auto& p : c.probes) {
+            EXPECT_EQ(IsRed(sw.Pixels(), p.at), p.red) << c.name << " (software) at " << p.at.x << "," << p.at.y;
+            EXPECT_EQ(IsRed(sdlPx, p.at), p.red) << c.name << " (SDL) at " << p.at.x << "," << p.at.y;
+        }
+        auto d = render_test::Compare(sw.Pixels(), sdlPx);
+        EXPECT_LT(d.fractionOver, 0.01) << c.name;
+    }
+}
+
+TEST(RasterTest, AlphaBlendsOverWhatIsBelow) {
+    DrawList list;
+    list.Add(Quad(kBox, {1, 1, 1, 0.5f}));
+    SoftwareRenderer sw(kW, kH);
+    sw.SetClearColor(Color::black());
+    sw.Render(list);
+    Color c = sw.PixelAt(50, 430);
+    EXPECT_NEAR(c.r, 0.5f, 0.01f);
+    EXPECT_NEAR(c.a, 1.0f, 0.01f);
+}
+
+TEST(RasterTest, TextIsDrawnAndNeverParsedForMarkup) {
+    auto ink = [](const std::string& s) {
+        DrawList list;
+        DrawItem it = Quad({0, 1000, 1080, 200}, Color::white());
+        it.kind = DrawItem::Kind::Text;
+        it.label = s;
+        it.fontSize = 60;
+        list.Add(it);
+        SoftwareRenderer sw(kW, kH);
+        sw.SetClearColor(Color::black());
+        sw.Render(list);
+        int n = 0;
+        for (std::size_t i = 0; i < sw.Pixels().size(); i += 4) n += sw.Pixels()[i] > 128;
+        return n;
+    };
+    int plain = ink("bold"), tagged = ink("<b>bold</b>");
+    EXPECT_GT(plain, 20);
+    EXPECT_GT(tagged, plain + 10);  // the tags show as characters
+    EXPECT_EQ(ink(""), 0);
+}
+
+TEST(RasterTest, FixtureScreenLooksTheSameOnBothBackEnds) {
+    support::GameHarness h;
+    render_test::BuildFixtureScreen(h);
+    DrawList list = BuildFrameDrawList();
+    ASSERT_GT(list.Size(), 10u);
+    SoftwareRenderer sw(540, 960);
+    sw.Render(list);
+    SurfaceTarget sdl(540, 960);
+    ASSERT_TRUE(sdl.renderer);
+    sdl.renderer->Render(list);
+    auto d = render_test::Compare(sw.Pixels(), sdl.renderer->ReadPixels());
+    EXPECT_LT(d.meanAbs, 3.0);
+    EXPECT_LT(d.fractionOver, 0.02);
+    UiSprites::SetLookup(nullptr);
+}
+
+}  // namespace
