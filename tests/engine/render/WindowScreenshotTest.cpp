@@ -1,0 +1,156 @@
+// A real SDL window under a private Xvfb server: the fixture screen drawn in the window and read
+// back must look like the software renderer's picture, and window input must arrive in canvas
+// points. Skipped when Xvfb is not installed.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/render/ImageCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Input.h"
+#include "tests/engine/render/RenderFixtures.h"
+
+using namespace engine;
+
+namespace {
+
+std::string FindXvfb() {
+    const char* path = std::getenv("PATH");
+    std::string p = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find(':', start);
+        std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::filesystem::path cand = std::filesystem::path(dir.empty() ? "." : dir) / "Xvfb";
+        if (access(cand.c_str(), X_OK) == 0) return cand.string();
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return "";
+}
+
+// Starts Xvfb on a free display number and stops it (and restores DISPLAY) when destroyed.
+class XvfbServer {
+public:
+    explicit XvfbServer(const std::string& binary) {
+        if (const char* d = std::getenv("DISPLAY")) _oldDisplay = d;
+        std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() ^ getpid()));
+        for (int attempt = 0; attempt < 5 && _pid <= 0; ++attempt) {
+            int n = 99 + static_cast<int>(rng() % 800);
+            std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            pid_t pid = fork();
+            if (pid == 0) {
+                // The child: Xvfb alone, quiet.
+                freopen("/dev/null", "w", stdout);
+                freopen("/dev/null", "w", stderr);
+                std::string disp = ":" + std::to_string(n);
+                execl(binary.c_str(), "Xvfb", disp.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+                      static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            if (pid < 0) break;
+            for (int i = 0; i < 100; ++i) {
+                if (std::filesystem::exists(socket)) {
+                    _pid = pid;
+                    _display = ":" + std::to_string(n);
+                    break;
+                }
+                int status = 0;
+                if (waitpid(pid, &status, WNOHANG) == pid) break;  // it died (display taken?)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (_pid <= 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+        if (_pid > 0) setenv("DISPLAY", _display.c_str(), 1);
+    }
+    ~XvfbServer() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            int status = 0;
+            for (int i = 0; i < 40 && waitpid(_pid, &status, WNOHANG) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            kill(_pid, SIGKILL);
+            waitpid(_pid, &status, WNOHANG);
+        }
+        if (_oldDisplay.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", _oldDisplay.c_str(), 1);
+    }
+    bool running() const { return _pid > 0; }
+    const std::string& display() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display, _oldDisplay;
+};
+
+TEST(WindowScreenshotTest, WindowShowsWhatTheSoftwareRendererDraws) {
+    std::string xvfb = FindXvfb();
+    if (xvfb.empty() || (access("/usr/bin/xvfb-run", X_OK) != 0 && xvfb.empty())) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbServer server(xvfb);
+    ASSERT_TRUE(server.running()) << "Xvfb did not start";
+
+    support::GameHarness h;
+    render_test::BuildFixtureScreen(h);
+    std::string why;
+    render::SdlWindow::Options o;
+    o.vsync = false;
+    auto window = render::SdlWindow::Open(o, why);
+    if (!window) {
+        UiSprites::SetLookup(nullptr);
+        GTEST_SKIP() << "no SDL window on " << server.display() << ": " << why;
+    }
+    DrawList list = render::BuildFrameDrawList();
+    window->PumpEvents();
+    window->Draw(list);
+    auto px = window->ReadPixels();
+    window->Show();
+    render::SoftwareRenderer sw(540, 960);
+    sw.Render(list);
+    std::string out = render_test::TempDir() + "/window_shot.png";
+    render::SavePng(out, 540, 960, px);
+    auto d = render_test::Compare(sw.Pixels(), px);
+    EXPECT_LT(d.meanAbs, 4.0) << window->rendererName() << ", see " << out;
+    EXPECT_LT(d.fractionOver, 0.03) << window->rendererName() << ", see " << out;
+
+    // Window input: the left button is touch 0 in canvas points (y up); Escape is the back key.
+    InputQueue::Drain();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 135;
+    e.button.y = 240;
+    window->Handle(e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.repeat = 0;
+    window->Handle(e);
+    auto events = InputQueue::Drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].pointerId, 0);
+    EXPECT_NEAR(events[0].position.x, 270, 0.01f);
+    EXPECT_NEAR(events[0].position.y, 1440, 0.01f);
+    EXPECT_EQ(events[1].key, Key::Back);
+    window.reset();
+    UiSprites::SetLookup(nullptr);
+}
+
+}  // namespace
