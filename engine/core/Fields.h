@@ -14,6 +14,7 @@
 // asset names (sprite, sound, skeleton, template, animation), Ref to a node or component, lists
 // of all of these, plain nested records (a struct with its own Fields), and event lists.
 
+#include <charconv>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -181,13 +182,17 @@ public:
     std::size_t Size() const override { return _vec.size(); }
     void Resize(std::size_t n) override { _vec.resize(n); }
     void VisitElement(std::size_t i, FieldVisitor& v) override {
-        std::string n = "[" + std::to_string(i) + "]";
+        // "[i]" without a heap string: lists are visited for every element of every instance.
+        char n[24] = "[";
+        auto end = std::to_chars(n + 1, n + sizeof(n) - 2, i).ptr;
+        end[0] = ']';
+        end[1] = '\0';
         if constexpr (std::is_same_v<T, bool>) {
             bool b = _vec[i];
-            VisitValue(v, n.c_str(), b);
+            VisitValue(v, n, b);
             _vec[i] = b;
         } else {
-            VisitValue(v, n.c_str(), _vec[i]);
+            VisitValue(v, n, _vec[i]);
         }
     }
 

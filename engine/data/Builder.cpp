@@ -17,6 +17,16 @@ namespace engine::data_detail {
 
 namespace {
 
+// Direct access to JSON objects, arrays and strings (cheaper than the generic iterators).
+const json* Member(const json& j, std::string_view key) {
+    if (!j.is_object()) return nullptr;
+    const auto& o = j.get_ref<const json::object_t&>();
+    auto it = o.find(key);
+    return it == o.end() ? nullptr : &it->second;
+}
+const json::object_t& Members(const json& j) { return j.get_ref<const json::object_t&>(); }
+const std::string& Str(const json& j) { return j.get_ref<const std::string&>(); }
+
 std::string Join(const std::vector<std::string>& names, std::size_t max = 40) {
     std::string s;
     for (std::size_t i = 0; i < names.size() && i < max; ++i) s += (i ? ", " : "") + names[i];
@@ -81,12 +91,14 @@ std::string Suggest(const std::string& type) {
 }  // namespace
 
 const std::vector<MethodSlot>& MethodsOf(Component& c) {
-    static std::unordered_map<std::string, std::vector<MethodSlot>> cache;
-    auto it = cache.find(c.TypeName());
+    // Keyed by the class's type-name pointer: one static string per registered class.
+    static std::unordered_map<const void*, std::vector<MethodSlot>> cache;
+    const void* key = c.TypeName();
+    auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     MethodCollector mc;
     c.Fields(mc);
-    return cache.emplace(c.TypeName(), std::move(mc.methods)).first->second;
+    return cache.emplace(key, std::move(mc.methods)).first->second;
 }
 
 // ---- reading fields ---------------------------------------------------------------------------
@@ -95,17 +107,27 @@ class ReadVisitor final : public FieldVisitor {
 public:
     ReadVisitor(Builder& b, const Builder::Context& ctx, Node& holder, Component& comp, const json& obj)
         : _b(b), _ctx(ctx), _holder(holder), _comp(comp), _type(comp.TypeName()) {
-        _scopes.push_back({&obj, nullptr, std::string(), {}, 0});
+        _scopes.push_back({&obj, nullptr, 0, "", false, {}, 0});
+        if (ctx.tpl) {
+            auto& lookups = Builder::CacheOf(*ctx.tpl).lookups;
+            auto [it, fresh] = lookups.try_emplace(&obj);
+            _trace = &it->second;
+            _replay = !it->second.empty();
+            (void)fresh;
+        }
+    }
+    ~ReadVisitor() override {
+        // A visit that strayed from the recorded one (Fields that depend on values) records anew.
+        if (_trace && _strayed) _trace->clear();
     }
 
     // Unknown members of the component entry (after Fields ran).
     void CheckUnknown(const char* const* reserved) {
-        Scope& s = _scopes.front();
-        for (auto it = s.obj->begin(); it != s.obj->end(); ++it) {
+        for (const auto& [key, value] : Members(*_scopes.front().obj)) {
             bool skip = false;
             for (const char* const* r = reserved; *r; ++r)
-                if (it.key() == *r) skip = true;
-            if (!skip) ReportUnknown(s, it.key());
+                if (key == *r) skip = true;
+            if (!skip) ReportUnknown(0, key);
         }
     }
 
@@ -145,7 +167,7 @@ public:
         if (j->is_null()) {
             v.clear();
         } else if (j->is_string()) {
-            v = j->get<std::string>();
+            v = Str(*j);
         } else {
             WrongKind(kind == AssetKind::None ? "a string" : (std::string("a ") + KindWord(kind) + " name").c_str(), *j);
             return;
@@ -160,7 +182,7 @@ public:
                 break;
             case AssetKind::Skeleton:
                 if (!Assets::Skeleton(v)) Fault("unknown skeleton '" + v + "' (no skeletons/" + v + ".json)");
-                _b._names.push_back({&_comp, _scopes.back().record, kind, v, _path});
+                _b._names.push_back({&_comp, _scopes.back().record, kind, v, Path()});
                 break;
             case AssetKind::Template: {
                 std::string err;
@@ -168,7 +190,7 @@ public:
                 break;
             }
             case AssetKind::Animation:
-            case AssetKind::Skin: _b._names.push_back({&_comp, _scopes.back().record, kind, v, _path}); break;
+            case AssetKind::Skin: _b._names.push_back({&_comp, _scopes.back().record, kind, v, Path()}); break;
             default: break;
         }
     }
@@ -207,15 +229,15 @@ public:
     void Reference(const char* name, RefSlot& ref) override {
         const json* j = Take(name);
         if (!j) return;
-        if (j->is_null() || (j->is_string() && j->get<std::string>().empty())) {
+        if (j->is_null() || (j->is_string() && Str(*j).empty())) {
             *ref.id = 0;
             return;
         }
-        if (!j->is_string() || j->get<std::string>().front() != '@') {
+        if (!j->is_string() || Str(*j).front() != '@') {
             WrongKind((std::string("a reference path to a ") + ref.typeName + " (\"@/Path\")").c_str(), *j);
             return;
         }
-        _b._refs.push_back({ref.id, ref, j->get<std::string>(), &_holder, _ctx, _type, _path});
+        _b._refs.push_back({ref.id, ref, &Str(*j), &_holder, _ctx, _type, Path()});
     }
     void List(const char* name, ListAccess& list) override {
         const json* j = Take(name);
@@ -228,10 +250,12 @@ public:
             WrongKind("a list [ ... ]", *j);
             return;
         }
-        std::string prefix = _path;
-        list.Resize(j->size());
-        for (std::size_t i = 0; i < j->size(); ++i) {
-            _scopes.push_back({nullptr, &(*j)[i], prefix, {}, _scopes.back().record});
+        const std::size_t parent = _nameScope;
+        const char* via = _name;
+        const json::array_t& items = j->get_ref<const json::array_t&>();
+        list.Resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            _scopes.push_back({nullptr, &items[i], parent, via, false, {}, _scopes.back().record});
             list.VisitElement(i, *this);
             _scopes.pop_back();
         }
@@ -243,11 +267,10 @@ public:
             WrongKind("a record { ... }", *j);
             return;
         }
-        _scopes.push_back({j, nullptr, _path + ".", {}, ++_b._nextRecord});
+        _scopes.push_back({j, nullptr, _nameScope, _name, true, {}, ++_b._nextRecord});
         rec.VisitFields(*this);
         if (_b._check) {
-            Scope& s = _scopes.back();
-            for (auto it = j->begin(); it != j->end(); ++it) ReportUnknown(s, it.key());
+            for (const auto& [key, value] : Members(*j)) ReportUnknown(_scopes.size() - 1, key);
         }
         _scopes.pop_back();
     }
@@ -260,29 +283,28 @@ public:
             WrongKind("a list of calls [ {\"target\": \"@/Path\", \"method\": \"Name\"} ]", *j);
             return;
         }
-        std::string base = _path;
-        for (std::size_t i = 0; i < j->size(); ++i) {
-            const json& c = (*j)[i];
+        std::string base = Path();
+        const json::array_t& calls = j->get_ref<const json::array_t&>();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const json& c = calls[i];
             std::string field = base + "[" + std::to_string(i) + "]";
-            auto target = c.is_object() ? c.find("target") : c.end();
-            auto method = c.is_object() ? c.find("method") : c.end();
-            if (!c.is_object() || target == c.end() || method == c.end() || !target->is_string() ||
-                !method->is_string()) {
+            const json* target = Member(c, "target");
+            const json* method = Member(c, "method");
+            if (!target || !method || !target->is_string() || !method->is_string()) {
                 FaultAt(field, "wrong kind: a call must be {\"target\": \"@/Path\", \"method\": \"Name\", \"arg\": ...}, not " +
                                    (c.is_object() ? c.dump() : json_values::Describe(c)));
                 continue;
             }
             if (_b._check)
-                for (auto m = c.begin(); m != c.end(); ++m)
-                    if (m.key() != "target" && m.key() != "method" && m.key() != "arg")
-                        FaultAt(field, "unknown field '" + m.key() + "' in a call (fields: target, method, arg)");
+                for (const auto& [key, value] : Members(c))
+                    if (key != "target" && key != "method" && key != "arg")
+                        FaultAt(field, "unknown field '" + key + "' in a call (fields: target, method, arg)");
             PersistentCall pc;
-            pc.targetPath = target->get<std::string>();
-            pc.method = method->get<std::string>();
+            pc.targetPath = Str(*target);
+            pc.method = Str(*method);
             events.AddPersistentCall(std::move(pc));
-            auto arg = c.find("arg");
-            _b._calls.push_back({&events, events.PersistentCalls().size() - 1, target->get<std::string>(),
-                                 arg == c.end() ? json() : *arg, &_holder, _ctx, _type, field});
+            _b._calls.push_back({&events, events.PersistentCalls().size() - 1, &Str(*target), Member(c, "arg"),
+                                 &_holder, _ctx, _type, std::move(field)});
         }
     }
 
@@ -290,7 +312,9 @@ private:
     struct Scope {
         const json* obj;     // an object: fields by name
         const json* single;  // a list element: the value itself
-        std::string prefix;
+        std::size_t parent;  // the scope holding the field that opened this one
+        const char* via;     // that field's name (valid while this scope is visited)
+        bool dot;            // a record: its fields read "via.name"; a list element: "via[i]"
         std::vector<const char*> declared;
         int record;
     };
@@ -298,29 +322,40 @@ private:
     const json* Take(const char* name) {
         Scope& s = _scopes.back();
         if (s.single) {
-            _path = s.prefix + name;
+            _name = name;
+            _nameScope = _scopes.size() - 1;
             return s.single;
         }
         if (_b._check) s.declared.push_back(name);
-        auto it = s.obj->find(name);
-        if (it == s.obj->end()) return nullptr;
-        _path = s.prefix + name;
-        return &*it;
+        const json* v;
+        if (_replay && _traceAt < _trace->size() && (*_trace)[_traceAt].name == name &&
+            (*_trace)[_traceAt].scope == s.obj) {
+            v = (*_trace)[_traceAt++].value;
+        } else {
+            if (_replay) _replay = false, _strayed = true;
+            v = Member(*s.obj, name);
+            if (_trace && !_strayed) _trace->push_back({name, s.obj, v});
+        }
+        if (!v) return nullptr;
+        _name = name;
+        _nameScope = _scopes.size() - 1;
+        return v;
     }
 
-    void ReportUnknown(Scope& s, const std::string& key) {
+    void ReportUnknown(std::size_t scope, const std::string& key) {
+        const Scope& s = _scopes[scope];
         for (const char* d : s.declared)
             if (key == d) return;
         std::vector<std::string> names;
         for (const char* d : s.declared)
             if (std::find(names.begin(), names.end(), d) == names.end()) names.emplace_back(d);
-        FaultAt(s.prefix + key, "unknown field '" + key + "' (fields: " + (names.empty() ? "none" : Join(names)) + ")");
+        FaultAt(Prefix(scope) + key, "unknown field '" + key + "' (fields: " + (names.empty() ? "none" : Join(names)) + ")");
     }
 
     void WrongKind(const char* expected, const json& got) {
         Fault(std::string("wrong kind: expected ") + expected + ", not " + json_values::Describe(got));
     }
-    void Fault(std::string message) { FaultAt(_path, std::move(message)); }
+    void Fault(std::string message) { FaultAt(Path(), std::move(message)); }
     void FaultAt(const std::string& field, std::string message) {
         _b.Fault(_ctx, &_holder, _type, field, std::move(message));
     }
@@ -331,10 +366,37 @@ private:
     Component& _comp;
     const char* _type;
     std::vector<Scope> _scopes;
-    std::string _path;  // path of the field being read
+    // The field being read: its name and the scope whose prefix leads to it.
+    std::string Path() const { return Prefix(_nameScope) + _name; }
+    std::string Prefix(std::size_t scope) const {
+        if (scope == 0) return {};
+        const Scope& s = _scopes[scope];
+        return Prefix(s.parent) + s.via + (s.dot ? "." : "");
+    }
+    const char* _name = "";
+    std::size_t _nameScope = 0;
+    std::vector<BuildCache::Lookup>* _trace = nullptr;
+    std::size_t _traceAt = 0;
+    bool _replay = false;
+    bool _strayed = false;
 };
 
 // ---- building ---------------------------------------------------------------------------------
+
+BuildCache& Builder::CacheOf(const Template& tpl) {
+    if (!tpl._buildCache) tpl._buildCache = std::make_shared<BuildCache>();
+    return *static_cast<BuildCache*>(tpl._buildCache.get());
+}
+
+const ParsedPath* Builder::Parsed(const Context& ctx, const std::string& text, std::string& error) {
+    static ParsedPath scratch;
+    if (!ctx.tpl) return ParseReferencePath(text, scratch, error) ? &scratch : nullptr;
+    auto& paths = CacheOf(*ctx.tpl).paths;
+    if (auto it = paths.find(&text); it != paths.end()) return &it->second;
+    ParsedPath p;
+    if (!ParseReferencePath(text, p, error)) return nullptr;
+    return &paths.emplace(&text, std::move(p)).first->second;
+}
 
 void Builder::Fault(const Context& ctx, const Node* node, const char* component, const std::string& field,
                     std::string message) {
@@ -389,12 +451,12 @@ Node* Builder::BuildNode(const json& j, Node* parent, Context ctx, std::unique_p
         Fault(ctx, parent, nullptr, "", "bad node: a node must be an object, not " + json_values::Describe(j));
         return nullptr;
     }
-    if (j.contains("template")) return BuildInstance(j, parent, ctx, rootOut);
+    if (Member(j, "template")) return BuildInstance(j, parent, ctx, rootOut);
 
     std::string name;
-    auto n = j.find("name");
-    if (n != j.end() && n->is_string() && !n->get<std::string>().empty()) {
-        name = n->get<std::string>();
+    const json* n = Member(j, "name");
+    if (n && n->is_string() && !Str(*n).empty()) {
+        name = Str(*n);
     } else if (!ctx.root && ctx.tpl) {
         const std::string& tn = ctx.tpl->Name();
         auto slash = tn.rfind('/');
@@ -412,18 +474,18 @@ Node* Builder::BuildNode(const json& j, Node* parent, Context ctx, std::unique_p
         node = rootOut->get();
     }
     if (templateRoot) ctx.root = node;
-    if (n != j.end() && (!n->is_string() || n->get<std::string>().empty()))
+    if (n && (!n->is_string() || Str(*n).empty()))
         Fault(ctx, node, nullptr, "", "bad node: name must be a non-empty string, not " + json_values::Describe(*n));
-    else if (n == j.end() && !templateRoot && _check)
+    else if (!n && !templateRoot && _check)
         Fault(ctx, node, nullptr, "", "bad node: a child node needs a name");
 
     ApplyNodeValues(j, *node, ctx, false);
-    if (auto c = j.find("components"); c != j.end()) BuildComponents(*c, *node, ctx);
-    if (auto ch = j.find("children"); ch != j.end()) {
+    if (const json* c = Member(j, "components")) BuildComponents(*c, *node, ctx);
+    if (const json* ch = Member(j, "children")) {
         if (!ch->is_array())
             Fault(ctx, node, nullptr, "", "wrong kind: children must be a list of nodes, not " + json_values::Describe(*ch));
         else
-            for (const json& child : *ch) BuildNode(child, node, ctx, nullptr);
+            for (const json& child : ch->get_ref<const json::array_t&>()) BuildNode(child, node, ctx, nullptr);
     }
     return node;
 }
@@ -447,15 +509,14 @@ Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx, st
     if (!outer.root) outer.root = node;  // the instance is this template's root
     // Faults in the instance's own members belong to this template; report them against its node.
     if (_check)
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& k = it.key();
+        for (const auto& [k, v] : Members(j)) {
             if (k != "template" && k != "name" && k != "active" && k != "layer" && k != "rect")
                 Fault(outer, node, nullptr, "",
                       "bad node: unknown member '" + k + "' on a template instance (members: template, name, active, "
                       "layer, rect)");
         }
-    if (auto n = j.find("name"); n != j.end()) {
-        if (n->is_string() && !n->get<std::string>().empty()) node->SetName(n->get<std::string>());
+    if (const json* n = Member(j, "name")) {
+        if (n->is_string() && !Str(*n).empty()) node->SetName(Str(*n));
         else Fault(outer, node, nullptr, "", "bad node: name must be a non-empty string, not " + json_values::Describe(*n));
     }
     ApplyNodeValues(j, *node, outer, true);
@@ -463,23 +524,21 @@ Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx, st
 }
 
 void Builder::ApplyNodeValues(const json& j, Node& node, const Context& ctx, bool instance) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& k = it.key();
-        const json& v = it.value();
-        if (k == "active") {
-            if (v.is_boolean()) node.SetActive(v.get<bool>());
-            else Fault(ctx, &node, nullptr, "", "wrong kind: active must be true or false, not " + json_values::Describe(v));
-        } else if (k == "layer") {
-            if (v.is_string() && !v.get<std::string>().empty()) node.SetLayer(v.get<std::string>());
-            else Fault(ctx, &node, nullptr, "", "wrong kind: layer must be a layer name, not " + json_values::Describe(v));
-        } else if (k == "rect") {
-            ApplyRect(v, node, ctx);
-        } else if (!instance && _check && k != "name" && k != "components" && k != "children") {
+    if (const json* v = Member(j, "active")) {
+        if (v->is_boolean()) node.SetActive(v->get<bool>());
+        else Fault(ctx, &node, nullptr, "", "wrong kind: active must be true or false, not " + json_values::Describe(*v));
+    }
+    if (const json* v = Member(j, "layer")) {
+        if (v->is_string() && !Str(*v).empty()) node.SetLayer(Str(*v));
+        else Fault(ctx, &node, nullptr, "", "wrong kind: layer must be a layer name, not " + json_values::Describe(*v));
+    }
+    if (const json* v = Member(j, "rect")) ApplyRect(*v, node, ctx);
+    if (instance || !_check) return;
+    for (const auto& [k, v] : Members(j))
+        if (k != "name" && k != "active" && k != "layer" && k != "rect" && k != "components" && k != "children")
             Fault(ctx, &node, nullptr, "",
                   "bad node: unknown member '" + k + "' (members: name, active, layer, rect, components, children, "
                   "template)");
-        }
-    }
 }
 
 void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
@@ -488,9 +547,7 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
         return;
     }
     RectTransform& rt = node.Transform();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& k = it.key();
-        const json& v = it.value();
+    for (const auto& [k, v] : Members(j)) {
         Vector2 v2;
         Vector3 v3;
         auto bad = [&](const char* what) {
@@ -532,14 +589,14 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
     }
     static const char* const kReserved[] = {"type", "enabled", nullptr};
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const json& e = list[i];
-        auto type = e.is_object() ? e.find("type") : e.end();
-        if (!e.is_object() || type == e.end() || !type->is_string()) {
+        const json& e = list.get_ref<const json::array_t&>()[i];
+        const json* type = Member(e, "type");
+        if (!type || !type->is_string()) {
             Fault(ctx, &node, nullptr, "",
                   "unknown type: component " + std::to_string(i) + " has no \"type\" name (" + json_values::Describe(e) + ")");
             continue;
         }
-        const std::string& typeName = type->get_ref<const std::string&>();
+        const std::string& typeName = Str(*type);
         if (typeName == "RectTransform") {
             Fault(ctx, &node, nullptr, "", "unknown type: RectTransform is implicit; configure it with \"rect\"");
             continue;
@@ -550,7 +607,7 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
             continue;
         }
         Component* c = node.AddComponent(std::move(created));
-        if (auto en = e.find("enabled"); en != e.end()) {
+        if (const json* en = Member(e, "enabled")) {
             if (en->is_boolean()) c->SetEnabled(en->get<bool>());
             else Fault(ctx, &node, c->TypeName(), "enabled",
                        "wrong kind: expected a bool (true or false), not " + json_values::Describe(*en));
@@ -613,7 +670,8 @@ void Builder::Finish() {
     for (PendingRef& r : _refs) {
         std::string error;
         ObjectId id = 0;
-        if (ResolveReference(r.text, *r.ctx.root, *r.holder, r.slot, id, error))
+        const ParsedPath* path = Parsed(r.ctx, *r.text, error);
+        if (path && ResolveParsedReference(*path, *r.text, *r.ctx.root, *r.holder, r.slot, id, error))
             *r.id = id;
         else
             Fault(r.ctx, r.holder, r.component, r.field, error);
@@ -626,10 +684,11 @@ void Builder::Finish() {
 void Builder::ResolveCall(PendingCall& pc) {
     auto fault = [&](std::string m) { Fault(pc.ctx, pc.holder, pc.component, pc.field, std::move(m)); };
     PersistentCall& call = pc.list->PersistentCalls()[pc.index];
-    ParsedPath path;
     std::string error;
-    if (!ParseReferencePath(pc.target, path, error)) return fault(error);
-    Node* node = WalkReferencePath(path, pc.target, *pc.ctx.root, *pc.holder, error);
+    const ParsedPath* parsed = Parsed(pc.ctx, *pc.target, error);
+    if (!parsed) return fault(error);
+    const ParsedPath& path = *parsed;
+    Node* node = WalkReferencePath(path, *pc.target, *pc.ctx.root, *pc.holder, error);
     if (!node) return fault(error);
 
     struct Hit {
@@ -637,31 +696,37 @@ void Builder::ResolveCall(PendingCall& pc) {
         const MethodSlot* m;
     };
     std::vector<Hit> hits;
-    std::vector<std::string> declared;
     bool typeSeen = path.typePick.empty();
+    auto fits = [&](Component* c) {
+        return !c->IsDestroyed() && (path.typePick.empty() || path.typePick == c->TypeName());
+    };
     for (auto& up : node->Components()) {
         Component* c = up.get();
-        if (c->IsDestroyed()) continue;
-        if (!path.typePick.empty() && path.typePick != c->TypeName()) continue;
+        if (!fits(c)) continue;
         typeSeen = true;
-        for (const MethodSlot& m : MethodsOf(*c)) {
+        for (const MethodSlot& m : MethodsOf(*c))
             if (call.method == m.name) hits.push_back({c, &m});
-            declared.push_back(std::string(c->TypeName()) + "." + m.name);
-        }
     }
-    std::string where = "'" + PathBelow(*node, *pc.ctx.root) + "'";
-    if (!typeSeen) return fault("unresolved path '" + pc.target + "': " + where + " has no " + path.typePick);
-    if (hits.empty())
-        return fault("bad method name '" + call.method + "': no component on " + where + " declares it (methods: " +
+    auto where = [&] { return "'" + PathBelow(*node, *pc.ctx.root) + "'"; };
+    if (!typeSeen) return fault("unresolved path '" + *pc.target + "': " + where() + " has no " + path.typePick);
+    if (hits.empty()) {
+        std::vector<std::string> declared;
+        for (auto& up : node->Components())
+            if (fits(up.get()))
+                for (const MethodSlot& m : MethodsOf(*up))
+                    declared.push_back(std::string(up->TypeName()) + "." + m.name);
+        return fault("bad method name '" + call.method + "': no component on " + where() + " declares it (methods: " +
                      (declared.empty() ? "none" : Join(declared)) + ")");
+    }
     if (hits.size() > 1) {
         std::string names;
         for (auto& h : hits) names += std::string(names.empty() ? "" : ", ") + h.c->TypeName();
-        return fault("ambiguous component: " + std::to_string(hits.size()) + " components on " + where +
+        return fault("ambiguous component: " + std::to_string(hits.size()) + " components on " + where() +
                      " declare '" + call.method + "' (" + names + "); pick one with '#Type'");
     }
     const MethodSlot& m = *hits.front().m;
-    const json& a = pc.arg;
+    static const json kNone;
+    const json& a = pc.arg ? *pc.arg : kNone;
     bool ok = true;
     switch (m.argKind) {
         case CallArgKind::None:

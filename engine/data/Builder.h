@@ -16,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataFault.h"
+#include "engine/data/PathResolver.h"
 #include "engine/data/Templates.h"
 
 namespace engine::data_detail {
@@ -26,6 +27,18 @@ const std::vector<MethodSlot>& MethodsOf(Component& c);
 // A nested template for building: loaded and checked; null with a message when unknown, faulty
 // or part of an include cycle.
 const Template* NestedTemplate(const std::string& name, std::string& error);
+
+// Kept per template (Template::_buildCache): the JSON member every Take of a component entry
+// found, in visit order, so later builds replay them without look-ups; and parsed reference paths.
+struct BuildCache {
+    struct Lookup {
+        const char* name;
+        const nlohmann::json* scope;
+        const nlohmann::json* value;
+    };
+    std::unordered_map<const nlohmann::json*, std::vector<Lookup>> lookups;
+    std::unordered_map<const std::string*, ParsedPath> paths;
+};
 
 class Builder {
 public:
@@ -54,7 +67,7 @@ private:
     struct PendingRef {
         ObjectId* id;
         RefSlot slot;
-        std::string text;
+        const std::string* text;  // in the template's JSON, which outlives the build
         Node* holder;
         Context ctx;
         const char* component;
@@ -63,8 +76,8 @@ private:
     struct PendingCall {
         EventListBase* list;
         std::size_t index;
-        std::string target;
-        nlohmann::json arg;  // null when absent
+        const std::string* target;
+        const nlohmann::json* arg;  // null when absent
         Node* holder;
         Context ctx;
         const char* component;
@@ -86,6 +99,10 @@ private:
     void BuildComponents(const nlohmann::json& list, Node& node, const Context& ctx);
     void CheckNames(Node& node, const Context& ctx);
     void ResolveCall(PendingCall& call);
+
+    static BuildCache& CacheOf(const Template& tpl);
+    // A reference path parsed once per template; null with a message when it does not parse.
+    const ParsedPath* Parsed(const Context& ctx, const std::string& text, std::string& error);
 
     void Fault(const Context& ctx, const Node* node, const char* component, const std::string& field,
                std::string message);

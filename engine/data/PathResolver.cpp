@@ -92,6 +92,11 @@ bool ResolveReference(std::string_view text, Node& root, Node& holder, const Ref
                       std::string& error) {
     ParsedPath p;
     if (!ParseReferencePath(text, p, error)) return false;
+    return ResolveParsedReference(p, text, root, holder, slot, out, error);
+}
+
+bool ResolveParsedReference(const ParsedPath& p, std::string_view text, Node& root, Node& holder,
+                            const RefSlot& slot, ObjectId& out, std::string& error) {
     Node* node = WalkReferencePath(p, text, root, holder, error);
     if (!node) return false;
     if (slot.isNode) {
@@ -104,7 +109,7 @@ bool ResolveReference(std::string_view text, Node& root, Node& holder, const Ref
     }
     std::vector<Component*> cands = slot.candidates ? slot.candidates(*node) : std::vector<Component*>{};
     std::erase_if(cands, [](Component* c) { return c->IsDestroyed(); });
-    std::string where = "'" + PathBelow(*node, root) + "'";
+    auto where = [&] { return "'" + PathBelow(*node, root) + "'"; };
     if (!p.typePick.empty()) {
         std::vector<Component*> picked;
         bool anyOfType = false;
@@ -115,23 +120,23 @@ bool ResolveReference(std::string_view text, Node& root, Node& holder, const Ref
         }
         if (picked.empty()) {
             if (anyOfType)
-                error = "wrong kind: the " + p.typePick + " on " + where + " is not a " + slot.typeName;
+                error = "wrong kind: the " + p.typePick + " on " + where() + " is not a " + slot.typeName;
             else if (!TypeRegistry::Get().Find(p.typePick) && p.typePick != "RectTransform")
                 error = "unknown type '" + p.typePick + "' in '" + std::string(text) + "'";
             else
-                error = "unresolved path '" + std::string(text) + "': " + where + " has no " + p.typePick;
+                error = "unresolved path '" + std::string(text) + "': " + where() + " has no " + p.typePick;
             return false;
         }
         cands = std::move(picked);
     }
     if (cands.empty()) {
-        error = "unresolved path '" + std::string(text) + "': " + where + " has no " + slot.typeName;
+        error = "unresolved path '" + std::string(text) + "': " + where() + " has no " + slot.typeName;
         return false;
     }
     if (cands.size() > 1) {
         std::string names;
         for (Component* c : cands) names += std::string(names.empty() ? "" : ", ") + c->TypeName();
-        error = "ambiguous component: " + where + " has " + std::to_string(cands.size()) + " components that fit " +
+        error = "ambiguous component: " + where() + " has " + std::to_string(cands.size()) + " components that fit " +
                 slot.typeName + " (" + names + ")" +
                 (p.typePick.empty() ? "; pick one with '#Type'" : "");
         return false;

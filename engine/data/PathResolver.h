@@ -31,6 +31,9 @@ Node* WalkReferencePath(const ParsedPath& path, std::string_view text, Node& roo
 // that fits the field's type (narrowed by "#Type"). False with a message naming the fault class.
 bool ResolveReference(std::string_view text, Node& root, Node& holder, const RefSlot& slot, ObjectId& out,
                       std::string& error);
+// The same for a path parsed already (text is used for messages).
+bool ResolveParsedReference(const ParsedPath& path, std::string_view text, Node& root, Node& holder,
+                            const RefSlot& slot, ObjectId& out, std::string& error);
 // "/A/B" for a node below root, "/" for the root itself, "" when the node is not under root.
 std::string PathBelow(const Node& node, const Node& root);
 

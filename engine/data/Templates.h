@@ -48,6 +48,10 @@
 
 namespace engine {
 
+namespace data_detail {
+class Builder;
+}
+
 class Template {
 public:
     const std::string& Name() const { return _name; }
@@ -59,11 +63,14 @@ public:
 
 private:
     friend class Templates;
+    friend class data_detail::Builder;
     std::string _name;
     std::string _file;
     bool _scene = false;
     nlohmann::json _json;
     std::vector<DataFault> _faults;
+    // What building learnt about this JSON (field look-ups, parsed paths), kept for the next build.
+    mutable std::shared_ptr<void> _buildCache;
 };
 
 class Templates {

@@ -1,0 +1,173 @@
+// Asset catalogues: sprites, sounds and skeleton data; faults logged with file names.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Assets;
+
+std::string FixtureAssets() {
+    return (fs::path(__FILE__).parent_path() / "../../fixtures/data/assets").lexically_normal().string();
+}
+
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::SetConsole(false); }
+    void TearDown() override {
+        engine::Log::SetConsole(true);
+        if (!tmp.empty()) fs::remove_all(tmp);
+    }
+    // A scratch assets folder with the given files (path -> contents).
+    std::string Folder(std::initializer_list<std::pair<const char*, const char*>> files) {
+        tmp = fs::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()));
+        fs::remove_all(tmp);
+        for (auto& [path, text] : files) {
+            fs::create_directories((tmp / path).parent_path());
+            std::ofstream(tmp / path) << text;
+        }
+        return tmp.string();
+    }
+    fs::path tmp;
+};
+
+TEST_F(AssetsTest, FixtureCataloguesLoad) {
+    ASSERT_TRUE(Assets::Load(FixtureAssets()));
+    EXPECT_TRUE(Assets::Faults().empty()) << Assets::Faults().front().ToString();
+
+    const engine::SpriteInfo* button = Assets::Sprite("ui/button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size, engine::Vector2(200, 80));
+    EXPECT_EQ(button->color, engine::Color(0x4C / 255.0f, 0xAF / 255.0f, 0x50 / 255.0f, 1));
+    EXPECT_TRUE(button->file.empty());
+    EXPECT_EQ(Assets::Sprite("ui/star")->color, engine::Color(1, 0.8f, 0, 1));
+    EXPECT_EQ(Assets::Sprite("ui/none"), nullptr);
+    EXPECT_EQ(Assets::SpriteNames(), (std::vector<std::string>{"test/crowbar", "ui/button", "ui/star"}));
+
+    const engine::SoundInfo* click = Assets::Sound("ui/click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_FLOAT_EQ(click->length, 0.2f);
+    EXPECT_FLOAT_EQ(click->tone, 880);
+    EXPECT_EQ(Assets::Sound("ui/none"), nullptr);
+
+    const engine::SkeletonData* hero = Assets::Skeleton("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->name, "hero");
+    EXPECT_EQ(hero->skins, (std::vector<std::string>{"default", "ad"}));
+    ASSERT_EQ(hero->animations.size(), 3u);
+    EXPECT_EQ(hero->animations[0].name, "idle");  // file order
+    EXPECT_TRUE(hero->animations[0].loopSafe);
+    const engine::AnimationData* eat = hero->FindAnimation("eat");
+    ASSERT_NE(eat, nullptr);
+    EXPECT_FLOAT_EQ(eat->duration, 1.2f);
+    EXPECT_FALSE(eat->loopSafe);
+    ASSERT_EQ(eat->events.size(), 2u);
+    EXPECT_EQ(eat->events[0].name, "sound");  // sorted by time
+    EXPECT_FLOAT_EQ(eat->events[0].time, 0.6f);
+    EXPECT_EQ(eat->events[1].name, "eat");
+    EXPECT_EQ(eat->events[1].intValue, 2);
+    EXPECT_EQ(hero->FindAnimation("dance"), nullptr);
+    EXPECT_FLOAT_EQ(hero->MixFor("idle", "wave"), 0.2f);
+    EXPECT_FLOAT_EQ(hero->MixFor("wave", "idle"), 0.0f);
+
+    const engine::SkeletonData* tool = Assets::Skeleton("tool");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->skins, (std::vector<std::string>{"default"}));  // no skins listed
+    EXPECT_EQ(tool->FindAnimation("use")->events.at(0).stringValue, "test/hit");
+}
+
+TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {
+    std::string dir = Folder({
+        {"sprites.json", R"({ "ui/a": { "size": [10, 20], "file": "pics/a.png" }, "ui/b": { "size": [1] },
+                              "ui/c": { "colour": "#fff" }, "ui/d": { "size": [5, 5], "color": "blue" },
+                              "ui/e": { "size": [3, 4] } })"},
+        {"sounds.json", R"({ "ui/click": { "length": 0.2 ")"},  // malformed
+        {"skeletons/hero.json", R"({ "animations": {
+              "idle": { "duration": 1, "loop": true },
+              "eat": { "duration": 1, "events": [ { "name": "bite", "time": 2 }, { "name": "sound", "time": 0.5 } ] },
+              "bad": { "loop": true } },
+            "mixes": [ { "from": "idle", "to": "run", "duration": 0.1 } ] })"},
+        {"skeletons/worse.json", "[]"},
+    });
+    engine::LogCapture log;
+    ASSERT_TRUE(Assets::Load(dir));
+    std::vector<std::string> faults;
+    for (auto& f : Assets::Faults()) faults.push_back(f.ToString());
+    const std::string sprites = (fs::path(dir) / "sprites.json").string();
+    const std::string sounds = (fs::path(dir) / "sounds.json").string();
+    const std::string hero = (fs::path(dir) / "skeletons/hero.json").string();
+    const std::string worse = (fs::path(dir) / "skeletons/worse.json").string();
+    std::vector<std::string> expected = {
+        sprites + ": sprite 'ui/a': file 'pics/a.png' does not exist",
+        sprites + ": sprite 'ui/b': size must be [width, height] (not negative), not an array of 1",
+        sprites + ": sprite 'ui/c': unknown member 'colour' (members: size, color, file)",
+        sprites + ": sprite 'ui/c': size [width, height] is missing",
+        sprites + ": sprite 'ui/d': color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not the string \"blue\"",
+        hero + ": animation 'eat': event 'bite': time 2 lies outside the animation (0..1)",
+        hero + ": animation 'bad': duration (seconds) is missing",
+        hero + ": mixes: unknown animation 'run'",
+        worse + ": a skeleton file must be an object, not an array of 0",
+    };
+    ASSERT_EQ(faults.size(), expected.size() + 1) << ::testing::PrintToString(faults);
+    for (const std::string& e : expected) {
+        EXPECT_NE(std::find(faults.begin(), faults.end(), e), faults.end()) << e;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, e)) << e;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, sounds + ": malformed JSON: "));
+
+    // the good parts are there
+    ASSERT_NE(Assets::Sprite("ui/e"), nullptr);
+    EXPECT_EQ(Assets::Sprite("ui/e")->size, engine::Vector2(3, 4));
+    EXPECT_EQ(Assets::Sprite("ui/a")->size, engine::Vector2(10, 20));  // kept, drawn as a placeholder
+    EXPECT_EQ(Assets::SoundNames().size(), 0u);
+    const engine::SkeletonData* h = Assets::Skeleton("hero");
+    ASSERT_NE(h, nullptr);
+    EXPECT_NE(h->FindAnimation("idle"), nullptr);
+    ASSERT_NE(h->FindAnimation("eat"), nullptr);
+    EXPECT_EQ(h->FindAnimation("eat")->events.size(), 1u);
+    EXPECT_EQ(h->FindAnimation("bad"), nullptr);
+}
+
+TEST_F(AssetsTest, MissingFolderIsOneFaultAndEmptyCatalogues) {
+    EXPECT_FALSE(Assets::Load("/nonexistent/assets"));
+    ASSERT_EQ(Assets::Faults().size(), 1u);
+    EXPECT_EQ(Assets::Faults()[0].ToString(), "/nonexistent/assets: the assets folder does not exist");
+    EXPECT_TRUE(Assets::SpriteNames().empty());
+}
+
+TEST_F(AssetsTest, FolderComesFromTheCommandLineThenTheEnvironmentThenTheRepo) {
+    const char* old = std::getenv("MAKEOVER_ASSETS");
+    std::string saved = old ? old : "";
+    setenv("MAKEOVER_ASSETS", "/from/env", 1);
+    EXPECT_EQ(Assets::ResolveDir("/from/flag"), "/from/flag");
+    EXPECT_EQ(Assets::ResolveDir(), "/from/env");
+    unsetenv("MAKEOVER_ASSETS");
+    // The test binary lives in a build folder inside the repo: the walk up finds the repo's assets/.
+    fs::path expected = (fs::path(__FILE__).parent_path() / "../../../assets").lexically_normal();
+    EXPECT_EQ(fs::weakly_canonical(Assets::ResolveDir()), fs::weakly_canonical(expected));
+    if (old) setenv("MAKEOVER_ASSETS", saved.c_str(), 1);
+}
+
+TEST_F(AssetsTest, EntriesCanBeAddedAtRunTime) {
+    Assets::Load(FixtureAssets());
+    engine::SkeletonData sk;
+    sk.name = "made";
+    sk.animations.push_back({"jump", 0.5f, {{"land", 0.4f, 0, 0, ""}}, false});
+    Assets::AddSkeleton(sk);
+    ASSERT_NE(Assets::Skeleton("made"), nullptr);
+    EXPECT_FLOAT_EQ(Assets::Skeleton("made")->FindAnimation("jump")->duration, 0.5f);
+    Assets::AddSprite({"ui/new", {1, 2}, engine::Color::black(), "", ""});
+    EXPECT_EQ(Assets::Sprite("ui/new")->size, engine::Vector2(1, 2));
+    Assets::Load(FixtureAssets());
+    EXPECT_EQ(Assets::Skeleton("made"), nullptr);  // a reload starts from the files
+}
+
+}  // namespace
