@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     }
     int channels = Mix_AllocateChannels(kInitialChannels);
     b->_channelVoice.assign(static_cast<std::size_t>(channels), 0);
+    b->PreloadCatalogue();
     return b;
 }
 
@@ -104,6 +106,10 @@ SdlAudioBackend::~SdlAudioBackend() {
     _chunks.clear();
     if (!_channelVoice.empty()) Mix_CloseAudio();
     if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::PreloadCatalogue() {
+    for (const std::string& name : Assets::SoundNames()) ChunkFor(AudioClip::Load(name));
 }
 
 Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {

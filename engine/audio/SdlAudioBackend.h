@@ -22,7 +22,10 @@ namespace engine {
 
 class SdlAudioBackend final : public AudioBackend {
 public:
+    // Opens the device and makes every catalogue clip's sound (files loaded, tones synthesised).
     static std::unique_ptr<SdlAudioBackend> Open();
+    // Makes the sounds of every catalogue clip not made yet (Open does it once).
+    void PreloadCatalogue();
     ~SdlAudioBackend() override;
 
     const char* Name() const override { return "sdl2_mixer"; }

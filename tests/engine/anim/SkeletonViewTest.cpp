@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -35,10 +38,10 @@ public:
         for (int i = 0; i < n; ++i) World::Get().Frame(1.0 / 60.0);
     }
     // A view under `parent` (the scene root when null) with the hero data and a starting animation.
-    SkeletonView* AddView(const char* name, Node* parent = nullptr, const char* starting = "idle") {
+    SkeletonView* AddView(const char* name, Node* parent = nullptr, const char* starting = "idle", bool loop = true) {
         auto node = Node::Create(name);
         auto* v = node->AddComponent<SkeletonView>();
-        v->SetStartingAnimation(starting, true);
+        v->SetStartingAnimation(starting, loop);
         v->SetSkeletonDataName("hero");
         if (parent)
             parent->AddChild(std::move(node));
@@ -70,6 +73,22 @@ TEST_F(SkeletonViewTest, ViewsAdvanceOnlyWhileActiveAndEnabled) {
     Step(6);
     EXPECT_NEAR(hit->TrackTime(), 0.1f, 1e-4);
     EXPECT_NEAR(shown->AnimationState().GetCurrent(0)->TrackTime(), 0.6f, 1e-4);
+}
+
+TEST_F(SkeletonViewTest, QueuedEntryStartsInTheFrameThePreviousOneEnds) {
+    SkeletonView* v = AddView("Hero", nullptr, "hit", false);
+    TrackEntry idle = v->AnimationState().AddAnimation(0, "idle", true, 0);
+    std::vector<std::string> seen;
+    auto note = [&](const char* what) {
+        seen.push_back(std::string(what) + "@" + std::to_string(Time::frameCount()) +
+                       (World::Get().CurrentPhase() == Phase::Animation ? "" : " outside the animation phase"));
+    };
+    v->AnimationState().GetCurrent(0)->Complete.Add([&](TrackEntry) { note("hit complete"); });
+    idle->Start.Add([&](TrackEntry) { note("idle start"); });
+    idle->Event.Add([&](TrackEntry, const EventData& e) { note(e.name.c_str()); });
+    Step(60);
+    // 30 frames of 1/60 s reach the 0.5 s end in the 30th; the idle's 0.5 s key 30 frames later.
+    EXPECT_EQ(seen, (std::vector<std::string>{"hit complete@30", "idle start@30", "sound@60"}));
 }
 
 TEST_F(SkeletonViewTest, ScaledTimeZeroFreezesEveryView) {
