@@ -20,22 +20,25 @@ TEST(RepoAssetsTest, EveryTemplateAndSceneValidates) {
     std::cout << out.str().substr(out.str().rfind("validated"));
 }
 
-TEST(RepoAssetsTest, EveryTemplateInstantiates) {
+// The run-time build of every valid template (under an inactive parent: the game's own lifecycle
+// needs the game running, which the walkthrough tests cover).
+TEST(RepoAssetsTest, EveryTemplateBuilds) {
     engine::Log::SetConsole(false);
     engine::Assets::Load(RepoAssets());
     engine::World::Get().Reset();
     engine::Scene* scene = engine::World::Get().CreateScene("Validate");
-    engine::LogCapture log;
+    engine::Node* shelf = scene->CreateRoot("Shelf");
+    shelf->SetActive(false);
     for (const std::string& name : engine::Templates::Names()) {
         SCOPED_TRACE(name);
         const engine::Template* t = engine::Templates::Find(name);
         ASSERT_NE(t, nullptr);
         if (!t->Ok()) continue;  // reported by the validation test
-        engine::Node* root = engine::Templates::Instantiate(*t, &scene->Root());
-        EXPECT_NE(root, nullptr);
-        engine::World::Get().Frame(1.0 / 60);
+        engine::Node* root = engine::Templates::Instantiate(*t, shelf);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->Parent(), shelf);
         engine::Destroy(root);
-        engine::World::Get().Frame(1.0 / 60);
+        engine::World::Get().Sweep();
     }
     engine::World::Get().Reset();
     engine::Log::SetConsole(true);
