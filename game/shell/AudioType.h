@@ -1,6 +1,8 @@
 #pragma once
 // The game's sounds and music, by the numbers the game gives them (1..72, no 0).
 
+#include <string>
+
 #include "engine/core/Fields.h"
 
 enum class AudioType : int {
@@ -99,3 +101,6 @@ ENGINE_ENUM(AudioType, {"BG_MUSIC", 1}, {"Click", 2}, {"Item_Scale", 3}, {"Selec
             {"MrTomato_Watering", 66}, {"Mommy_EatCandy", 67}, {"Mommy_BlowBalloon", 68},
             {"Mommy_BalloonExplode", 69}, {"Mommy_Pliers", 70}, {"Mommy_BlowLip", 71},
             {"Mommy_PartyBlower", 72});
+
+// The identifier's name ("Step_Done"); a value outside the enumeration gives its number as text.
+std::string ToString(AudioType type);

@@ -1,9 +1,7 @@
 #include "game/shell/VibrationManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Tween.h"
 #include "game/shell/DataManager.h"
 #include "platform/device/Device.h"
 
@@ -26,11 +24,15 @@ void VibrationManager::Vibrate(int milisecond) {
     platform::Device::Vibration().Vibrate(milisecond);
 }
 
-void VibrationManager::VibrateDelay(int milisecond, float delay, const std::string& tweenId) {
-    if (!SwitchOn()) return;
-    auto call = engine::Tween::DelayedCall(delay, [milisecond] {
-        engine::Log::Info("Vibrate!");
-        platform::Device::Vibration().Vibrate(milisecond);
-    });
+engine::TweenHandle VibrationManager::VibrateDelay(int milisecond, float delay, const std::string& tweenId) {
+    if (!SwitchOn()) return {};
+    engine::TweenHandle call = engine::Tween::DelayedCall(
+        delay,
+        [milisecond] {
+            engine::Log::Info("Vibrate!");
+            platform::Device::Vibration().Vibrate(milisecond);
+        },
+        true);
     if (!tweenId.empty()) call.SetId(tweenId);
+    return call;
 }

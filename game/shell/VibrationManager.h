@@ -1,10 +1,20 @@
 #pragma once
 // VibrationManager: the game-wide entry for device vibrations, always only while the saved
-// vibration switch is on. OnInit (called once by the game flow at start-up) takes the user record.
+// vibration switch of the user record is on. OnInit (called once by the game flow at start-up,
+// before any vibration) takes the user record.
+//
+//   Vibrate(ms)                  switch on: "Vibrate!" at info level, then the device vibrates.
+//   VibrateDelay(ms, delay, id)  switch on at the call: after `delay` real seconds (the time scale
+//                                does not stretch it), "Vibrate!" and the device vibrates. The
+//                                delayed call carries `tweenId` as its tag ("GAMEPLAY" by default,
+//                                so it dies with the level); an empty id leaves it untagged.
+// The switch is tested once, when the request is made. Before OnInit there is no record to test:
+// nothing vibrates.
 
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "game/shell/DataUser.h"
 #include "game/shell/MonoSingleton.h"
 
@@ -12,11 +22,9 @@ class VibrationManager : public MonoSingleton<VibrationManager> {
     ENGINE_COMPONENT(VibrationManager, "VibrationManager")
 public:
     void OnInit();
-    // When the switch is on: "Vibrate!" at info level, then the device vibrates.
     void Vibrate(int milisecond);
-    // When the switch is on at the call: after `delay` real seconds, "Vibrate!" and the device
-    // vibrates; the delayed call carries `tweenId` as its tag unless it is empty.
-    void VibrateDelay(int milisecond, float delay, const std::string& tweenId = "GAMEPLAY");
+    // Returns the delayed call (inactive when the switch was off).
+    engine::TweenHandle VibrateDelay(int milisecond, float delay, const std::string& tweenId = "GAMEPLAY");
 
 private:
     bool SwitchOn() const;
