@@ -11,7 +11,9 @@ namespace engine::render {
 
 namespace {
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); }
+inline std::uint8_t ToByte(float v) {
+    return v <= 0 ? 0 : (v >= 1 ? 255 : static_cast<std::uint8_t>(v * 255.0f + 0.5f));
+}
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
@@ -167,6 +169,39 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
                  mask->cells.size() < static_cast<std::size_t>(mask->width) * mask->height))
         mask = nullptr;
 
+    if (!tex && !mask) {
+        // Plain colour: the source bytes are the same for every pixel.
+        std::uint8_t sr = ToByte(c.r), sg = ToByte(c.g), sb = ToByte(c.b);
+        bool opaque = c.a >= 1;
+        float ia = 1 - math::Clamp01(c.a);
+        float pr = math::Clamp01(c.r) * c.a * 255.0f, pg = math::Clamp01(c.g) * c.a * 255.0f,
+              pb = math::Clamp01(c.b) * c.a * 255.0f, pa = math::Clamp01(c.a) * 255.0f;
+        bool anyCut = !fill.whole || rounded;
+        FillParallelogram(bl, u, v, cx0, cy0, cx1, cy1, [&](float s, float t, std::size_t i) {
+            if (anyCut) {
+                if (!FillContains(fill, s, t)) return;
+                if (rounded && !InsideRounded(s * wpx, t * hpx, wpx, hpx, radius)) return;
+            }
+            std::uint8_t* p = &_px[i];
+            if (opaque) {
+                p[0] = sr;
+                p[1] = sg;
+                p[2] = sb;
+                p[3] = 255;
+            } else {
+                p[0] = static_cast<std::uint8_t>(pr + p[0] * ia + 0.5f);
+                p[1] = static_cast<std::uint8_t>(pg + p[1] * ia + 0.5f);
+                p[2] = static_cast<std::uint8_t>(pb + p[2] * ia + 0.5f);
+                p[3] = static_cast<std::uint8_t>(pa + p[3] * ia + 0.5f);
+            }
+        });
+        if (rounded && !item.label.empty()) {
+            Color lc = LabelColorOn(c);
+            lc.a = c.a;
+            DrawText(item, item.label, item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
+        }
+        return;
+    }
     FillParallelogram(bl, u, v, cx0, cy0, cx1, cy1, [&](float s, float t, std::size_t i) {
         if (!FillContains(fill, s, t)) return;
         if (rounded && !InsideRounded(s * wpx, t * hpx, wpx, hpx, radius)) return;
