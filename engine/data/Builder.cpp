@@ -601,7 +601,13 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
             Fault(ctx, &node, nullptr, "", "unknown type: RectTransform is implicit; configure it with \"rect\"");
             continue;
         }
-        std::unique_ptr<Component> created = TypeRegistry::Get().Create(typeName);
+        std::unique_ptr<Component> created;
+        try {
+            created = TypeRegistry::Get().Create(typeName);
+        } catch (const std::exception& ex) {
+            Fault(ctx, &node, typeName.c_str(), "", std::string("bad component: creating it threw: ") + ex.what());
+            continue;
+        }
         if (!created) {
             Fault(ctx, &node, nullptr, "", "unknown type '" + typeName + "'" + Suggest(typeName));
             continue;
@@ -613,7 +619,12 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
                        "wrong kind: expected a bool (true or false), not " + json_values::Describe(*en));
         }
         ReadVisitor v(*this, ctx, node, *c, e);
-        c->Fields(v);
+        try {
+            c->Fields(v);
+        } catch (const std::exception& ex) {
+            Fault(ctx, &node, c->TypeName(), "", std::string("bad component: its Fields threw: ") + ex.what());
+            continue;
+        }
         if (_check) v.CheckUnknown(kReserved);
     }
     if (_check) CheckNames(node, ctx);

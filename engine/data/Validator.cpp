@@ -51,8 +51,28 @@ int DumpTemplate(const std::string& name, std::ostream& out) {
     std::string error;
     std::string full = Templates::ResolveName(name, &error);
     if (full.empty()) {
-        out << "unknown template " << error << "\n";
-        return 1;
+        const Template* scene = nullptr;
+        {
+            QuietLoads quiet;
+            scene = Templates::FindScene(name);
+        }
+        if (!scene) {
+            out << "unknown template " << error << "\n";
+            return 1;
+        }
+        if (!scene->Ok()) {
+            for (const DataFault& f : scene->Faults()) out << f.ToString() << "\n";
+            out << "scene " << name << ": " << scene->Faults().size() << " fault(s)\n";
+            return static_cast<int>(scene->Faults().size());
+        }
+        std::unique_ptr<Scene> built = Templates::BuildScene(name);
+        if (!built) {
+            out << "scene " << name << ": could not be built\n";
+            return 1;
+        }
+        out << "scene " << name << " (" << scene->File() << ")\n";
+        for (auto& root : built->Root().Children()) DumpTree(*root, built->Root(), out, 0);
+        return 0;
     }
     const Template* t = nullptr;
     {

@@ -12,7 +12,8 @@ namespace engine {
 // number of faults (0 = everything is valid). The catalogues stay loaded from assetsDir.
 int RunValidator(const std::string& assetsDir, std::ostream& out);
 
-// Prints the template's built tree with every field value (references as paths from its root).
+// Prints the template's built tree with every field value (references as paths from its root);
+// a name that is no template but a scene prints the scene's root objects the same way.
 // Uses the loaded catalogues (the default assets folder when none is loaded). Returns 0 on
 // success; else prints the faults (or that the name is unknown) and returns their number (1 for an
 // unknown name).

@@ -2,6 +2,7 @@
 // Test-only components and helpers for the template loader tests.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,13 @@ public:
         v.Field("target", target);
         v.Field("node", node);
     }
+};
+
+// A class whose field declaration fails.
+class Thrower : public engine::Component {
+    ENGINE_COMPONENT(Thrower, "Test.Data.Thrower")
+public:
+    void Fields(engine::FieldVisitor&) override { throw std::runtime_error("boom"); }
 };
 
 // Records its lifecycle calls in one shared list.

@@ -94,6 +94,8 @@ TEST_F(FaultTest, EachFaultClassHasOneClearMessage) {
          "case.json: /A: bad node: unknown member 'visible' (members: name, active, layer, rect, components, children, template)"},
         {"nameless child", R"({ "name": "Root", "children": [ { "active": true } ] })",
          "case.json: /Node: bad node: a child node needs a name"},
+        {"class that throws", R"({ "name": "Root", "components": [ { "type": "Test.Data.Thrower" } ] })",
+         "case.json: /: Test.Data.Thrower: bad component: creating it threw: boom"},
         {"malformed JSON", R"({ "name": "Root", )", nullptr},
     };
     for (const FaultCase& c : cases) {

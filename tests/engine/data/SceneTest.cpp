@@ -1,5 +1,8 @@
 // Scenes from assets/scenes through World::LoadSceneAsync (the builder is installed by engine/data).
 
+#include <sstream>
+
+#include "engine/data/Validator.h"
 #include "tests/engine/data/DataTestSupport.h"
 
 namespace datatest {
@@ -57,6 +60,16 @@ TEST_F(SceneTest, AllowedAtTheCallSwapsAtTheNextFrame) {
     world.Frame(1.0 / 60);
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(Recorder::Calls().size(), 9u);
+}
+
+TEST_F(SceneTest, DumpPrintsTheSceneTree) {
+    std::ostringstream out;
+    EXPECT_EQ(engine::DumpTemplate("Fixture", out), 0);
+    std::string s = out.str();
+    EXPECT_NE(s.find("scene Fixture"), std::string::npos) << s;
+    EXPECT_NE(s.find("    Knob  /Canvas/Panel/Knob"), std::string::npos) << s;
+    EXPECT_NE(s.find("target = \"@/Canvas/Panel/Knob\""), std::string::npos) << s;
+    EXPECT_NE(s.find("Hidden (inactive)  /Canvas/Hidden"), std::string::npos) << s;
 }
 
 TEST_F(SceneTest, UnknownOrFaultySceneGivesNoOperation) {
