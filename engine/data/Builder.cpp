@@ -109,11 +109,8 @@ public:
         : _b(b), _ctx(ctx), _holder(holder), _comp(comp), _type(comp.TypeName()) {
         _scopes.push_back({&obj, nullptr, 0, "", false, {}, 0});
         if (ctx.tpl) {
-            auto& lookups = Builder::CacheOf(*ctx.tpl).lookups;
-            auto [it, fresh] = lookups.try_emplace(&obj);
-            _trace = &it->second;
-            _replay = !it->second.empty();
-            (void)fresh;
+            _trace = &Builder::CacheOf(*ctx.tpl).lookups[&obj];
+            _replay = !_trace->empty();
         }
     }
     ~ReadVisitor() override {
@@ -491,7 +488,7 @@ Node* Builder::BuildNode(const json& j, Node* parent, Context ctx, std::unique_p
 }
 
 Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx, std::unique_ptr<Node>* rootOut) {
-    const json& t = j["template"];
+    const json& t = *Member(j, "template");
     std::string error;
     const Template* nested = nullptr;
     if (!t.is_string())
