@@ -154,6 +154,7 @@ int AppRunner::RunHeadless() {
         world.Frame(step);
     }
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (ran > 0 && ms > 0) _fps = ran * 1000.0 / ms;  // what the FPS display shows in the screenshot
     bool shot = WriteScreenshot();
     if (!world.QuitRequested()) world.Quit();
     std::printf("frames %d elapsed %.3f ms\n", ran, ms);
