@@ -11,30 +11,43 @@ namespace {
 // them were set before.
 int CountAndFill(std::uint8_t* p, int n, std::uint8_t value) {
     const std::uint64_t pattern = value ? 0x0101010101010101ull : 0;
+    auto countWord = [](const std::uint8_t* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return static_cast<int>((w * 0x0101010101010101ull) >> 56);
+    };
+    if (n < 8) {
+        int set = 0;
+        for (int i = 0; i < n; ++i) {
+            set += p[i];
+            p[i] = value;
+        }
+        return set;
+    }
     int set = 0;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        set += static_cast<int>((w * 0x0101010101010101ull) >> 56);
+        set += countWord(p + i);
         std::memcpy(p + i, &pattern, 8);
     }
-    for (; i < n; ++i) {
-        set += p[i];
-        p[i] = value;
+    if (i < n) {
+        // The last word overlaps cells already set to the value: count only the new ones.
+        int overlap = 8 - (n - i);
+        set += countWord(p + n - 8) - overlap * value;
+        std::memcpy(p + n - 8, &pattern, 8);
     }
     return set;
 }
 
-// floor and ceil without a library call (the baseline x86-64 target has no rounding instruction).
+// floor and ceil of cell coordinates without a library call or a branch (the baseline x86-64
+// target has no rounding instruction): shifted to positive first, clamped to the range that
+// matters (cells are clamped to the grid by the caller anyway).
+constexpr float kShift = 4096.0f;
 inline int FloorInt(float x) {
-    int i = static_cast<int>(x);
-    return x < static_cast<float>(i) ? i - 1 : i;
+    x = std::clamp(x, -kShift + 1, kShift * 4);
+    return static_cast<int>(x + kShift) - static_cast<int>(kShift);
 }
-inline int CeilInt(float x) {
-    int i = static_cast<int>(x);
-    return x > static_cast<float>(i) ? i + 1 : i;
-}
+inline int CeilInt(float x) { return -FloorInt(-x); }
 }  // namespace
 
 ScratchBrush ScratchBrush::Make(const Affine2& m, float worldRadius) {
