@@ -4,21 +4,46 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Utf8.h"
 
 namespace engine::JsonRecord {
 namespace {
 
-// The float's shortest round-trip decimal form, held as the double closest to that decimal, so
-// the double printer writes the same short digits (0.1f is written 0.1, not 0.100000001490116).
+// A float is held as the double closest to its shortest decimal form, so the shortest double
+// printer (see Dump) writes the float's short digits: 0.1f is written 0.1, not 0.100000001490116.
+// Reading goes text -> double -> float; for the rare float where that double lands on the other
+// side of a rounding boundary (7.038531e-26), the float's exact value is kept instead, which
+// costs a few digits but always reads back bit for bit.
 Json FloatValue(float f) {
     if (!std::isfinite(f)) return nullptr;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof(buf), f);
     double d = 0;
     std::from_chars(buf, r.ptr, d);
+    if (static_cast<float>(d) != f) d = static_cast<double>(f);
     return d;
+}
+
+// Shortest round-trip form of a double ("0.1", "1e-05", "3.4028235e+38"); integral values keep
+// a ".0" so they still read as floating point. Non-finite numbers have no JSON form: null.
+void AppendFloat(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof(buf), d);
+    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += text;
+    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+// Full JSON escaping by the library; non-ASCII stays raw UTF-8, ill-formed bytes become U+FFFD.
+void AppendString(std::string& out, const std::string& s) {
+    out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Writes fields into an object (by name) or elements into an array (in order).
@@ -263,9 +288,56 @@ Result Parse(std::string_view text, Json& out) {
     }
 }
 
+// The library's printer, except for floating-point numbers: its Grisu2 output is round-trip but
+// not always the shortest (1.1872045e+20 comes out as 1.1872044999999999e+20), so numbers go
+// through std::to_chars, which is. Iterative, so no input depth can exhaust the stack.
 std::string Dump(const Json& value) {
     try {
-        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        std::string out;
+        struct Frame {
+            const Json* container;
+            Json::const_iterator it;
+        };
+        std::vector<Frame> stack;
+        auto emit = [&](const Json& v) {
+            switch (v.type()) {
+                case Json::value_t::object:
+                    out += '{';
+                    stack.push_back({&v, v.cbegin()});
+                    break;
+                case Json::value_t::array:
+                    out += '[';
+                    stack.push_back({&v, v.cbegin()});
+                    break;
+                case Json::value_t::number_float:
+                    AppendFloat(out, v.get<double>());
+                    break;
+                case Json::value_t::string:
+                    AppendString(out, v.get_ref<const std::string&>());
+                    break;
+                default:  // null, booleans, integers
+                    out += v.dump();
+                    break;
+            }
+        };
+        emit(value);
+        while (!stack.empty()) {
+            Frame& f = stack.back();
+            const bool object = f.container->is_object();
+            if (f.it == f.container->cend()) {
+                out += object ? '}' : ']';
+                stack.pop_back();
+                continue;
+            }
+            if (f.it != f.container->cbegin()) out += ',';
+            auto it = f.it++;  // advance first: emit may grow the stack
+            if (object) {
+                AppendString(out, it.key());
+                out += ':';
+            }
+            emit(*it);
+        }
+        return out;
     } catch (const std::exception&) {
         return "null";  // only on allocation failure
     }

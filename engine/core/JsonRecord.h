@@ -13,8 +13,8 @@
 //     };
 //
 // Writing gives the declared fields in declaration order, compact (no whitespace): bool as
-// true/false, int in decimal, float in its shortest round-trip form with "." (2.5, 0.1, 1e-05;
-// a non-finite float is written as null), strings with full JSON escaping and non-ASCII as raw
+// true/false, int in decimal, float in its shortest round-trip form with "." (2.5, 0.1, 1e-05,
+// 100.0, 1e+10; a non-finite float is written as null), strings with full JSON escaping and non-ASCII as raw
 // UTF-8, enums as their number, Vector2/Vector3/Color as {"x","y"[,"z"]} / {"r","g","b","a"},
 // nested records as objects and lists as arrays. References and event lists are not data and
 // are left out.
@@ -51,7 +51,8 @@ struct Result {
 
 // Parses JSON text (whitespace allowed, a leading UTF-8 byte order mark skipped).
 Result Parse(std::string_view text, Json& out);
-// Compact text: no whitespace, raw UTF-8, members in insertion order.
+// Compact text: no whitespace, raw UTF-8, members in insertion order, floating-point numbers in
+// their shortest round-trip form.
 std::string Dump(const Json& value);
 
 namespace detail {

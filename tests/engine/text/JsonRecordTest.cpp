@@ -176,6 +176,8 @@ TEST(JsonRecord, FloatsUseTheShortestRoundTripFormWithAPoint) {
         {16777216.0f, R"({"value":16777216.0})"},
         {std::numeric_limits<float>::max(), R"({"value":3.4028235e+38})"},
         {std::numeric_limits<float>::denorm_min(), R"({"value":1e-45})"},
+        {1.0e10f, R"({"value":1e+10})"},
+        {1.1872045e+20f, R"({"value":1.1872045e+20})"},  // the library's own printer adds digits here
         {std::numeric_limits<float>::infinity(), R"({"value":null})"},
     };
     for (const auto& c : cases) {
@@ -191,6 +193,13 @@ TEST(JsonRecord, FloatsUseTheShortestRoundTripFormWithAPoint) {
 }
 
 TEST(JsonRecord, RandomFloatsRoundTripBitForBit) {
+    // Text -> double -> float rounds this one's shortest form (7.038531e-26) to its neighbour;
+    // the writer keeps more digits for it.
+    for (float f : {7.038531e-26f, -7.038531e-26f}) {
+        Box back;
+        ASSERT_TRUE(JsonRecord::Read(JsonRecord::Write(Box{f}), back));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back.value), std::bit_cast<std::uint32_t>(f));
+    }
     std::mt19937 rng(12345);
     for (int i = 0; i < 200000; ++i) {
         float f = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
@@ -230,6 +239,17 @@ TEST(JsonRecord, DamagedUtf8CostsOnlyTheDamagedCharacters) {
     // Writing a string holding bad bytes gives valid UTF-8 instead of failing.
     TextBox t{"x\xFFy", 1};
     EXPECT_EQ(JsonRecord::Write(t), "{\"text\":\"x\xEF\xBF\xBDy\",\"after\":1}");
+}
+
+TEST(JsonRecord, DeeplyNestedInputParsesAndPrintsWithoutRecursion) {
+    const std::size_t depth = 200000;
+    const std::string text = R"({"coins":4,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    Json j;
+    ASSERT_TRUE(JsonRecord::Parse(text, j));
+    EXPECT_EQ(JsonRecord::Dump(j), text);
+    Profile p;
+    ASSERT_TRUE(JsonRecord::FromJson(j, p));
+    EXPECT_EQ(p.coins, 4);
 }
 
 TEST(JsonRecord, ItemsWrapperForListsOfRecordsAndValues) {
