@@ -4,23 +4,78 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/data/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "game/shell/ConfigManager.h"
+#include "game/shell/DataManager.h"
+#include "game/shell/DataUser.h"
+#include "game/shell/LevelConfigCollection.h"
 
 namespace coretest {
+
+// The text of a file of tests/fixtures/core.
+inline std::string FixtureText(const std::string& file) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/core" / file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Adds tests/fixtures/core/<file> to the skeleton catalogue as `name`.
+inline void RegisterFixtureSkeleton(const std::string& name, const std::string& file) {
+    engine::Assets::EnsureLoaded();
+    std::vector<engine::AssetFault> faults;
+    engine::SkeletonData data = engine::Assets::ParseSkeleton(name, file, FixtureText(file), faults);
+    for (const auto& f : faults) ADD_FAILURE() << f.ToString();
+    engine::Assets::AddSkeleton(std::move(data));
+}
+
+// Registers tests/fixtures/core/<file> as the template `name`.
+inline void RegisterFixtureTemplate(const std::string& name, const std::string& file) {
+    std::string text = FixtureText(file);
+    ASSERT_FALSE(text.empty()) << "missing fixture " << file;
+    engine::Templates::Register(name, text, "tests/fixtures/core/" + file);
+}
 
 class CoreScene : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Get().Reset();
+        if (!std::getenv("MAKEOVER_TEST_LOG")) engine::Log::SetConsole(false);
         scene = engine::World::Get().CreateScene("Test");
         canvasNode = scene->CreateRoot("Canvas");
         canvasNode->AddComponent<engine::Canvas>();
     }
-    void TearDown() override { engine::World::Get().Reset(); }
+    void TearDown() override {
+        engine::World::Get().Reset();
+        engine::Templates::ClearRegistered();
+    }
+
+    // The data manager with a user record, as the scenes wire it (the sound and vibration
+    // switches of the level code read it).
+    DataManager* AddDataManager(std::shared_ptr<LevelConfigCollection> levels = nullptr) {
+        if (!levels) levels = std::make_shared<LevelConfigCollection>(
+                         std::vector<std::shared_ptr<LevelConfig>>{std::make_shared<LevelConfig>()});
+        scene->CreateRoot("ConfigManager")->AddComponent<ConfigManager>()->ConfigCollections.push_back(levels);
+        auto node = engine::Node::Create("DataManager");
+        auto* user = node->CreateChild("DataUser")->AddComponent<DataUser>();
+        auto* dm = node->AddComponent<DataManager>();
+        dm->gameDatasList.push_back(user);
+        scene->Add(std::move(node));
+        return dm;
+    }
 
     // A rectangle whose pivot sits at `pos` in its parent's lower-left-anchored space (for a child
     // of the canvas: at world `pos`).
