@@ -46,6 +46,9 @@ public:
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return _started; }
     bool HasAwoken() const { return _awoken; }
+    // How many times the component became active and enabled (OnEnable); lets a holder tell a
+    // component that was disabled and enabled again from one that stayed live.
+    std::uint32_t EnableCount() const { return _enableCount; }
 
     template <class T>
     T* GetComponent() const;
@@ -87,6 +90,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _live = false;  // currently notified as active and enabled (OnEnable ran, OnDisable not yet)
+    std::uint32_t _enableCount = 0;
     bool _startQueued = false;
     bool _noUpdate = false;
     bool _noFixedUpdate = false;

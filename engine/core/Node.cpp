@@ -195,6 +195,7 @@ void Node::NotifyComponent(Component* c) {
     bool shouldLive = _activeInHierarchy && c->_enabled && !c->_destroyed;
     if (shouldLive && !c->_live) {
         c->_live = true;
+        ++c->_enableCount;
         World::Guard(c, "OnEnable", [&] { c->OnEnable(); });
         if (!c->_started) World::Get().QueueStart(c);
     } else if (!shouldLive && c->_live) {

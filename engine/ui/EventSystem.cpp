@@ -27,32 +27,36 @@ Node* FindReceiver(Node* start) {
     return nullptr;
 }
 
-std::vector<ObjectId> HandlerComponents(const Node* n) {
-    std::vector<ObjectId> out;
+using Held = EventSystem::Held;
+
+std::vector<Held> HandlerComponents(const Node* n) {
+    std::vector<Held> out;
     if (!n) return out;
     for (auto& c : n->Components())
-        if (dynamic_cast<IEventSystemHandler*>(c.get()) && Live(c.get())) out.push_back(c->Id());
+        if (dynamic_cast<IEventSystemHandler*>(c.get()) && Live(c.get())) out.push_back({c->Id(), c->EnableCount()});
     return out;
 }
 
+// The recorded component while it is still the one recorded: live and never disabled since.
+Component* StillHeld(const Held& h) {
+    auto* c = dynamic_cast<Component*>(ResolveObject(h.id));
+    return Live(c) && c->EnableCount() == h.enables ? c : nullptr;
+}
+
 template <class H, class F>
-void Deliver(const std::vector<ObjectId>& ids, const char* what, F&& call) {
-    for (ObjectId id : ids) {
-        auto* c = dynamic_cast<Component*>(ResolveObject(id));
-        if (!Live(c)) continue;
+void Deliver(const std::vector<Held>& held, const char* what, F&& call) {
+    for (const Held& x : held) {
+        Component* c = StillHeld(x);
+        if (!c) continue;
         auto* h = dynamic_cast<H*>(c);
         if (!h) continue;
         World::Guard(c, what, [&] { call(*h); });
     }
 }
 
-void PruneIds(std::vector<ObjectId>& ids) {
-    ids.erase(std::remove_if(ids.begin(), ids.end(),
-                             [](ObjectId id) {
-                                 auto* c = dynamic_cast<Component*>(ResolveObject(id));
-                                 return !Live(c);
-                             }),
-              ids.end());
+void PruneIds(std::vector<Held>& held) {
+    held.erase(std::remove_if(held.begin(), held.end(), [](const Held& x) { return StillHeld(x) == nullptr; }),
+               held.end());
 }
 
 Node* NodeOf(const RaycastResult& r) { return r.node.Get(); }
@@ -269,7 +273,8 @@ void EventSystem::ProcessPointerEvents(const std::vector<InputEvent>& events) {
 }
 
 namespace {
-// A receiver hidden or disabled during the frame loses its press at the next phase boundary.
+// Recorded receivers that went away are dropped at the phase boundaries too (the enable counts
+// already make a hidden and re-shown receiver miss its events; this frees the records early).
 void Check() { EventSystem::Get().CheckReceivers(); }
 FrameHookRegistrar checkUpdate(Phase::Update, -1000, "ui.receivers", Check);
 FrameHookRegistrar checkCont(Phase::UpdateContinuations, -1000, "ui.receivers", Check);

@@ -9,13 +9,14 @@
 //   no handler in its chain still absorbs the press.
 // - After the press, move, drag, up and end-drag go to the recorded receivers whatever lies
 //   under the pointer. A receiver that becomes inactive, disabled or destroyed loses the press
-//   for good (checked before every delivery and at every phase boundary of the frame).
+//   for good, even when it is shown or enabled again before the release.
 // - Drag begins once the pointer is 10 points or more from the press position: begin-drag,
 //   then (if the drag receiver is not the pointer-down receiver) pointer-up to the latter, which
 //   loses its click, then drag; afterwards one drag per frame in which the pointer moved.
 // - Release: pointer-up, click (only if released over the same click receiver and still
 //   eligible), drop on the node under the pointer, end-drag (if a drag began).
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -59,10 +60,19 @@ public:
 
 private:
     EventSystem() = default;
+public:
+    // A handler component recorded at a press, with its enable count then: a component disabled
+    // and enabled again since (or hidden and shown) no longer matches.
+    struct Held {
+        ObjectId id = 0;
+        std::uint32_t enables = 0;
+    };
+
+private:
     struct Pointer {
         std::shared_ptr<PointerEventData> data;
-        std::vector<ObjectId> press;  // handler components on the pointer-down receiver
-        std::vector<ObjectId> drag;   // handler components on the drag receiver
+        std::vector<Held> press;  // handler components on the pointer-down receiver
+        std::vector<Held> drag;   // handler components on the drag receiver
         std::vector<ObjectId> hover;  // enter handlers currently entered
         Vector2 lastProcessed{0, 0};
     };

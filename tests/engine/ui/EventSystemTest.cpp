@@ -215,8 +215,13 @@ TEST_F(EventSystemTest, ReceiverHiddenMidPressLosesThePress) {
         const char* name;
         std::function<void(Node*)> hide;
         std::function<void(Node*)> showAgain;
+        bool frameBetween = true;
     };
     const Case cases[] = {
+        {"deactivated and shown again at once", [](Node* n) { n->SetActive(false); },
+         [](Node* n) { n->SetActive(true); }, false},
+        {"handler disabled and enabled again at once", [](Node* n) { n->GetComponent<Probe>()->SetEnabled(false); },
+         [](Node* n) { n->GetComponent<Probe>()->SetEnabled(true); }, false},
         {"deactivated, shown again before release", [](Node* n) { n->SetActive(false); },
          [](Node* n) { n->SetActive(true); }},
         {"parent deactivated", [](Node* n) { n->Parent()->SetActive(false); }, [](Node* n) { n->Parent()->SetActive(true); }},
@@ -233,7 +238,7 @@ TEST_F(EventSystemTest, ReceiverHiddenMidPressLosesThePress) {
         Move({520, 500});
         ASSERT_EQ(*log, (Steps{"A:down", "A:begin", "A:drag"})) << c.name;
         c.hide(a);
-        Frame();
+        if (c.frameBetween) Frame();
         if (c.showAgain) c.showAgain(a);
         Move({560, 500});
         Up({560, 500});
