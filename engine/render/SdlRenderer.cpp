@@ -354,9 +354,27 @@ void SdlRenderer::DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rec
 }
 
 std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(_w) * _h * 4);
-    if (SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), _w * 4) != 0)
+    // The target may be larger than the logical size (a high-density window): read it whole and
+    // bring it to w x h.
+    int ow = _w, oh = _h;
+    if (SDL_GetRendererOutputSize(_r, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+        ow = _w;
+        oh = _h;
+    }
+    ow = std::max(ow, _w);
+    oh = std::max(oh, _h);
+    std::vector<std::uint8_t> full(static_cast<std::size_t>(ow) * oh * 4);
+    if (SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_RGBA32, full.data(), ow * 4) != 0) {
         Log::Errorf("SDL renderer: reading pixels failed: {}", SDL_GetError());
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(_w) * _h * 4);
+    }
+    if (ow == _w && oh == _h) return full;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(_w) * _h * 4);
+    for (int y = 0; y < _h; ++y)
+        for (int x = 0; x < _w; ++x) {
+            int sx = x * ow / _w, sy = y * oh / _h;
+            std::memcpy(&px[(static_cast<std::size_t>(y) * _w + x) * 4], &full[(static_cast<std::size_t>(sy) * ow + sx) * 4], 4);
+        }
     return px;
 }
 
