@@ -1,0 +1,249 @@
+// The lobby: tiles from the configuration and the level-sorting table, the sequential moves, the
+// mystery tile, native-ad tiles, locks from the save, the punch cascade and the native-ad event.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/RectTransform.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "tests/game/shell/LobbyEnv.h"
+
+using namespace shelltest;
+
+namespace {
+
+std::vector<LevelKey> BuiltInKeysByNumber() {
+    std::vector<LevelKey> keys;
+    for (int n :
+         {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 30})
+        keys.push_back(static_cast<LevelKey>(n));
+    return keys;
+}
+
+std::vector<LevelKey> BuiltInKeysByIndex() {
+    return {LevelKey::Orange, LevelKey::Yellow, LevelKey::Sun,     LevelKey::Mix1,   LevelKey::Grey,
+            LevelKey::Black,  LevelKey::Navi,   LevelKey::Mint,    LevelKey::Blue,   LevelKey::Purple,
+            LevelKey::UFO,    LevelKey::Tree,   LevelKey::Robot,   LevelKey::Pink,   LevelKey::Hat,
+            LevelKey::White,  LevelKey::Brown,  LevelKey::Grimace, LevelKey::Amady,  LevelKey::MonsterSB,
+            LevelKey::Hugiee, LevelKey::Jumboo, LevelKey::Mommie,  LevelKey::Tumatu, LevelKey::Napnap,
+            LevelKey::Sheep};
+}
+
+std::vector<std::string> Names(const std::vector<LevelKey>& keys) {
+    std::vector<std::string> out;
+    for (LevelKey k : keys) out.push_back(ToString(k));
+    return out;
+}
+
+TEST_F(LobbyTest, BuiltInTableOrder) {
+    struct Case {
+        const char* name;
+        std::vector<LevelKey> collection;
+        std::vector<std::string> expected;  // tiles then the mystery tile (native tiles off)
+    };
+    std::vector<std::string> tableOrder = Names(BuiltInKeysByIndex());
+    tableOrder.push_back("M");
+    const std::vector<Case> cases = {
+        {"collection in the lobby's order: the table's order", BuiltInKeysByIndex(), tableOrder},
+        // Moves one after the other in creation order are not a sort: Amady (index 18) is moved
+        // while the tiles that end up before it are not in place yet.
+        {"collection in key-number order",
+         BuiltInKeysByNumber(),
+         {"Orange", "Yellow", "Sun",   "Mix1",   "Amady",  "Black",     "Navi",   "Grey",  "Grimace",
+          "Purple", "Blue",   "Mint",  "Hat",    "UFO",    "MonsterSB", "Tree",   "Robot", "Pink",
+          "Hugiee", "White",  "Brown", "Jumboo", "Mommie", "Tumatu",    "Napnap", "Sheep", "M"}},
+        {"three levels, backwards",
+         {LevelKey::Sheep, LevelKey::Amady, LevelKey::Orange},
+         {"Orange", "Sheep", "Amady", "M"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        scene = engine::World::Get().CreateScene("Test");
+        AddKeptManagers(MakeCollection(c.collection), /*nativeAdsOnOff=*/0);
+        UIScreenLevelSelection* lobby = LoadLobby();
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(ChildOrder(lobby), c.expected);
+        EXPECT_TRUE(lobby->ListItemNatives().empty());
+    }
+}
+
+TEST_F(LobbyTest, NativeAdTilePositions) {
+    struct Case {
+        int levels;
+        int nativeOn;
+        std::vector<int> positions;
+    };
+    const std::vector<Case> cases = {
+        {2, 1, {}}, {3, 1, {4}}, {26, 1, {4, 8, 12, 16, 20, 24}}, {26, 0, {}}, {7, 5, {4, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.levels) + " levels, native_ads_on_off " + std::to_string(c.nativeOn));
+        engine::World::Get().Reset();
+        scene = engine::World::Get().CreateScene("Test");
+        std::vector<LevelKey> keys = BuiltInKeysByIndex();
+        keys.resize(static_cast<std::size_t>(c.levels));
+        AddKeptManagers(MakeCollection(keys), c.nativeOn);
+        UIScreenLevelSelection* lobby = LoadLobby();
+        ASSERT_NE(lobby, nullptr);
+        std::vector<int> positions;
+        for (auto& n : lobby->ListItemNatives()) {
+            positions.push_back(n->GetNode().GetSiblingIndex());
+            EXPECT_FALSE(n->GetNode().ActiveSelf()) << "native tiles start hidden";
+            EXPECT_FALSE(n->isShowing);
+        }
+        EXPECT_EQ(positions, c.positions);
+        EXPECT_EQ(static_cast<int>(lobby->ListItemLevels().size()), c.levels);
+    }
+}
+
+TEST_F(LobbyTest, WhichLevelsGetATile) {
+    struct Case {
+        const char* name;
+        std::string table;  // the scene's table (debug switch on); empty: the built-in one
+        bool debugSwitch;
+        std::vector<LevelKey> collection;
+        std::vector<std::string> expected;
+        const char* errorFragment;
+    };
+    const std::string table = R"({"levelConfigs":[{"lv_id":6,"lv_name":"Native","index":0,"turn_on":1},)"
+                              R"({"lv_id":19,"lv_name":"UFO","index":1,"turn_on":0},)"
+                              R"({"lv_id":22,"lv_name":"Mint","index":0,"turn_on":2},)"
+                              R"({"lv_id":22,"lv_name":"Mint","index":5,"turn_on":0},)"
+                              R"({"lv_id":34,"lv_name":"Jaye","index":0,"turn_on":1}]})";
+    const std::vector<Case> cases = {
+        {"Native never, turn_on 0 hidden, any other value shown, first entry wins, a missing entry hides",
+         table,
+         true,
+         {LevelKey::Native, LevelKey::UFO, LevelKey::Mint, LevelKey::Sun, LevelKey::Jaye},
+         {"Jaye", "Mint", "M"},
+         nullptr},
+        {"debug switch off: the scene's table is ignored",
+         table,
+         false,
+         {LevelKey::Jaye, LevelKey::UFO},
+         {"UFO", "M"},
+         nullptr},
+        {"a table that does not parse: the built-in one",
+         "{\"levelConfigs\":[{\"lv_id\":\"x\"}]}",
+         true,
+         {LevelKey::Jaye, LevelKey::UFO},
+         {"UFO", "M"},
+         "does not parse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        engine::Templates::ClearRegistered();
+        scene = engine::World::Get().CreateScene("Test");
+        engine::LogCapture log;
+        AddKeptManagers(MakeCollection(c.collection), 0);
+        UIScreenLevelSelection* lobby = LoadLobby(c.table, c.debugSwitch);
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(ChildOrder(lobby), c.expected);
+        // The test's audio manager has no clip table; its lines are not the lobby's.
+        std::vector<std::string> errors;
+        for (auto& e : log.Texts(engine::LogLevel::Error))
+            if (e.rfind("Miss AudioType", 0) != 0) errors.push_back(e);
+        if (c.errorFragment) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(c.errorFragment), std::string::npos) << errors[0];
+        } else {
+            EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+        }
+    }
+}
+
+TEST_F(LobbyTest, LocksFollowTheSaveOnEveryShow) {
+    AddKeptManagers(MakeCollection({LevelKey::Orange, LevelKey::Yellow, LevelKey::Sun}), 0);
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    DataUser* user = User();
+    user->DataSave().LevelProgress[1].IsUnlocked = false;
+    lobby->OnShow();
+    auto locked = [&](int i) {
+        UILevelItem* item = lobby->ListItemLevels()[static_cast<std::size_t>(i)].Get();
+        return item->_lockPanel->ActiveSelf() && !item->_button->interactable();
+    };
+    EXPECT_FALSE(locked(0));
+    EXPECT_TRUE(locked(1));
+    EXPECT_FALSE(locked(2));
+    user->UnlockLevel(1);
+    lobby->OnHide();
+    lobby->OnShow();
+    EXPECT_FALSE(locked(1));
+}
+
+TEST_F(LobbyTest, RewardedUnlockIsSavedAtOnce) {
+    UseDiskPrefs();
+    AddKeptManagers(MakeCollection({LevelKey::Orange, LevelKey::Yellow}), 0);
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    User()->DataSave().LevelProgress[1].IsUnlocked = false;
+    User()->SaveData();
+    lobby->OnShow();
+    UILevelItem* tile = lobby->ListItemLevels()[1].Get();
+    ASSERT_TRUE(tile->_lockPanel->ActiveSelf());
+    tile->HandleUnlockButtonClick();  // the debug switch grants the video at once
+    EXPECT_FALSE(tile->_lockPanel->ActiveSelf());
+    EXPECT_TRUE(tile->_button->interactable());
+
+    Restart();  // killed before any pause or quit
+    AddConfigManager(MakeCollection({LevelKey::Orange, LevelKey::Yellow}));
+    AddDataManager();
+    EXPECT_TRUE(User()->DataSave().LevelProgress[1].IsUnlocked);
+}
+
+TEST_F(LobbyTest, PunchCascadeRunsOnRealTime) {
+    AddKeptManagers(MakeCollection({LevelKey::Orange, LevelKey::Yellow, LevelKey::Sun}), 0);
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    engine::Time::SetTimeScale(0.25f);
+    Step();
+    lobby->OnShow();
+    auto punching = [&](int i) {
+        return engine::Tween::IsTweening(
+            &lobby->ListItemLevels()[static_cast<std::size_t>(i)]->_avatar->GetNode().Transform());
+    };
+    const double shownAt = engine::Time::unscaledTime();
+    std::vector<double> started(3, -1);
+    for (int f = 0; f < 90; ++f) {
+        Step();
+        for (int i = 0; i < 3; ++i)
+            if (started[static_cast<std::size_t>(i)] < 0 && punching(i))
+                started[static_cast<std::size_t>(i)] = engine::Time::unscaledTime() - shownAt;
+    }
+    // Tile i starts i x 0.35 s of real time after the show, whatever the time scale.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(started[static_cast<std::size_t>(i)], i * 0.35 - 1e-6) << i;
+        EXPECT_LT(started[static_cast<std::size_t>(i)], i * 0.35 + 1.0 / 60 + 1e-6) << i;
+    }
+}
+
+TEST_F(LobbyTest, IsShowingChangesBeforeTheNativeEvent) {
+    AddKeptManagers(MakeCollection({LevelKey::Orange}), 0);
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    std::vector<std::pair<bool, bool>> seen;  // (event value, lobby isShowing)
+    NativeListener::Instance()->OnNativeShow.Add([&](bool shown) {
+        seen.push_back({shown, lobby->isShowing});
+    });
+    lobby->OnShow();
+    lobby->OnHide();
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}}));
+}
+
+TEST_F(LobbyTest, MysteryTileWithoutItsPopupLogsAndDoesNothing) {
+    AddKeptManagers(MakeCollection({LevelKey::Orange}), 0);
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    UIManager::Instance()->dicPopups.erase("UIPopupComingSoon");
+    UIManager::Instance()->dicPopups.erase("PopupSetting");
+    engine::LogCapture log;
+    lobby->_itemMysteryMonster->OnClick();
+    lobby->OnButtonSettingClick();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UIPopupComingSoon is not registered"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PopupSetting is not registered"));
+}
+
+}  // namespace
