@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
@@ -408,6 +409,16 @@ TEST_F(EventSystemTest, PointerRecordStaysCurrentWhileHeldAndFreezesAfter) {
     EXPECT_EQ(EventSystem::Get().PointerData(0), nullptr);
     Down({600, 600});
     EXPECT_NE(EventSystem::Get().PointerData(0), data);
+}
+
+TEST_F(EventSystemTest, EventTriggerEntriesGetTheirKind) {
+    Node* a = Box(canvas, "A", {500, 500}, {400, 400});
+    auto* trigger = a->AddComponent<EventTrigger>();
+    trigger->AddEntry(EventTriggerType::PointerDown, [&](PointerEventData& e) { log->push_back("down@" + std::to_string(int(e.position.x))); });
+    trigger->AddEntry(EventTriggerType::PointerUp, [&](PointerEventData&) { log->push_back("up"); });
+    trigger->AddEntry(EventTriggerType::PointerDown, [&](PointerEventData&) { log->push_back("down2"); });
+    Tap({510, 500});
+    EXPECT_EQ(*log, (Steps{"down@510", "down2", "up"}));
 }
 
 }  // namespace
