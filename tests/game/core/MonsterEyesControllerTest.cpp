@@ -93,10 +93,7 @@ TEST_F(MonsterEyesTest, NearTestIsStrict) {
         eyes->SetLookingObject(&target->Transform());
         Step(1, 0.2);
         float y = leftEye->Transform().localPosition().y;
-        if (c.follows)
-            EXPECT_NEAR(y, -50, 1e-3);
-        else
-            EXPECT_NEAR(y, 0, 1e-3);
+        EXPECT_NEAR(y, c.follows ? -50 : 0, 1e-3);
     }
 }
 

@@ -83,7 +83,9 @@ TEST_F(ScratchCardToolTest, CompletionThresholds) {
         EXPECT_EQ(InputOn(), !c.completes);
         // An erase card hides with the rest of its picture; a restore card shows its whole picture.
         EXPECT_EQ(card->ActiveSelf(), !(c.completes && !c.restore));
-        if (c.completes && c.restore) EXPECT_FLOAT_EQ(surface->Progress(), 0);
+        if (c.completes && c.restore) {
+            EXPECT_FLOAT_EQ(surface->Progress(), 0);
+        }
     }
 }
 
