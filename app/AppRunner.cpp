@@ -112,6 +112,26 @@ void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
         t.color = Color::white();
         list.Add(t);
     };
+    auto label = [&](const std::string& text, Rect r, Color c, TextAlign a) {
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.corners = {Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        t.label = text;
+        t.fontSize = 36;
+        t.align = a;
+        t.color = c;
+        list.Add(t);
+    };
+    if (ov.inBackground) {
+        DrawItem dim;
+        dim.corners = {Vector2{0, 0}, {0, 1920}, {1080, 1920}, {1080, 0}};
+        dim.color = {0, 0, 0, 0.6f};
+        list.Add(dim);
+        label("In the background (F3 to return)", {0, 900, 1080, 120}, Color::white(), TextAlign::MiddleCenter);
+    }
+    if (ov.shaking) label("((( vibrating )))", {560, 1840, 500, 60}, {1, 0.6f, 0.2f, 1}, TextAlign::UpperRight);
+    if (ov.network == platform::NetworkReachability::NotReachable)
+        label("offline", {560, 1780, 500, 60}, {1, 0.35f, 0.35f, 1}, TextAlign::UpperRight);
     float y = 220;
     for (auto it = ov.toasts.rbegin(); it != ov.toasts.rend(); ++it, y += 130) box(it->text, y);
     y = 1920 - 140 - 110;

@@ -8,7 +8,7 @@ namespace app {
 
 void BootGame(const AppOptions&) {
     // The first scene of the game, when the content has one.
-    for (const char* first : {"Loading", "Game"}) {
+    for (const char* first : {"Init", "Loading", "Game"}) {
         if (engine::Templates::FindScene(first)) {
             engine::World::Get().LoadSceneAsync(first);
             return;
