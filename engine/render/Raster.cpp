@@ -138,6 +138,18 @@ std::vector<Vector2> FillPolygon(const FillShape& f) {
     return out;
 }
 
+bool DrawableGeometry(const DrawItem& item) {
+    auto ok = [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e7f && std::fabs(p.y) < 1e7f; };
+    if (item.kind == DrawItem::Kind::Polyline) {
+        for (auto& p : item.points)
+            if (!ok(p)) return false;
+        return std::isfinite(item.width) && item.width < 1e6f;
+    }
+    for (auto& c : item.corners)
+        if (!ok(c)) return false;
+    return std::isfinite(item.fontSize);
+}
+
 float PlaceholderRadius(float wPx, float hPx, float scale) {
     float r = std::min(std::fabs(wPx), std::fabs(hPx)) * 0.2f;
     return std::min(r, 36.0f * scale);

@@ -40,6 +40,10 @@ bool FillContains(const FillShape& f, float u, float v);
 // The kept region as a polygon in (u, v), star-shaped around its first point (for a fan).
 std::vector<Vector2> FillPolygon(const FillShape& f);
 
+// Whether every coordinate an item draws from is a finite number (a NaN or infinite position,
+// from a collapsed or broken transform, draws nothing).
+bool DrawableGeometry(const DrawItem& item);
+
 // Corner radius of a placeholder rounded rectangle of a given pixel size.
 float PlaceholderRadius(float wPx, float hPx, float scale);
 // Whether local pixel (x, y) of a w x h rounded rectangle is inside it.

@@ -213,6 +213,7 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(_r, cc.r, cc.g, cc.b, cc.a);
     SDL_RenderClear(_r);
     for (auto& item : list.Items()) {
+        if (!DrawableGeometry(item)) continue;
         bool clipped = false;
         SDL_Rect clip{0, 0, _w, _h};
         if (item.clip.width > 0) {

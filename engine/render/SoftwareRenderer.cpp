@@ -108,6 +108,7 @@ void SoftwareRenderer::FillParallelogram(Vector2 o, Vector2 u, Vector2 v, int cx
 }
 
 void SoftwareRenderer::Draw(const DrawItem& item) {
+    if (!DrawableGeometry(item)) return;
     int cx0 = 0, cy0 = 0, cx1 = _w, cy1 = _h;
     if (item.clip.width > 0) {
         int a, b, c, d;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/render/Screenshot.h"
@@ -122,6 +123,19 @@ std::vector<ShapeCase> Cases() {
              l.Add(it);
          },
          {{{200, 200}, true}, {{4, 4}, false}, {{396, 396}, false}}},
+        {"broken geometry draws nothing",
+         [](DrawList& l) {
+             DrawItem it = Quad(kBox, kRed);
+             it.corners[2].x = std::numeric_limits<float>::quiet_NaN();
+             l.Add(it);
+             DrawItem line;
+             line.kind = DrawItem::Kind::Polyline;
+             line.points = {{0, 200}, {std::numeric_limits<float>::infinity(), 200}};
+             line.width = 40;
+             line.color = kRed;
+             l.Add(line);
+         },
+         {{{200, 200}, false}}},
         {"transparent items draw nothing", [](DrawList& l) { l.Add(Quad(kBox, {1, 0, 0, 0})); }, {{{200, 200}, false}}},
     };
 }
