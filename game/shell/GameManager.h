@@ -12,6 +12,23 @@
 // PlayLevel destroys the current level (DestroyCurrentLevel: music back, every "GAMEPLAY" tween
 // and delayed call killed without completing, the level's screens hidden, the level object
 // destroyed), hides the lobby and instantiates the level's template under the gameplay canvas.
+//
+// Where the objects live (scenes in assets/scenes/):
+//   "Init":    Init (loads "Loading").
+//   "Loading": the start screen (UIScreenInitialize, destroyed with the scene) and the root object
+//              "Managers", kept across scene loads as one subtree (GameManager, AudioManager,
+//              Master and the ad managers mark it kept when they wake): ConfigManager (with the
+//              LevelConfigCollection), DataManager with DataUser, AudioManager, VibrationManager,
+//              Master, RemoteConfigControl, AdsManager, AppOpenAdManager, GoogleMobileAdsManager,
+//              AnalyticsManager, NativeListener, MRECCollapManager, GameManager. "Game" uses these
+//              same instances. "Managers" is the scene's last root object, so moving it to the kept
+//              set while the scene wakes skips no sibling.
+//   "Game":    ServerConfigsManager (before UIManager: the lobby reads the table when the registry
+//              starts), GameplayCanvas, the UI canvas with the lobby (tile templates
+//              lobby/UILevelItem and lobby/ItemNativeAds), the other screens and the popups,
+//              UIManager, and the native-ad followers (NativeAdsLobbyScreen, CanvasFollowNative).
+// The loader guarantee the lobby relies on: a scene whose activation is allowed in frame N swaps
+// in and starts in frame N+1, so GoLobby's one-frame wait resumes after the registry started.
 
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"

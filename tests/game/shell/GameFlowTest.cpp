@@ -290,3 +290,46 @@ TEST_F(GameFlowTest, LockedTileIgnoresTapsAndUnlocksByVideo) {
 }
 
 }  // namespace
+
+#include "engine/ui/ScrollRect.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+// Every level of the built-in table with a (test) template: the full lobby grid, taller than the
+// screen, scrolls under a drag, and a tap on a tile plays its level.
+TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
+    support::GameHarness h;
+    const std::string level = Fixture("TestLevel.json");
+    for (const char* name :
+         {"Orange", "Yellow",    "Sun",   "Mix1",  "Grey",  "Black",    "Navi",   "Mint",  "Blue",
+          "Purple", "UFO",       "Tree",  "Robot", "Pink",  "Hat",      "White",  "Brown", "Grimace",
+          "Amanda", "Cameraman", "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep"})
+        engine::Templates::Register(std::string("levels/") + name, level, "TestLevel.json");
+    engine::World::Get().LoadSceneAsync("Init");
+    ASSERT_TRUE(h.StepUntil([] { return LobbyShowing(); }, 800));
+    UIScreenLevelSelection* lobby = Lobby();
+    ASSERT_EQ(lobby->ListItemLevels().size(), 26u);
+    ASSERT_EQ(lobby->ListItemNatives().size(), 6u);
+    h.Step(120);  // the punch cascade
+
+    engine::ScrollRect* scroll = lobby->_itemScroller.Get();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->contentRect().height, scroll->viewRect().height) << "the grid is taller than its view";
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << "starts at the top";
+    h.Screenshot("/tmp/makeover-lobby-top.png");
+    h.Drag(engine::Vector2(540, 500), engine::Vector2(540, 1500), 20);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f) << "a drag scrolls the grid";
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::None) << "a drag is not a tap";
+    h.Screenshot("/tmp/makeover-lobby-scrolled.png");
+
+    // A tile scrolled into view takes a tap.
+    UILevelItem* purple = lobby->ListItemLevels()[9].Get();
+    EXPECT_EQ(purple->LevelKey(), LevelKey::Purple);
+    h.Tap(purple->_avatar->NodePtr());
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Purple);
+    EXPECT_FALSE(lobby->isShowing);
+    engine::Templates::ClearRegistered();
+}
+
+}  // namespace
