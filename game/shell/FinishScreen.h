@@ -12,6 +12,7 @@
 // Every button first vibrates (100 ms), clicks and hides the medium rectangle.
 
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "game/shell/ScreenBase.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 class RectTransform;

@@ -1,0 +1,3 @@
+#include "tests/game/screens/ScreensEnv.h"
+
+ENGINE_REGISTER_COMPONENT(screenstest::TestLevel)
