@@ -6,6 +6,8 @@
 // amplitude 1 and period 0.3 (InOut 0.45); Bounce uses the four-arc curve (7.5625, 2.75).
 // Ease::Custom stands for a keyframed AnimationCurve given with SetEase(curve).
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -41,7 +43,6 @@ enum class RotateMode : std::uint8_t { Fast, FastBeyond360 };
 
 enum class PathType : std::uint8_t { Linear, CatmullRom, CubicBezier };
 
-float EvaluateEase(Ease ease, float t);
 // The readable name of an ease ("OutQuad"); "?" for a value outside the enum.
 const char* EaseName(Ease ease);
 
@@ -78,6 +79,105 @@ public:
 
     void Fields(FieldVisitor& v) { v.Field("keys", keys); }
 };
+
+// ---- evaluation (inline: the tween update calls it for every tween) ----------------------------
+namespace ease_detail {
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kBackS = 1.70158f;
+inline constexpr float kBackS2 = kBackS * 1.525f;
+inline constexpr float kElastic = 2.0f * kPi / 3.0f;      // period 0.3 over a unit of 10t
+inline constexpr float kElasticInOut = 2.0f * kPi / 4.5f;  // period 0.45
+
+inline float Pow(float b, int n) {
+    float r = b;
+    for (int i = 1; i < n; ++i) r *= b;
+    return r;
+}
+
+inline float InPow(float t, int n) { return Pow(t, n); }
+inline float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
+inline float InOutPow(float t, int n) {
+    return t < 0.5f ? static_cast<float>(1 << (n - 1)) * Pow(t, n) : 1.0f - Pow(2.0f - 2.0f * t, n) * 0.5f;
+}
+
+inline float OutBounce(float t) {
+    constexpr float n1 = 7.5625f, d1 = 2.75f;
+    if (t < 1.0f / d1) return n1 * t * t;
+    if (t < 2.0f / d1) {
+        t -= 1.5f / d1;
+        return n1 * t * t + 0.75f;
+    }
+    if (t < 2.5f / d1) {
+        t -= 2.25f / d1;
+        return n1 * t * t + 0.9375f;
+    }
+    t -= 2.625f / d1;
+    return n1 * t * t + 0.984375f;
+}
+
+}  // namespace ease_detail
+
+inline float EvaluateEase(Ease ease, float t) {
+    using namespace ease_detail;
+    if (!(t > 0.0f)) return 0.0f;  // also NaN
+    if (t >= 1.0f) return 1.0f;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
+        case Ease::OutSine: return std::sin(t * kPi * 0.5f);
+        case Ease::InOutSine: return (1.0f - std::cos(kPi * t)) * 0.5f;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return t * (2.0f - t);
+        case Ease::InOutQuad: return InOutPow(t, 2);
+        case Ease::InCubic: return InPow(t, 3);
+        case Ease::OutCubic: return OutPow(t, 3);
+        case Ease::InOutCubic: return InOutPow(t, 3);
+        case Ease::InQuart: return InPow(t, 4);
+        case Ease::OutQuart: return OutPow(t, 4);
+        case Ease::InOutQuart: return InOutPow(t, 4);
+        case Ease::InQuint: return InPow(t, 5);
+        case Ease::OutQuint: return OutPow(t, 5);
+        case Ease::InOutQuint: return InOutPow(t, 5);
+        case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
+        case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f : (2.0f - std::exp2(10.0f - 20.0f * t)) * 0.5f;
+        case Ease::InCirc: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+        case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
+        case Ease::InOutCirc: {
+            if (t < 0.5f) return (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t))) * 0.5f;
+            float u = 2.0f - 2.0f * t;
+            return (std::sqrt(std::max(0.0f, 1.0f - u * u)) + 1.0f) * 0.5f;
+        }
+        case Ease::InBack: return (kBackS + 1.0f) * t * t * t - kBackS * t * t;
+        case Ease::OutBack: {
+            float u = t - 1.0f;
+            return 1.0f + (kBackS + 1.0f) * u * u * u + kBackS * u * u;
+        }
+        case Ease::InOutBack: {
+            if (t < 0.5f) {
+                float u = 2.0f * t;
+                return u * u * ((kBackS2 + 1.0f) * u - kBackS2) * 0.5f;
+            }
+            float u = 2.0f * t - 2.0f;
+            return (u * u * ((kBackS2 + 1.0f) * u + kBackS2) + 2.0f) * 0.5f;
+        }
+        case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
+        case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
+        case Ease::InOutElastic: {
+            float s = std::sin((20.0f * t - 11.125f) * kElasticInOut);
+            if (t < 0.5f) return -(std::exp2(20.0f * t - 10.0f) * s) * 0.5f;
+            return std::exp2(-20.0f * t + 10.0f) * s * 0.5f + 1.0f;
+        }
+        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+        case Ease::Custom: return t;  // the curve is evaluated by the tween itself
+    }
+    return t;
+}
 
 }  // namespace engine
 

@@ -16,6 +16,7 @@ Manager& M() { return Manager::Get(); }
 Rec* ForOption(const TweenRef& h, const char* option) {
     Rec* r = M().Live(h);
     if (!r) return nullptr;
+    M().Disable(h.Slot());
     if ((r->flags & fNested) && (M().R(M().Root(h.Slot())).flags & fStarted)) {
         Log::Warnf("Tween.{}: the tween belongs to a sequence that is already playing; ignored", option);
         return nullptr;
@@ -48,7 +49,7 @@ bool TweenRef::IsPlaying() const {
 float TweenRef::Elapsed(bool includeLoops) const {
     Rec* r = M().Live(*this);
     if (!r) return 0.0f;
-    double local = std::max(0.0, r->position - r->delay);
+    double local = std::max(0.0, M().H(_slot).local);
     if (!includeLoops && r->duration > 0) {
         if (r->flags & fComplete) return static_cast<float>(r->duration);
         local = std::clamp(local - r->duration * r->completed, 0.0, r->duration);
@@ -90,6 +91,7 @@ void TweenRef::Pause() const {
     Rec* r = M().Live(*this);
     if (!r || NestedControl(*r, "Pause")) return;
     r->flags |= fPaused;
+    M().Disable(_slot);
 }
 
 void TweenRef::Play() const {
@@ -102,6 +104,7 @@ void TweenRef::TogglePause() const {
     Rec* r = M().Live(*this);
     if (!r || NestedControl(*r, "TogglePause")) return;
     r->flags ^= fPaused;
+    M().Disable(_slot);
 }
 
 // ---- options ----------------------------------------------------------------------------------------------
@@ -149,7 +152,9 @@ void TweenRef::DoSetDelay(float seconds) const {
         Log::Warn("Tween.SetDelay: the tween has already started; ignored");
         return;
     }
+    const double pos = M().Pos(_slot);  // time already spent waiting stays spent
     r->delay = Seconds(seconds);
+    M().SetPos(_slot, pos);
 }
 
 void TweenRef::DoSetRelative(bool on) const {
@@ -168,6 +173,7 @@ void TweenRef::DoSetId(std::string_view id) const {
 void TweenRef::DoSetTarget(const Object* target) const {
     Rec* r = M().Live(*this);
     if (!r) return;
+    M().Disable(_slot);
     if (r->kind == kOps || r->kind == kPunch || r->kind == kPath) {
         Log::Warn("Tween.SetTarget: a shortcut tween keeps the object it animates as its target; ignored");
         return;
@@ -185,6 +191,7 @@ void TweenRef::DoFrom(bool relative) const {
 
 void TweenRef::DoSetCallback(Cb which, TweenCallback&& fn) const {
     if (!M().Live(*this)) return;
+    M().Disable(_slot);
     Ext& x = M().X(_slot);
     switch (which) {
         case Cb::Start: x.onStart = std::move(fn); break;

@@ -95,6 +95,7 @@ Manager& Manager::Get() {
 }
 
 Manager::Manager() {
+    _hot.reserve(256);
     _recs.reserve(256);
     _cold.reserve(256);
     _lists[0].reserve(256);
@@ -109,12 +110,14 @@ std::uint32_t Manager::Create(Kind kind, float duration) {
         _freeSlots.pop_back();
     } else {
         s = static_cast<std::uint32_t>(_recs.size());
+        _hot.emplace_back();
         _recs.emplace_back();
         _cold.emplace_back();
         // Kills and fresh marks never outnumber the records: size them with the pool.
         if (_pendingFree.capacity() < _recs.capacity()) _pendingFree.reserve(_recs.capacity());
         if (_fresh.capacity() < _recs.capacity()) _fresh.reserve(_recs.capacity());
     }
+    _hot[s] = Hot{};
     Rec& r = _recs[s];
     const std::uint32_t gen = r.gen;
     r = Rec{};
@@ -204,6 +207,7 @@ void Manager::InsertInList(std::uint32_t s, int list) {
     Rec& r = _recs[s];
     auto& L = _lists[list];
     r.list = static_cast<std::uint8_t>(list);
+    Disable(s);
     if (_updating) {
         // Moved during the tween phase: it goes on from the next frame.
         L.push_back(s);
@@ -257,6 +261,7 @@ ObjectId Manager::TargetId(const Object* target) {
 void Manager::MarkDead(std::uint32_t s) {
     Rec& r = _recs[s];
     if (r.state != kAlive) return;
+    Disable(s);
     r.state = kDead;
     if (++r.gen == 0) r.gen = 1;
     if (r.list != kNoList) _dirty[r.list] = true;
@@ -325,6 +330,7 @@ void Manager::Flush() {
 }
 
 void Manager::Clear() {
+    _hot.clear();
     _recs.clear();
     _cold.clear();
     for (auto& x : _exts) x.ClearCallbacks();
@@ -504,7 +510,34 @@ void Manager::Apply(std::uint32_t s, Object* obj, std::int64_t loop, double frac
 }
 
 // ---- the timeline ------------------------------------------------------------------------------------
-void Manager::Advance(std::uint32_t s, double dt) { Goto(s, _recs[s].position + dt, GotoMode::Standalone); }
+void Manager::Advance(std::uint32_t s, double dt) { Goto(s, Pos(s) + dt, GotoMode::Standalone); }
+
+void Manager::RefreshFast(std::uint32_t s) {
+    const Rec& r = _recs[s];
+    Hot& h = _hot[s];
+    constexpr std::uint16_t kOff = fPaused | fFresh | fNested | fHasUpdateCb | fComplete;
+    const bool setter = r.kind == kAccessor || r.kind == kValueCallback;
+    const bool eligible = r.state == kAlive && (r.flags & fStarted) && !(r.flags & kOff) && r.loops == 1 &&
+                          (r.kind <= kOps || setter) && r.dims >= 1 && (r.dims <= 2 || setter) &&
+                          r.ease != Ease::Custom && r.duration >= kFastMinDuration;
+    if (!eligible) {
+        Disable(s);
+        return;
+    }
+    h.invDuration = static_cast<float>(1.0 / r.duration);
+    h.ease = r.ease;
+    h.hasTarget = r.target != 0;
+    h.out.ptr = r.out.ptr;
+    h.a0 = r.a[0], h.d0 = r.b[0] - r.a[0];
+    if (setter)
+        h.op = kOpSetter;
+    else if (r.kind == kOps)
+        h.op = r.dims == 2 ? kOpProperty2 : kOpProperty1;
+    else if (r.kind == kIntPtr)
+        h.op = kOpInt;
+    else
+        h.op = r.dims == 2 ? kOpFloat2 : kOpFloat1;
+}
 
 void Manager::Goto(std::uint32_t s, double p, GotoMode mode) {
     Rec* r = &_recs[s];
@@ -526,7 +559,7 @@ void Manager::Goto(std::uint32_t s, double p, GotoMode mode) {
     const double full = finite ? r->delay + D * r->loops : kInf;
     if (p > full) p = full;
     if (p < 0) p = 0;
-    r->position = p;
+    SetPos(s, p);
 
     if (!(r->flags & fStarted)) {
         if (!Reached(r->delay, p)) return;
@@ -593,6 +626,7 @@ void Manager::Goto(std::uint32_t s, double p, GotoMode mode) {
         if (mode == GotoMode::Standalone) Finish(s);
     } else {
         r->flags &= ~fComplete;
+        if (mode == GotoMode::Standalone) RefreshFast(s);
     }
 }
 
@@ -660,7 +694,7 @@ void Manager::Rewind(std::uint32_t s) {
             if (!t || obj) Apply(it.slot, obj, 0, 0.0);
         }
         Rec& c = _recs[it.slot];
-        c.position = 0;
+        SetPos(it.slot, 0);
         c.completed = 0;
         c.flags &= ~fComplete;
     }
@@ -675,7 +709,7 @@ bool Manager::SeqAdd(const TweenRef& seq, SeqItem&& item, SeqData::Where where, 
         return false;
     }
     const std::uint32_t ss = seq.Slot();
-    if ((sr->flags & fStarted) || sr->position > 0) {
+    if ((sr->flags & fStarted) || Pos(ss) > 0) {
         Log::Error("Sequence: items must be added before the sequence first advances; nothing added");
         return false;
     }
@@ -701,7 +735,7 @@ bool Manager::SeqAdd(const TweenRef& seq, SeqItem&& item, SeqData::Where where, 
             Log::Error("Sequence: tweens with endless loops cannot be nested; nothing added");
             return false;
         }
-        if ((cr->flags & fStarted) || cr->position > 0) {
+        if ((cr->flags & fStarted) || Pos(child.Slot()) > 0) {
             Log::Error("Sequence: the tween has already started; nothing added");
             return false;
         }
@@ -829,10 +863,12 @@ int Manager::Control(Match match, ObjectId target, std::uint32_t id, Op op) {
         if (match == Match::Target && r.target != target) return false;
         if (match == Match::Id && _cold[s].id != id) return false;
         if (!TargetsAlive(s)) return false;
-        if (op == Op::Pause)
+        if (op == Op::Pause) {
             r.flags |= fPaused;
-        else if (op == Op::Play)
+            Disable(s);
+        } else if (op == Op::Play) {
             r.flags &= ~fPaused;
+        }
         return true;
     });
 }
@@ -900,42 +936,87 @@ void Manager::Update(double scaledDt, double realDt) {
     if (CanFlush()) Flush();
 }
 
+void Manager::FastSetter(std::uint32_t s, float e, float v0) {
+    const Rec& r = _recs[s];
+    float v[4] = {v0, 0, 0, 0};
+    for (int d = 1; d < r.dims; ++d) v[d] = r.a[d] + (r.b[d] - r.a[d]) * e;
+    if (r.flags & fInt)
+        for (int d = 0; d < r.dims; ++d) v[d] = std::nearbyint(v[d]);
+    const Setter& f = _exts[r.ext - 1].setter;
+    if (!f) return;
+    ++_depth;
+    try {
+        f(v);
+    } catch (const std::exception& ex) {
+        World::LogException(r.target ? ResolveObjectIncludingDestroyed(r.target) : nullptr, "tween setter", ex.what());
+    } catch (...) {
+        World::LogException(r.target ? ResolveObjectIncludingDestroyed(r.target) : nullptr, "tween setter",
+                            "unknown exception");
+    }
+    --_depth;
+}
+
+__attribute__((noinline)) void Manager::SlowStep(std::uint32_t s, int list, double dt) {
+    const Rec& r = _recs[s];
+    if (r.state != kAlive || (r.flags & (fPaused | fFresh)) || r.list != list) return;
+    Advance(s, dt);
+}
+
 void Manager::UpdateList(int list, double dt) {
     const std::size_t n = _lists[list].size();  // tweens added now wait for the next frame
+    const std::uint32_t* order = _lists[list].data();
+    Hot* hot = _hot.data();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t s = _lists[list][i];
+        const std::uint32_t s = order[i];
         if (s == kTomb) continue;
-        Rec& r = _recs[s];
-        if (r.state != kAlive || (r.flags & (fPaused | fFresh)) || r.list != list) continue;
-        // Fast path: a started single-play value tween in mid-play, without per-update callbacks.
-        if ((r.flags & (fStarted | fHasUpdateCb)) == fStarted && r.kind <= kOps && r.loops == 1 &&
-            r.ease != Ease::Custom) {
-            const double p = r.position + dt;
-            const double local = p - r.delay;
-            if (!Reached(r.duration, local)) {
+        Hot& h = hot[s];
+        if (h.op != kOpSlow) [[likely]] {
+            // Fast path: a started single-play value tween in mid-play without per-update callbacks.
+            const double local = h.local + dt;
+            const float t = static_cast<float>(local) * h.invDuration;
+            if (t < kFastLimit) [[likely]] {
                 Object* obj = nullptr;
-                if (r.target) {
-                    obj = ResolveObject(r.target);
+                if (h.hasTarget) {
+                    obj = ResolveObject(_recs[s].target);
                     if (!obj) {
                         DieSilently(s);
                         continue;
                     }
                 }
-                r.position = p;
-                const float e = EvaluateEase(r.ease, static_cast<float>(local / r.duration));
-                if (r.kind == kFloatPtr) {
-                    for (int d = 0; d < r.dims; ++d) r.out.ptr[d] = r.a[d] + (r.b[d] - r.a[d]) * e;
-                } else if (r.kind == kIntPtr) {
-                    *r.out.iptr = static_cast<int>(std::nearbyint(r.a[0] + (r.b[0] - r.a[0]) * e));
-                } else {
-                    float v[4];
-                    for (int d = 0; d < r.dims; ++d) v[d] = r.a[d] + (r.b[d] - r.a[d]) * e;
-                    r.out.ops->set(*obj, v);
+                h.local = local;
+                float e;
+                if (h.ease == Ease::OutQuad) [[likely]]  // the default: inline
+                    e = t * (2.0f - t);
+                else if (h.ease == Ease::Linear)
+                    e = t;
+                else
+                    e = EvaluateEase(h.ease, t);
+                const float v0 = h.a0 + h.d0 * e;
+                switch (h.op) {
+                    case kOpFloat1: h.out.ptr[0] = v0; break;
+                    case kOpInt: *h.out.iptr = static_cast<int>(std::nearbyint(v0)); break;
+                    case kOpProperty1: h.out.ops->set(*obj, &v0); break;
+                    case kOpSetter:
+                        FastSetter(s, e, v0);
+                        order = _lists[list].data();  // the setter may have made tweens
+                        hot = _hot.data();
+                        break;
+                    default: {  // two components: the second from the record
+                        const Rec& r = _recs[s];
+                        const float v[2] = {v0, r.a[1] + (r.b[1] - r.a[1]) * e};
+                        if (h.op == kOpFloat2)
+                            h.out.ptr[0] = v[0], h.out.ptr[1] = v[1];
+                        else
+                            h.out.ops->set(*obj, v);
+                    }
                 }
                 continue;
             }
         }
-        Advance(s, dt);
+        SlowStep(s, list, dt);
+        // Callbacks may have made tweens: the arrays may have moved.
+        order = _lists[list].data();
+        hot = _hot.data();
     }
 }
 

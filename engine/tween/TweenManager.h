@@ -70,8 +70,33 @@ inline double Tol(double t) { return std::max(kEps, (t < 0 ? -t : t) * kRelEps);
 // Whether time `at` is reached when the clock reads `now`.
 inline bool Reached(double at, double now) { return at <= now + Tol(at); }
 
+// What one frame of a plain tween in mid-play touches, in 32 bytes (two per cache line): its clock
+// and copies of the few fields the fast path reads. The copies are refreshed at the end of every
+// full advance; anything that changes a tween turns its fast path off (op = kOpSlow) until that
+// refresh, so a stale copy is never used.
+enum FastOp : std::uint8_t { kOpFloat1, kOpFloat2, kOpInt, kOpProperty1, kOpProperty2, kOpSetter, kOpSlow };
+struct alignas(32) Hot {
+    double local = 0;  // own clock minus the delay (negative while the delay runs)
+    float invDuration = 0;
+    float a0 = 0, d0 = 0;  // start and change of the first component (the others are in the record)
+    Ease ease = kDefaultEase;
+    std::uint8_t op = kOpSlow;
+    std::uint8_t hasTarget = 0;  // the target id is in the record
+    std::uint8_t pad = 0;
+    union Out {
+        float* ptr;
+        int* iptr;
+        const PropertyOps* ops;
+    } out{nullptr};
+};
+static_assert(sizeof(Hot) == 32);
+// The fast path runs while the eased fraction stays below this: far enough from 1 that float
+// rounding can never hide the end (the exact path takes the last frames of every tween).
+constexpr float kFastLimit = 0.9999994f;
+// Shorter tweens (a frame or less) always take the exact path.
+constexpr double kFastMinDuration = 0.005;
+
 struct Rec {
-    double position = 0;  // own clock since the first advance, delay included
     double duration = 0;  // one play (a sequence: its latest item end)
     double delay = 0;
     std::int32_t loops = 1;  // total plays, -1 forever
@@ -162,6 +187,12 @@ public:
     std::uint32_t Create(Kind kind, float duration);
     TweenHandle Handle(std::uint32_t s) const { return TweenHandle(s, _recs[s].gen); }
     Rec& R(std::uint32_t s) { return _recs[s]; }
+    Hot& H(std::uint32_t s) { return _hot[s]; }
+    // Turns the fast path off until the next full advance (after any change to a tween).
+    void Disable(std::uint32_t s) { _hot[s].op = kOpSlow; }
+    // The own clock (delay included).
+    double Pos(std::uint32_t s) const { return _hot[s].local + _recs[s].delay; }
+    void SetPos(std::uint32_t s, double p) { _hot[s].local = p - _recs[s].delay; }
     Ext& X(std::uint32_t s);  // the extras of a slot, taken on first use
     PathData& PathOf(std::uint32_t s);
     SeqData& SeqOf(std::uint32_t s);
@@ -229,6 +260,10 @@ private:
 
     enum class GotoMode { Standalone, Nested };
     void Advance(std::uint32_t s, double dt);
+    // One tween off the fast path (skipped when dead, paused or fresh).
+    void SlowStep(std::uint32_t s, int list, double dt);
+    // The fast path of getter/setter and per-update-callback tweens: game code runs (guarded).
+    void FastSetter(std::uint32_t s, float e, float v0);
     // Moves a tween's own clock to `p` and applies everything that happens on the way.
     void Goto(std::uint32_t s, double p, GotoMode mode);
     void Capture(std::uint32_t s, Object* obj);
@@ -247,12 +282,15 @@ private:
     // true when the callback left the tween alive (its generation unchanged).
     bool Fire(std::uint32_t s, TweenCallback Ext::*which, const char* what);
     void UpdateList(int list, double dt);
+    // Re-enables the fast path when the tween qualifies, with fresh copies of its fields.
+    void RefreshFast(std::uint32_t s);
     void RemoveFromList(std::uint32_t s);
     void InsertInList(std::uint32_t s, int list);
     void Flush();
     bool CanFlush() const { return !_updating && _depth == 0; }
     void ReleaseSlot(std::uint32_t s);
 
+    std::vector<Hot> _hot;
     std::vector<Rec> _recs;
     std::vector<Cold> _cold;
     std::deque<Ext> _exts;  // stable addresses: a running callback is never moved

@@ -302,3 +302,41 @@ TEST_F(TweenTest, ResetDropsEveryTweenSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain tweens in mid-play take a fast path; every change must reach it from the next advance.
+TEST_F(TweenTest, ChangesMidPlayReachTheNextAdvance) {
+    LogCapture logs;
+    float x = 0, y = 0;
+    TweenHandle t = Tween::To(&x, 1.0f, 1.0f).SetEase(Ease::Linear).SetId("A");
+    int calls = 0;
+    Tween::To([&] { return y; },
+              [&](float v) {
+                  y = v;
+                  if (++calls == 10) throw std::runtime_error("setter failed");
+              },
+              1.0f, 1.0f)
+        .SetEase(Ease::Linear);
+    Step(30);
+    EXPECT_NEAR(x, 0.5f, 1e-5f);
+    t.SetEase(Ease::InQuad);
+    Step();
+    EXPECT_NEAR(x, (31.0f / 60) * (31.0f / 60), 1e-5f);
+    EXPECT_EQ(Tween::Pause("A"), 1);
+    Step(10);
+    EXPECT_NEAR(x, (31.0f / 60) * (31.0f / 60), 1e-5f);
+    EXPECT_EQ(Tween::Play("A"), 1);
+    t.OnUpdate(Rec("update"));
+    Step();
+    EXPECT_NEAR(x, (32.0f / 60) * (32.0f / 60), 1e-5f);
+    EXPECT_EQ(log, Strings{"update@42"});
+    Step(28);
+    EXPECT_EQ(x, 1.0f);  // 60 advancing frames and 10 paused ones: ends in frame 70
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "setter failed"));
+}
+
+}  // namespace
