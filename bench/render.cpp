@@ -144,6 +144,7 @@ void BM_SdlWindow540x960(benchmark::State& state) {
     }
     // Building the list and turning it into SDL geometry, without the driver's present.
     state.counters["build_and_submit_ms"] = drawMs / static_cast<double>(state.iterations());
+    state.counters["batches"] = window->renderer().lastBatchCount();
 }
 BENCHMARK(BM_SdlWindow540x960)->Unit(benchmark::kMillisecond);
 

@@ -34,6 +34,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
     SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_r, &info) == 0 && info.name && std::string(info.name) == "software") _padTextures = true;
+    // The software renderer samples sub-rectangles of a texture a texel off; it keeps one
+    // texture per picture.
+    _useAtlas = !_padTextures;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -41,6 +44,81 @@ SdlRenderer::~SdlRenderer() {
         for (auto& [k, c] : *m) SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : _rounded) SDL_DestroyTexture(c.tex);
     for (auto* t : _frameTextures) SDL_DestroyTexture(t);
+    if (_atlas) SDL_DestroyTexture(_atlas);
+}
+
+bool SdlRenderer::AtlasReady() {
+    if (!_useAtlas || _atlasFailed) return false;
+    if (!_atlas) {
+        _atlas = SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        if (!_atlas) {
+            Log::Warnf("SDL renderer: no {}x{} atlas ({}); one texture per picture", kAtlasSize, kAtlasSize, SDL_GetError());
+            _atlasFailed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_atlas, SDL_ScaleModeNearest);
+        AtlasReset();
+    }
+    return true;
+}
+
+void SdlRenderer::AtlasReset() {
+    _atlasEntries.clear();
+    _shelfX = _shelfY = _shelfH = 0;
+}
+
+const SdlRenderer::AtlasEntry* SdlRenderer::AtlasFind(const AtlasKey& key) {
+    auto it = _atlasEntries.find(key);
+    return it == _atlasEntries.end() ? nullptr : &it->second;
+}
+
+SdlRenderer::TexRef SdlRenderer::AtlasPut(const AtlasKey& key, int w, int h, const std::uint8_t* rgba,
+                                          std::shared_ptr<const void> keep) {
+    if (const AtlasEntry* e = AtlasFind(key)) return e->ref;
+    if (!AtlasReady() || w <= 0 || h <= 0 || w > kAtlasMaxEntry || h > kAtlasMaxEntry) return {};
+    int pw = w + 2, ph = h + 2;  // one texel of repeated edge around each picture
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (_shelfX + pw > kAtlasSize) {
+            _shelfY += _shelfH;
+            _shelfX = 0;
+            _shelfH = 0;
+        }
+        if (_shelfY + ph <= kAtlasSize) break;
+        // Full: draw what is queued, then start the atlas over.
+        Flush();
+        AtlasReset();
+    }
+    if (_shelfY + ph > kAtlasSize) return {};
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(pw) * ph * 4);
+    for (int y = 0; y < ph; ++y) {
+        int sy = std::clamp(y - 1, 0, h - 1);
+        for (int x = 0; x < pw; ++x) {
+            int sx = std::clamp(x - 1, 0, w - 1);
+            std::memcpy(&padded[(static_cast<std::size_t>(y) * pw + x) * 4], rgba + (static_cast<std::size_t>(sy) * w + sx) * 4, 4);
+        }
+    }
+    SDL_Rect dst{_shelfX, _shelfY, pw, ph};
+    SDL_UpdateTexture(_atlas, &dst, padded.data(), pw * 4);
+    const float inv = 1.0f / kAtlasSize;
+    TexRef ref{_atlas, (_shelfX + 1) * inv, (_shelfY + 1) * inv, (_shelfX + 1 + w) * inv, (_shelfY + 1 + h) * inv};
+    _atlasEntries[key] = {ref, std::move(keep)};
+    _shelfX += pw;
+    _shelfH = std::max(_shelfH, ph);
+    return ref;
+}
+
+SdlRenderer::TexRef SdlRenderer::White() {
+    if (!AtlasReady()) return {};
+    static const std::uint8_t white[4 * 4 * 4] = {
+        255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+        255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+        255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+        255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    TexRef r = AtlasPut({0, 0, 0}, 4, 4, white, nullptr);
+    // Sample the middle of the block only.
+    float cu = (r.u0 + r.u1) / 2, cv = (r.v0 + r.v1) / 2;
+    return {r.tex, cu, cv, cu, cv};
 }
 
 SDL_Texture* SdlRenderer::Upload(int w, int h, const std::uint8_t* rgba) {
@@ -70,17 +148,27 @@ SDL_Texture* SdlRenderer::Upload(int w, int h, const std::uint8_t* rgba) {
     return t;
 }
 
-SDL_Texture* SdlRenderer::ImageTexture(const std::shared_ptr<const RgbaImage>& img) {
+SdlRenderer::TexRef SdlRenderer::ImageTexture(const std::shared_ptr<const RgbaImage>& img) {
+    if (_useAtlas && img->width <= kAtlasMaxEntry && img->height <= kAtlasMaxEntry) {
+        TexRef r = AtlasPut({3, reinterpret_cast<std::uintptr_t>(img.get()), 0}, img->width, img->height,
+                            img->pixels.data(), img);
+        if (r.tex) return r;
+    }
     auto& c = _images[img.get()];
     if (!c.tex) {
         c.tex = Upload(img->width, img->height, img->pixels.data());
         c.keep = img;
     }
     c.lastUsed = _frame;
-    return c.tex;
+    return {c.tex};
 }
 
-SDL_Texture* SdlRenderer::RuntimeTexture(const std::shared_ptr<const Texture>& t) {
+SdlRenderer::TexRef SdlRenderer::RuntimeTexture(const std::shared_ptr<const Texture>& t) {
+    if (_useAtlas && t->width <= 64 && t->height <= 64) {
+        TexRef r = AtlasPut({4, reinterpret_cast<std::uintptr_t>(t.get()), t->version}, t->width, t->height,
+                            t->rgba.data(), t);
+        if (r.tex) return r;
+    }
     auto& c = _runtime[t.get()];
     if (c.tex && c.version != t->version) {
         SDL_DestroyTexture(c.tex);
@@ -92,27 +180,37 @@ SDL_Texture* SdlRenderer::RuntimeTexture(const std::shared_ptr<const Texture>& t
         c.keep = t;
     }
     c.lastUsed = _frame;
-    return c.tex;
+    return {c.tex};
 }
 
-SDL_Texture* SdlRenderer::TextTexture(const std::shared_ptr<const Coverage>& cov) {
-    auto& c = _texts[cov.get()];
-    if (!c.tex) {
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(cov->width) * cov->height * 4, 255);
-        for (std::size_t i = 0; i < cov->alpha.size(); ++i) rgba[i * 4 + 3] = cov->alpha[i];
-        c.tex = Upload(cov->width, cov->height, rgba.data());
-        c.keep = cov;
+SdlRenderer::TexRef SdlRenderer::TextTexture(const std::shared_ptr<const Coverage>& cov) {
+    AtlasKey key{2, reinterpret_cast<std::uintptr_t>(cov.get()), 0};
+    if (const AtlasEntry* e = AtlasFind(key)) return e->ref;
+    auto it = _texts.find(cov.get());
+    if (it != _texts.end()) {
+        it->second.lastUsed = _frame;
+        return {it->second.tex};
     }
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(cov->width) * cov->height * 4, 255);
+    for (std::size_t i = 0; i < cov->alpha.size(); ++i) rgba[i * 4 + 3] = cov->alpha[i];
+    if (_useAtlas) {
+        TexRef r = AtlasPut(key, cov->width, cov->height, rgba.data(), cov);
+        if (r.tex) return r;
+    }
+    auto& c = _texts[cov.get()];
+    c.tex = Upload(cov->width, cov->height, rgba.data());
+    c.keep = cov;
     c.lastUsed = _frame;
-    return c.tex;
+    return {c.tex};
 }
 
-SDL_Texture* SdlRenderer::RoundedTexture(int w, int h, float radius) {
+SdlRenderer::TexRef SdlRenderer::RoundedTexture(int w, int h, float radius) {
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
     int r10 = static_cast<int>(std::lround(radius * 10));
     std::uint64_t key = (static_cast<std::uint64_t>(w) << 40) | (static_cast<std::uint64_t>(h) << 20) |
                         static_cast<std::uint64_t>(r10 & 0xFFFFF);
+    if (const AtlasEntry* e = AtlasFind({1, key, 0})) return e->ref;
     auto& c = _rounded[key];
     if (!c.tex) {
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
@@ -121,10 +219,17 @@ SDL_Texture* SdlRenderer::RoundedTexture(int w, int h, float radius) {
                 // Texture rows run top-down; the shape is symmetric, so local y = h - 1 - y is the same test.
                 rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] =
                     InsideRounded(x + 0.5f, h - (y + 0.5f), static_cast<float>(w), static_cast<float>(h), radius) ? 255 : 0;
+        if (_useAtlas) {
+            TexRef r = AtlasPut({1, key, 0}, w, h, rgba.data(), nullptr);
+            if (r.tex) {
+                _rounded.erase(key);
+                return r;
+            }
+        }
         c.tex = Upload(w, h, rgba.data());
     }
     c.lastUsed = _frame;
-    return c.tex;
+    return {c.tex};
 }
 
 SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph, bool rounded,
@@ -169,6 +274,7 @@ void SdlRenderer::Flush() {
         SDL_RenderSetClipRect(_r, &_batch.clip);
     else
         SDL_RenderSetClipRect(_r, nullptr);
+    ++_batches;
     SDL_RenderGeometry(_r, _batch.texture, _batch.vertices.data(), static_cast<int>(_batch.vertices.size()),
                        _batch.indices.data(), static_cast<int>(_batch.indices.size()));
     _batch.vertices.clear();
@@ -186,7 +292,8 @@ void SdlRenderer::Use(SDL_Texture* tex, bool clipped, const SDL_Rect& clip) {
     _batch.clip = clip;
 }
 
-void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, bool flipTexV) {
+void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, const TexRef& t,
+                         bool flipTexV) {
     if (uv.size() < 3) return;
     int base = static_cast<int>(_batch.vertices.size());
     for (auto& q : uv) {
@@ -194,7 +301,8 @@ void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, V
         SDL_Vertex vx;
         vx.position = {p.x, p.y};
         vx.color = c;
-        vx.tex_coord = {q.x, flipTexV ? 1 - q.y : q.y};
+        float tu = q.x, tv = flipTexV ? 1 - q.y : q.y;
+        vx.tex_coord = {t.u0 + tu * (t.u1 - t.u0), t.v0 + tv * (t.v1 - t.v0)};
         _batch.vertices.push_back(vx);
     }
     for (int i = 1; i + 1 < static_cast<int>(uv.size()); ++i) {
@@ -240,6 +348,8 @@ void SdlRenderer::Render(const DrawList& list) {
         }
     }
     Flush();
+    _lastBatches = _batches;
+    _batches = 0;
     SDL_RenderSetClipRect(_r, nullptr);
     if (_frame % 120 == 0) {
         Evict(_texts, _frame, 300);
@@ -261,7 +371,7 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
     bool rounded = item.rounded;
     const std::uint8_t* pic = nullptr;
     int pw = 0, ph = 0;
-    SDL_Texture* tex = nullptr;
+    TexRef tex;
     std::shared_ptr<const RgbaImage> img;
     if (item.texture && item.texture->width > 0 && item.texture->height > 0 &&
         item.texture->rgba.size() >= static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
@@ -288,13 +398,15 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
                  mask->cells.size() < static_cast<std::size_t>(mask->width) * mask->height))
         mask = nullptr;
     if (mask)
-        tex = MaskedTexture(item, pic, pw, ph, rounded, wpx, hpx, radius);
+        tex = {MaskedTexture(item, pic, pw, ph, rounded, wpx, hpx, radius)};
     else if (rounded)
         tex = RoundedTexture(static_cast<int>(std::lround(wpx)), static_cast<int>(std::lround(hpx)), radius);
-    Use(tex, clipped, clip);
+    else if (!tex.tex)
+        tex = White();
+    Use(tex.tex, clipped, clip);
     std::vector<Vector2> poly =
         fill.whole ? std::vector<Vector2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}} : FillPolygon(fill);
-    AddFan(poly, bl, u, v, ToSdl(c));
+    AddFan(poly, bl, u, v, ToSdl(c), tex);
     if (rounded && !item.label.empty()) {
         Color lc = LabelColorOn(c);
         lc.a = c.a;
@@ -321,13 +433,15 @@ void SdlRenderer::DrawText(const DrawItem& item, const std::string& text, float 
     bx = std::round(bx);
     by = std::round(by);
     Vector2 o = bl + eu * bx + ev * (hpx - by - ch);
-    Use(TextTexture(cov), clipped, clip);
-    AddFan({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, o, eu * cw, ev * ch, ToSdl(color));
+    TexRef t = TextTexture(cov);
+    Use(t.tex, clipped, clip);
+    AddFan({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, o, eu * cw, ev * ch, ToSdl(color), t);
 }
 
 void SdlRenderer::DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rect& clip) {
     if (item.points.size() < 2 || item.color.a <= 0 || item.width <= 0) return;
-    Use(nullptr, clipped, clip);
+    TexRef white = White();
+    Use(white.tex, clipped, clip);
     SDL_Color c = ToSdl(item.color);
     float hw = item.width * _map.sx / 2;
     std::vector<Vector2> pts;
@@ -340,7 +454,7 @@ void SdlRenderer::DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rec
         float len = d.Length();
         if (len < 1e-6f) continue;
         Vector2 n{-d.y / len * hw, d.x / len * hw};
-        AddFan({a + n, b + n, b - n, a - n}, o, ux, vy, c, false);
+        AddFan({a + n, b + n, b - n, a - n}, o, ux, vy, c, white, false);
     }
     if (hw >= 1.0f) {
         for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
@@ -349,7 +463,7 @@ void SdlRenderer::DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rec
                 float a = k * (2 * math::kPi / 16);
                 disc.push_back({pts[i].x + std::cos(a) * hw, pts[i].y + std::sin(a) * hw});
             }
-            AddFan(disc, o, ux, vy, c, false);
+            AddFan(disc, o, ux, vy, c, white, false);
         }
     }
 }

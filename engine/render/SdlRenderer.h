@@ -36,8 +36,40 @@ public:
     int width() const { return _w; }
     int height() const { return _h; }
     std::size_t TextureCount() const { return _images.size() + _texts.size() + _runtime.size() + _rounded.size(); }
+    // Whether generated pictures share one atlas texture (all but SDL's software renderer).
+    bool usesAtlas() const { return _useAtlas; }
+    // Geometry batches sent in the last frame.
+    int lastBatchCount() const { return _lastBatches; }
+    void SetUseAtlas(bool on) { _useAtlas = on && !_padTextures; }
 
 private:
+    // A texture and the part of it a picture occupies.
+    struct TexRef {
+        SDL_Texture* tex = nullptr;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    // Generated pictures (placeholders, texts, small sprites and a white block for plain colours)
+    // share one atlas texture, so a frame goes out in a few batches.
+    struct AtlasKey {
+        int kind;
+        std::uint64_t a, b;
+        bool operator<(const AtlasKey& o) const {
+            return kind != o.kind ? kind < o.kind : (a != o.a ? a < o.a : b < o.b);
+        }
+    };
+    struct AtlasEntry {
+        TexRef ref;
+        std::shared_ptr<const void> keep;
+    };
+    static constexpr int kAtlasSize = 2048;
+    static constexpr int kAtlasMaxEntry = 512;
+    bool AtlasReady();
+    // The entry for a key, uploading the picture when new; tex null when it does not fit.
+    TexRef AtlasPut(const AtlasKey& key, int w, int h, const std::uint8_t* rgba, std::shared_ptr<const void> keep);
+    const AtlasEntry* AtlasFind(const AtlasKey& key);
+    void AtlasReset();
+    TexRef White();
+
     struct Batch {
         SDL_Texture* texture = nullptr;
         bool clipped = false;
@@ -48,15 +80,16 @@ private:
     void Flush();
     void Use(SDL_Texture* tex, bool clipped, const SDL_Rect& clip);
     // A polygon in a quad's (u, v), fanned from its first point.
-    void AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, bool flipTexV = true);
+    void AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, const TexRef& t,
+                bool flipTexV = true);
     void DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& clip);
     void DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align, Color color,
                   bool clipped, const SDL_Rect& clip);
     void DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rect& clip);
-    SDL_Texture* ImageTexture(const std::shared_ptr<const RgbaImage>& img);
-    SDL_Texture* RuntimeTexture(const std::shared_ptr<const Texture>& t);
-    SDL_Texture* TextTexture(const std::shared_ptr<const Coverage>& cov);
-    SDL_Texture* RoundedTexture(int w, int h, float radius);
+    TexRef ImageTexture(const std::shared_ptr<const RgbaImage>& img);
+    TexRef RuntimeTexture(const std::shared_ptr<const Texture>& t);
+    TexRef TextTexture(const std::shared_ptr<const Coverage>& cov);
+    TexRef RoundedTexture(int w, int h, float radius);
     SDL_Texture* MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph, bool rounded,
                                float wpx, float hpx, float radius);
     SDL_Texture* Upload(int w, int h, const std::uint8_t* rgba);
@@ -66,6 +99,12 @@ private:
     ScreenMap _map;
     Color _clear{0.16f, 0.17f, 0.2f, 1};
     bool _padTextures = false;
+    bool _useAtlas = false;
+    int _batches = 0, _lastBatches = 0;
+    SDL_Texture* _atlas = nullptr;
+    bool _atlasFailed = false;
+    int _shelfX = 0, _shelfY = 0, _shelfH = 0;
+    std::map<AtlasKey, AtlasEntry> _atlasEntries;
     Batch _batch;
     std::uint64_t _frame = 0;
     struct Cached {
