@@ -130,6 +130,29 @@ TEST(WindowScreenshotTest, WindowShowsWhatTheSoftwareRendererDraws) {
     EXPECT_LT(d.meanAbs, 4.0) << window->rendererName() << ", see " << out;
     EXPECT_LT(d.fractionOver, 0.03) << window->rendererName() << ", see " << out;
 
+    // More generated pictures than the window's atlas holds: it starts over within the frame and
+    // every picture still shows right.
+    DrawList big;
+    for (int i = 0; i < 40; ++i) {
+        DrawItem it;
+        float w = 700 + 7 * i, h = 800 + 5 * i;  // 350..490 x 400..500 pixels, all different
+        float x = 40 + (i % 4) * 90, y = 60 + (i / 4) * 100;
+        it.corners = {Vector2{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}};
+        it.color = {0.2f + 0.02f * i, 0.8f - 0.015f * i, 0.5f, 1};
+        it.rounded = true;
+        it.label = "item " + std::to_string(i);
+        it.fontSize = 40;
+        big.Add(it);
+    }
+    window->Draw(big);
+    auto bigPx = window->ReadPixels();
+    window->Show();
+    render::SoftwareRenderer bigSw(540, 960);
+    bigSw.Render(big);
+    auto bd = render_test::Compare(bigSw.Pixels(), bigPx);
+    EXPECT_LT(bd.meanAbs, 4.0);
+    EXPECT_LT(bd.fractionOver, 0.03);
+
     // Window input: the left button is touch 0 in canvas points (y up); Escape is the back key.
     InputQueue::Drain();
     SDL_Event e{};
