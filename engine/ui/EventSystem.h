@@ -56,6 +56,8 @@ public:
     void ProcessPointerEvents(const std::vector<InputEvent>& events);
     // Drops recorded receivers that became inactive, disabled or destroyed.
     void CheckReceivers();
+    // Forgets a held pointer without sending anything (its receivers lose the press).
+    void Forget(int pointerId) { _pointers.erase(pointerId); }
     void Reset();
 
 private:

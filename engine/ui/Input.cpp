@@ -270,7 +270,10 @@ void Input::SetMultiTouchEnabled(bool on) {
         s.firstTouch = primary;
         for (auto& [id, t] : s.touches)
             if (id != primary && !t.endedThisFrame) s.ignored.insert(id);
-        for (int id : s.ignored) s.touches.erase(id);
+        for (int id : s.ignored) {
+            s.touches.erase(id);
+            EventSystem::Get().Forget(id);
+        }
     }
 }
 

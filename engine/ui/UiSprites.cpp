@@ -1,6 +1,7 @@
 #include "engine/ui/UiSprites.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/StaticReset.h"
 
 namespace engine {
 
@@ -9,6 +10,8 @@ UiSprites::Lookup& Installed() {
     static UiSprites::Lookup lookup;
     return lookup;
 }
+// A lookup installed by a test or tool does not outlive a world reset.
+StaticResetRegistrar resetLookup([] { Installed() = nullptr; });
 }  // namespace
 
 void UiSprites::SetLookup(Lookup lookup) { Installed() = std::move(lookup); }

@@ -20,7 +20,7 @@ struct UiSpriteInfo {
 class UiSprites {
 public:
     using Lookup = std::function<std::optional<UiSpriteInfo>(const std::string& name)>;
-    // Null: back to the default lookup (the sprite catalogue).
+    // Null: back to the default lookup (the sprite catalogue). World::Reset() also goes back.
     static void SetLookup(Lookup lookup);
     static std::optional<UiSpriteInfo> Find(const std::string& name);
 };

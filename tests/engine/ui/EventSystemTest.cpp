@@ -364,6 +364,16 @@ TEST_F(EventSystemTest, MultiTouchOffIgnoresTheSecondTouch) {
     Up({800, 300}, 1);
     Up({300, 300}, 0);
     EXPECT_EQ(*log, (Steps{"A:down", "B:down", "B:up", "B:click", "A:up", "A:click"}));
+
+    // Switched off while two touches are down: the later one stops existing at once.
+    log->clear();
+    Down({300, 300}, 0);
+    Down({800, 300}, 1);
+    Input::SetMultiTouchEnabled(false);
+    EXPECT_EQ(Input::touchCount(), 1);
+    Up({800, 300}, 1);
+    Up({300, 300}, 0);
+    EXPECT_EQ(*log, (Steps{"A:down", "B:down", "A:up", "A:click"}));
 }
 
 TEST_F(EventSystemTest, PollingAndKeys) {
