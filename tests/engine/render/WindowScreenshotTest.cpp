@@ -103,7 +103,7 @@ private:
 
 TEST(WindowScreenshotTest, WindowShowsWhatTheSoftwareRendererDraws) {
     std::string xvfb = FindXvfb();
-    if (xvfb.empty() || (access("/usr/bin/xvfb-run", X_OK) != 0 && xvfb.empty())) GTEST_SKIP() << "Xvfb is not installed";
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
     XvfbServer server(xvfb);
     ASSERT_TRUE(server.running()) << "Xvfb did not start";
 
