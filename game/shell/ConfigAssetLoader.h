@@ -11,7 +11,16 @@
 // template exists: an entry whose Prefab names no template is left out with an info line, so a
 // level is added to the game by its template plus its entry here. An entry with an unknown
 // picture, a repeated key or a malformed member is a data fault: logged at error level and left
-// out. Loaded assets are shared for the run (cached by name; the cache starts over when the
+// out.
+//
+// The shipped play order (assets/config/LevelConfigCollection.json): the levels of the built-in
+// level-sorting table in the lobby's order (by the table's index), so the lobby's sequential moves
+// land every tile where the table puts it; then the levels the table does not list. Templates are
+// named after the level folders (levels/Amanda for the key Amady, levels/Huggy for Hugiee,
+// levels/Sahur for TuneTuneTuneSahur, ...). Keys with no level content are not listed;
+// TuneTuneTuneSahur1 and the Creamy level are left for their issue to add.
+//
+// Loaded assets are shared for the run (cached by name; the cache starts over when the
 // asset catalogues are reloaded or the engine is reset).
 
 #include <memory>

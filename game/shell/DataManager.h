@@ -35,7 +35,8 @@ public:
     // Brings every registered record up, in list order.
     void Initiate() override;
 
-    // The first registered record that is a T, or null.
+    // The first registered record that is a T, or null (no log line). The game's
+    // "Missing GameData: {0}" is for a record list that does not exist; this list always does.
     template <class T>
     T* GetData() {
         for (auto& r : gameDatasList)

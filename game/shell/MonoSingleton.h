@@ -11,6 +11,8 @@
 //  - OnApplicationQuit clears the registration (DataManager replaces it to save instead).
 //
 // Initiate() runs once per registered instance, from whichever path registered it first.
+// The temporary holder is a root object of the active scene (of the kept-across-loads scene when
+// no scene is loaded); the search sees active objects of every loaded scene, kept ones included.
 //
 //     class GameManager : public MonoSingleton<GameManager> {
 //         ENGINE_COMPONENT(GameManager, "GameManager")

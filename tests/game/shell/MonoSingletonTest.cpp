@@ -108,3 +108,36 @@ TEST_F(MonoSingletonTest, QuitClearsTheRegistration) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioSource.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/Master.h"
+
+namespace {
+
+TEST_F(MonoSingletonTest, MasterBootsTheAudioOnceAndStaysFirst) {
+    AddConfigManager(MakeCollectionOfSize(1));
+    AddDataManager();
+    engine::Node* audioNode = scene->CreateRoot("AudioManager");
+    auto* audio = audioNode->AddComponent<AudioManager>();
+    audio->musicSource = audioNode->AddComponent<engine::AudioSource>();
+    engine::Log::SetEnabled(false);
+    auto* first = scene->CreateRoot("Master")->AddComponent<Master>();
+    EXPECT_EQ(Master::Instance.Get(), first);
+    EXPECT_FALSE(first->isMasterReady);
+    Step(2);
+    EXPECT_TRUE(first->isMasterReady);
+    EXPECT_TRUE(audio->isInit);
+    EXPECT_TRUE(engine::Log::Enabled()) << "the boot switches the log on";
+    EXPECT_EQ(first->GetNode().GetScene(), &engine::World::Get().Persistent()) << "kept across scene loads";
+
+    engine::LogCapture log;
+    engine::Ref<Master> second(scene->CreateRoot("Master2")->AddComponent<Master>());
+    Step();
+    EXPECT_FALSE(second) << "the second one is gone";
+    EXPECT_EQ(Master::Instance.Get(), first);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Another instance of Master is already exist! Destroying self..."));
+}
+
+}  // namespace
