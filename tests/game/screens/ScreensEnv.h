@@ -9,9 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
@@ -21,6 +26,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/shell/BaseLevelController.h"
+#include "game/shell/ConfigManager.h"
+#include "game/shell/LevelConfigCollection.h"
 #include "game/shell/DataManager.h"
 #include "game/shell/DataUser.h"
 #include "game/shell/GameManager.h"
@@ -103,9 +110,25 @@ protected:
         ScreensTest::TearDown();
     }
     void AllowError(std::string fragment) { _allowed.push_back(std::move(fragment)); }
+    // Every configured level plays the test level (registered templates take precedence over the
+    // level files), so the whole configured list is playable and nothing of real level content runs.
     void RegisterLevels() {
-        engine::Templates::Register("levels/Orange", kTestLevelJson, "TestLevel (screens)");
-        engine::Templates::Register("levels/Mint", kTestLevelJson, "TestLevel (screens)");
+        engine::Assets::EnsureLoaded();
+        std::ifstream in(std::filesystem::path(engine::Assets::Dir()) / "config" / "LevelConfigCollection.json");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const auto json = nlohmann::json::parse(ss.str(), nullptr, false);
+        ASSERT_TRUE(json.is_object()) << "the level configuration parses";
+        for (const auto& entry : json["_levelConfigs"])
+            if (entry.contains("Prefab") && entry["Prefab"].is_string())
+                engine::Templates::Register(entry["Prefab"].get<std::string>(), kTestLevelJson, "TestLevel (screens)");
+    }
+    static LevelConfigCollection* Levels() {
+        return ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
+    }
+    static LevelKey NextAfter(LevelKey key) {
+        LevelConfigCollection* c = Levels();
+        return c->GetNextLevel(c->IndexOf(c->GetConfig(key)))->LevelKey;
     }
     void Restart() {
         ScreensTest::Restart();
