@@ -330,6 +330,13 @@ void Manager::Flush() {
 }
 
 void Manager::Clear() {
+    if (_updating || _depth > 0) {
+        // Called from game code inside the tween phase: the arrays are in use, so every tween just
+        // dies silently now and the storage is released at the end of the phase.
+        for (std::uint32_t s = 0; s < _recs.size(); ++s) MarkDead(s);
+        _lastFrame = -1;
+        return;
+    }
     _hot.clear();
     _recs.clear();
     _cold.clear();

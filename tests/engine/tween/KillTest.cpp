@@ -203,3 +203,21 @@ TEST_F(KillTest, CompleteOnANotYetStartedTweenCapturesAndLands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KillTest, WorldResetFromATweenCallbackDropsEverythingSafely) {
+    float a = 0, b = 0;
+    Tween::To(&a, 1.0f, 2.0f / 60).OnComplete([] { World::Get().Reset(); });
+    Make("later", &b);
+    Step(2);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    EXPECT_EQ(log, Strings{"later.start@1"});  // no kill callbacks: reset is silent
+    scene = World::Get().CreateScene("Again");
+    float c = 0;
+    Tween::To(&c, 1.0f, 1.0f / 60);
+    Step();
+    EXPECT_EQ(c, 1.0f);
+}
+
+}  // namespace
