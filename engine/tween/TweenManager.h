@@ -1,14 +1,17 @@
 #pragma once
-// The tween manager (engine internal; game code uses Tween.h). Storage:
-//  - `_recs`: one compact hot record per slot (timeline, values, output), reused through a free
-//    list; a handle is (slot, generation) and the generation bumps when the tween dies;
-//  - `_cold`: creation serial, interned id and owning sequence, per slot;
-//  - `_exts`: pooled extras (callbacks, getter/setter, curve, path, sequence items) taken only by
-//    tweens that need them; their vectors keep their capacity when reused;
+// The tween manager (engine internal; game code uses Tween.h). Storage, per slot:
+//  - `_hot`: 32 bytes, the own clock and copies of what the fast path reads (a plain tween in
+//    mid-play costs one half cache line per frame);
+//  - `_recs`: the full record (timeline, start and end values, output, flags);
+//  - `_cold`: creation serial, interned id and owning sequence;
+//  - extras from pools, taken only by tweens that need them: callbacks and getter/setter
+//    (`_exts`), paths, sequence items and curves (pools of their own, so reused vectors keep
+//    their capacity for the same role);
 //  - two ordered lists of live slots (scaled, real), in creation order.
-// A dead slot keeps its record and extras until the end of the tween phase, so callbacks that are
-// running when their tween is killed stay valid, and a slot is never reused while a list still
-// names it. In steady state (pools warm) creating, advancing and killing tweens allocates nothing.
+// A handle is (slot, generation); the generation bumps when the tween dies. A dead slot keeps its
+// record and extras until the end of the tween phase, so callbacks that are running when their
+// tween is killed stay valid, and a slot is never reused while a list still names it. In steady
+// state (pools warm) creating, advancing and killing tweens allocates nothing.
 
 #include <algorithm>
 #include <cstdint>
