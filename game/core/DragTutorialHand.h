@@ -1,7 +1,8 @@
 #pragma once
 // DragTutorialHand: a pointing hand that glides from a start point to a target point over and
 // over, showing the player where to drag a tool. The points' world positions are read when Show
-// runs; a point that moves later is not followed until the next Show.
+// runs; a point that moves later is not followed until the next Show. A missing hand or point is
+// logged at error level and the hint shows without moving.
 
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"

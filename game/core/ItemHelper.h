@@ -2,6 +2,9 @@
 // ItemHelper: static operations on rectangle items shared by every level. The slide-in and
 // slide-out tweens of tools and trays (tagged "GAMEPLAY", so leaving a level kills them without
 // completing), the rectangle-overlap hit test of dragged items, and the pivot-inside test.
+//
+// The slide-in sets no ease of its own: it runs with the tween library's default (OutQuad). A null
+// item makes the tests answer false and the slides do nothing (no tween, no completion).
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 // TutotialPos: a hand that traces a polyline over and over and, after one pass, reveals a hidden
 // item panel. Bound to editor-wired events. OnPlayTutorialHand kills nothing, so a second call
 // while a loop runs adds a second loop; OnHide kills the stored one and leaves the panel as it is.
+// With no hand or no path point, OnPlayTutorialHand logs an error and only shows the hint object.
 
 #include <vector>
 
