@@ -60,7 +60,8 @@ void Image::Draw(DrawContext& ctx) const {
             item.color = {item.color.r * base.r, item.color.g * base.g, item.color.b * base.b,
                           item.color.a * base.a};
             item.rounded = true;
-            item.label = _sprite.name;
+            // A partly filled bar or dial shows no name: it would sit across the cut.
+            if (item.fillAmount >= 1) item.label = _sprite.name;
         }
         Vector2 size = Transform().Size();
         item.fontSize = std::clamp(std::min(std::fabs(size.x), std::fabs(size.y)) * 0.18f, 14.0f, 40.0f);
