@@ -35,6 +35,12 @@ void UIScreenJudge::Fields(engine::FieldVisitor& v) {
 }
 
 void UIScreenJudge::LoadConfigs(const engine::SpriteName& finalForm) {
+    // A level without a final picture is a data fault: logged, and the judge keeps the picture it
+    // had rather than draw an empty box.
+    if (finalForm.empty()) {
+        engine::Log::Error("UIScreenJudge.LoadConfigs: the level has no final picture");
+        return;
+    }
     for (engine::Image* img : {_characterImage.Get(), _characterShadow.Get()}) {
         if (!img) continue;
         img->SetSprite(finalForm);

@@ -43,7 +43,8 @@ class UIScreenJudge : public ScreenBase {
 public:
     void Fields(engine::FieldVisitor& v) override;
 
-    // The character image and its shadow both take the level's final picture at native size.
+    // The character image and its shadow both take the level's final picture at native size (an
+    // empty name is logged and changes nothing).
     void LoadConfigs(const engine::SpriteName& finalForm);
     void OnShow() override;
     // Started on the screen, not awaited. owner null: the continuation always runs.
