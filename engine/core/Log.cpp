@@ -25,8 +25,8 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = new LogState;  // never destroyed: objects may log while statics go away
+    return *state;
 }
 
 spdlog::level::level_enum ToSpd(LogLevel l) {

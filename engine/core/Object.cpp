@@ -16,9 +16,11 @@ struct ObjectTable {
     std::size_t live = 0;
 };
 
+// Never destroyed: objects owned by other statics (the world's scenes) are freed at exit after
+// function-local statics constructed later are gone.
 ObjectTable& Table() {
-    static ObjectTable t;
-    return t;
+    static ObjectTable* t = new ObjectTable;
+    return *t;
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ struct SchedulerState {
 };
 
 SchedulerState& St() {
-    static SchedulerState s;
-    return s;
+    static SchedulerState* s = new SchedulerState;  // never destroyed (see ObjectTable)
+    return *s;
 }
 
 TaskPromise* Resolve(TaskId id) {
