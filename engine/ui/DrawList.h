@@ -23,7 +23,8 @@ enum class TextAlign {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-// A coverage mask over a quad (scratch cards): one byte per cell, 0 = hidden, 255 = shown.
+// A coverage mask over a quad (scratch cards): one byte per cell, 0 = hidden, 255 = shown;
+// rows are stored top row first (row 0 lies along the quad's top edge).
 // Cells are stored top row first (like pictures); cell (0, 0) covers the quad's top-left corner.
 struct DrawMask {
     int width = 0, height = 0;

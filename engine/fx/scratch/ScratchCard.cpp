@@ -184,8 +184,15 @@ void ScratchSurface::Draw(DrawContext& ctx) const {
             _mask->width = g.Columns();
             _mask->height = g.Rows();
             _mask->cells.resize(g.Cells().size());
+            // The grid keeps its bottom row first; draw masks are stored top row first.
             const auto& cells = g.Cells();
-            for (std::size_t i = 0; i < cells.size(); ++i) _mask->cells[i] = cells[i] ? 0 : 255;
+            const int cols = g.Columns(), rows = g.Rows();
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    std::size_t from = static_cast<std::size_t>(r) * cols + c;
+                    std::size_t to = static_cast<std::size_t>(rows - 1 - r) * cols + c;
+                    _mask->cells[to] = cells[from] ? 0 : 255;
+                }
             _maskVersion = _version;
         }
         item.mask = _mask;
