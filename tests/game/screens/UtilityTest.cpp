@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/Helpers.h"
 #include "game/shell/ImageSlider.h"
+#include "game/shell/SpiningCircle.h"
 #include "game/shell/Timer.h"
 #include "game/shell/UIHelper.h"
 #include "tests/game/screens/ScreensEnv.h"
@@ -201,6 +204,69 @@ TEST_F(UtilityTest, TimerCountsGameTimeAndPausesOnlyBeforeExpiry) {
     // Start uses the stored length.
     t.StartTimer();
     EXPECT_NEAR(t.GetTimeRemain(), 4, 1e-3);
+}
+
+TEST_F(UtilityTest, TimerPauseTable) {
+    struct Case {
+        const char* name;
+        float stopAt;                  // < 0: no StopTimer
+        std::vector<float> continueAt;  // ContinueTimer calls
+        float expiresAt;               // first moment CheckTimer is true (cooldown 2 from 0)
+    };
+    const Case cases[] = {
+        {"paused 1 s in, continued 5 s later", 1, {6}, 7},
+        {"continued without a pause", -1, {1}, 2},
+        {"continued twice", 1, {1.5f, 4}, 2.5f},
+        {"pause refused after expiry", 3, {5}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step();
+        const double t0 = engine::Time::time();
+        auto at = [&](float s) { StepSeconds(t0 + s - engine::Time::time()); };
+        Timer t;
+        t.SetCooldownTime(2);
+        std::vector<std::pair<float, int>> events;  // 0 stop, 1 continue
+        if (c.stopAt >= 0) events.push_back({c.stopAt, 0});
+        for (float x : c.continueAt) events.push_back({x, 1});
+        std::sort(events.begin(), events.end());
+        bool checkedBefore = false;
+        for (auto [when, what] : events) {
+            if (!checkedBefore && when > c.expiresAt - 0.05f) {
+                at(c.expiresAt - 0.05f);
+                EXPECT_FALSE(t.CheckTimer()) << "just before " << c.expiresAt;
+                checkedBefore = true;
+            }
+            at(when);
+            if (what == 0)
+                t.StopTimer();
+            else
+                t.ContinueTimer();
+        }
+        if (!checkedBefore && engine::Time::time() - t0 < c.expiresAt - 0.05f) {
+            at(c.expiresAt - 0.05f);
+            EXPECT_FALSE(t.CheckTimer()) << "just before " << c.expiresAt;
+        }
+        at(std::max<float>(c.expiresAt + 0.05f, static_cast<float>(engine::Time::time() - t0)));
+        EXPECT_TRUE(t.CheckTimer()) << "just after " << c.expiresAt;
+    }
+}
+
+TEST_F(UtilityTest, SpiningCircleTurnsNinetyDegreesASecondWhileEnabled) {
+    engine::RectTransform* rt = Rect({500, 500}, {100, 100});
+    rt->SetLocalRotationZ(33);
+    auto* spin = rt->GetNode().AddComponent<SpiningCircle>();
+    EXPECT_FLOAT_EQ(rt->rawEulerAngles().z, 0) << "reset when enabled";
+    StepSeconds(1.0);
+    EXPECT_NEAR(rt->rawEulerAngles().z, 90, 0.01);
+    StepSeconds(2.0);
+    EXPECT_NEAR(rt->rawEulerAngles().z, 270, 0.01) << "each loop adds to the last";
+    spin->SetEnabled(false);
+    const float stopped = rt->rawEulerAngles().z;
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(rt->rawEulerAngles().z, stopped);
+    spin->SetEnabled(true);
+    EXPECT_FLOAT_EQ(rt->rawEulerAngles().z, 0);
 }
 
 TEST_F(UtilityTest, TimerFollowsTheTimeScale) {
