@@ -1,5 +1,7 @@
 #include "engine/render/SdlWindow.h"
 
+#include "engine/core/Application.h"
+
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -44,6 +46,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     }
     // Draw at the logical size whatever the display density.
     SDL_RenderSetLogicalSize(w->_sdlRenderer, options.width, options.height);
+    w->_vsync = options.vsync ? 1 : 0;
     w->_renderer = std::make_unique<SdlRenderer>(w->_sdlRenderer, options.width, options.height);
     return w;
 }
@@ -195,6 +198,12 @@ void SdlWindow::Draw(const DrawList& list) { _renderer->Render(list); }
 void SdlWindow::Show() { SDL_RenderPresent(_sdlRenderer); }
 
 void SdlWindow::Present(const DrawList& list) {
+    int wanted = Application::vSyncCount() > 0 ? 1 : 0;
+    if (wanted != _vsync && _sdlRenderer) {
+        if (SDL_RenderSetVSync(_sdlRenderer, wanted) != 0)
+            Log::Warnf("Vertical sync cannot be switched {}: {}", wanted ? "on" : "off", SDL_GetError());
+        _vsync = wanted;  // asked once; a failure is not retried every frame
+    }
     Draw(list);
     Show();
 }

@@ -47,7 +47,8 @@ public:
     // Returns false once the window was asked to close.
     bool PumpEvents();
     bool closeRequested() const { return _closeRequested; }
-    // Draws a list and shows it.
+    // Draws a list and shows it; first applies a changed vertical-sync setting
+    // (engine::Application::vSyncCount).
     void Present(const DrawList& list);
     // Draws a list without showing it (for reading the pixels back).
     void Draw(const DrawList& list);
@@ -72,6 +73,7 @@ private:
     int _w = 540, _h = 960;
     Callbacks _callbacks;
     bool _closeRequested = false;
+    int _vsync = 1;  // the vertical-sync setting in force
     bool _minimised = false;
     bool _mouseDown = false;
     std::map<SDL_FingerID, int> _fingers;  // SDL finger -> touch id (1, 2, ...)
