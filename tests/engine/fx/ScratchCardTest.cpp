@@ -229,16 +229,18 @@ TEST_F(ScratchCardTest, DrawsThePictureMaskedByTheErasedCells) {
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->width, 100);
     EXPECT_EQ(mask->height, 75);
-    EXPECT_EQ(mask->cells[2], 0);
-    EXPECT_EQ(mask->cells[3], 255);
+    // Masks are stored top row first; the first grid cells lie along the card's bottom edge.
+    const std::size_t bottomRow = static_cast<std::size_t>(mask->height - 1) * mask->width;
+    EXPECT_EQ(mask->cells[bottomRow + 2], 0);
+    EXPECT_EQ(mask->cells[bottomRow + 3], 255);
     // The list keeps its mask when the card changes afterwards.
     surface->SetErasedCells(10);
     list.Clear();
     DrawList second;
     DrawContext ctx2{&second, 1, {}};
     surface->Draw(ctx2);
-    EXPECT_EQ(mask->cells[5], 255);
-    EXPECT_EQ(second.Items()[0].mask->cells[5], 0);
+    EXPECT_EQ(mask->cells[bottomRow + 5], 255);
+    EXPECT_EQ(second.Items()[0].mask->cells[bottomRow + 5], 0);
     surface->FillInstantly();
     second.Clear();
     surface->Draw(ctx2);

@@ -17,6 +17,11 @@ bool gCounting = false;
 long gAllocations = 0;
 }  // namespace
 
+// AddressSanitizer brings its own allocator; counting replaced operators there would mix the two.
+#if defined(__SANITIZE_ADDRESS__)
+#define MAKEOVER_COUNTS_ALLOCATIONS 0
+#else
+#define MAKEOVER_COUNTS_ALLOCATIONS 1
 void* operator new(std::size_t n) {
     if (gCounting) ++gAllocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -31,6 +36,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 using namespace engine;
 using namespace tweentest;
@@ -59,6 +65,7 @@ protected:
 };
 
 TEST_F(AllocationTest, SteadyStateCreateAdvanceAndFinishAllocateNothing) {
+    if (!MAKEOVER_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocation counting is off under AddressSanitizer";
     std::vector<Node*> nodes;
     for (int i = 0; i < 100; ++i) {
         nodes.push_back(scene->CreateRoot("N" + std::to_string(i)));
