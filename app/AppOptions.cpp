@@ -18,7 +18,8 @@ const char* Usage() {
            "  --script FILE.json      replay recorded input events (headless)\n"
            "  --ads SCENARIO.json     ad scenario for the ad stand-ins\n"
            "  --offline               start with no network\n"
-           "  --autoplay              play every level through its walkthrough\n"
+           "  --autoplay [LEVEL...]   play levels through their walkthroughs (LEVEL, LEVEL:RUN or LEVEL:*;\n"
+           "                          none: every level), one line per run\n"
            "  --validate              check every asset file and report faults\n"
            "  --dump-template NAME    print a template's built tree\n"
            "  --help                  this text\n";
@@ -87,6 +88,8 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::s
             if (!value(o.dumpTemplate)) return std::nullopt;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (o.autoplay && !a.empty() && a[0] != '-') {
+            o.autoplayLevels.push_back(a);
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

@@ -3,12 +3,14 @@
 //
 //   makeover                                  the window (540 x 960); no display: headless
 //   makeover --headless --frames N [--seed S] [--data-dir D] [--screenshot F.png] [--script F.json]
+//   makeover --headless --autoplay [LEVEL[:RUN]...]  plays levels through their walkthroughs
 //   makeover --validate [--assets DIR]        checks every asset file
 //   makeover --dump-template NAME [--assets DIR]
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -23,6 +25,7 @@ struct AppOptions {
     std::string adsScenario;     // --ads FILE
     bool offline = false;
     bool autoplay = false;
+    std::vector<std::string> autoplayLevels;  // LEVEL or LEVEL:RUN after --autoplay; empty: every level
     bool validate = false;
     std::string dumpTemplate;    // --dump-template NAME
     bool help = false;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -34,8 +36,20 @@ int AppRunner::Run() {
     if (_o.validate) return RunValidate();
     if (!_o.dumpTemplate.empty()) return RunDumpTemplate();
     if (_o.autoplay) {
+        // Walkthroughs play on fresh saved data unless a folder is given, so a run never reads
+        // or changes the player's own progress and settings.
+        std::string tempData;
+        if (_o.dataDir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "makeover-autoplay-XXXXXX").string();
+            if (mkdtemp(pattern.data())) _o.dataDir = tempData = pattern;
+        }
         if (!Boot(false)) return 1;
         int rc = RunAutoplay(_o);
+        if (!engine::World::Get().QuitRequested()) engine::World::Get().Quit();
+        if (!tempData.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(tempData, ec);
+        }
         if (rc >= 0) return rc;
         std::fprintf(stderr, "makeover: --autoplay: the game has no walkthroughs yet\n");
         return 1;

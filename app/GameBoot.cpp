@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
+#include "game/shell/autoplay/Autoplay.h"
+
+#include <iostream>
 
 namespace app {
 
@@ -17,6 +20,6 @@ void BootGame(const AppOptions&) {
     engine::Log::Info("No game scene in the assets yet: running the bare frame loop");
 }
 
-int RunAutoplay(const AppOptions&) { return -1; }
+int RunAutoplay(const AppOptions& options) { return autoplay::Autoplay::Run(options.autoplayLevels, std::cout); }
 
 }  // namespace app

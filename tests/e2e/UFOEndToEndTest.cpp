@@ -1,0 +1,348 @@
+// The UFO level played from the lobby tile to the finish screen through its walkthroughs, on the
+// real game (Init -> Loading -> Game), plus the level's timing and branch edge cases and leaving
+// it through Home at random moments.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/anim/SkeletonView.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/RectTransform.h"
+#include "engine/fx/scratch/ScratchCard.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/core/DragDropController.h"
+#include "game/core/ScratchCardTool.h"
+#include "game/levels/UFO/Crowbar.h"
+#include "game/levels/UFO/Step5Controller.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/FinishScreen.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/UIManager.h"
+#include "game/shell/UILevelItem.h"
+#include "game/shell/UIScreenAdsTool.h"
+#include "game/shell/UIScreenLevelSelection.h"
+#include "game/shell/UIScreenTools.h"
+#include "platform/device/Device.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkStep;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class UFOEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("UFO"); }
+};
+
+// ---- the four answer combinations ---------------------------------------------------------------
+
+TEST_F(UFOEndToEnd, EveryOfferCombinationReachesTheFinishScreen) {
+    struct Case {
+        const char* run;
+        bool rightEyebrow;  // first offer accepted
+        bool smile;         // second offer accepted
+    };
+    // The smile follows the second answer alone: a refused first offer still counts as answered,
+    // so an accepted second offer is the second answer and plays "smile_final".
+    const std::vector<Case> cases = {
+        {"accept-accept", true, true},
+        {"accept-refuse", true, false},
+        {"refuse-accept", false, true},
+        {"refuse-refuse", false, false},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        if (!first) Reboot();
+        first = false;
+        const WalkRun* run = walkthrough.FindRun(c.run);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+
+        std::vector<std::string> offers;             // the picture of each offer, as it opens
+        std::vector<std::size_t> offerAnimationMark;  // animations played when it opened
+        bool rightHintShown = false, adsShowing = false;
+        while (player.Frame()) {
+            auto* ads = Screen<UIScreenAdsTool>();
+            if (ads->isShowing && !adsShowing) {
+                offers.push_back(ads->ItemImage()->sprite().name);
+                offerAnimationMark.push_back(player.animations().size());
+            }
+            adsShowing = ads->isShowing;
+            if (Node* hint = Level("~/Character/Skeleton/RightBrowHint"); hint && hint->ActiveSelf()) rightHintShown = true;
+        }
+        ASSERT_TRUE(player.passed()) << player.error();
+
+        ASSERT_EQ(offers, (std::vector<std::string>{"ufo/offer_pen", "ufo/offer_mouth"}));
+        // The second offer opens after the maze, once the character has come back ("crane5").
+        const auto& played = player.animations();
+        auto crane5 = std::find(played.begin(), played.end(), "crane5");
+        ASSERT_NE(crane5, played.end());
+        EXPECT_GT(offerAnimationMark[1], static_cast<std::size_t>(crane5 - played.begin()));
+        EXPECT_EQ(std::count(played.begin(), played.end(), "smile_final"), c.smile ? 1 : 0);
+        if (c.smile) {
+            auto smile = std::find(played.begin(), played.end(), "smile_final");
+            EXPECT_EQ(*(smile + 1), "final");
+        }
+
+        auto* right = Level("~/Character/Skeleton/RightBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>();
+        EXPECT_EQ(right->IsScratchCompleted(), c.rightEyebrow);
+        EXPECT_EQ(rightHintShown, c.rightEyebrow);
+        EXPECT_TRUE(Level("~/Character/Skeleton/LeftBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>()->IsScratchCompleted());
+
+        // The finish screen shows and has adopted the level; the level's screens are gone.
+        EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenLevelSelection>()->isShowing);
+        Node* level = WalkthroughPlayer::LevelRoot();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->Parent(), &Screen<FinishScreen>()->CharacterContainer()->GetNode());
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::UFO);
+
+        // The final loop and its sound run on; the music stays paused.
+        EXPECT_EQ(CurrentAnimation(), "final");
+        engine::AudioSource* sound = Level("~/Sound")->GetComponent<engine::AudioSource>();
+        EXPECT_EQ(sound->clip().name(), "ufo/Finish");
+        EXPECT_TRUE(sound->loop());
+        EXPECT_TRUE(sound->isPlaying());
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
+        EXPECT_EQ(PlaysOf("ufo/Sparkling").size(), c.smile ? 1u : 0u);
+
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(UFOEndToEnd, TheLobbyTilePlaysTheLevel) {
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    const UILevelItem* tile = nullptr;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->LevelKey() == LevelKey::UFO) tile = item.Get();
+    ASSERT_NE(tile, nullptr) << "no UFO tile in the lobby";
+    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/ufo");
+    PlayPrefix("accept-accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::UFO);
+    ASSERT_NE(WalkthroughPlayer::LevelRoot(), nullptr);
+    EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Name(), "UFO");
+    // The tool bar takes the level's pictures, slot by slot.
+    const auto& slots = Screen<UIScreenTools>()->ToolList();
+    ASSERT_EQ(slots.size(), 5u);
+    const char* icons[] = {"ufo/tool_crowbar", "ufo/tool_towel", "ufo/tool_claw", "ufo/tool_iron", "ufo/tool_pen"};
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
+        EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
+    }
+}
+
+// ---- step 1: the crowbar ------------------------------------------------------------------------
+
+TEST_F(UFOEndToEnd, CrowbarTestsOnlyTheCurrentPieceEvenAtRest) {
+    PlayPrefix("accept-accept", SlotTap("accept-accept", 0) + 1);
+    StepUntilToolRests("~/Tools/Crowbar");
+    harness->Step(30);  // the zoom has ended too
+    auto* crowbar = Level("~/Tools/Crowbar")->GetComponent<MorviTransform::UFO::Crowbar>();
+    Node* hit = Level("~/Tools/Crowbar/HitPoint");
+    Node* trash1 = Level("~/Character/Skeleton/Trash/Trash1");
+    Node* trash2 = Level("~/Character/Skeleton/Trash/Trash2");
+    ASSERT_TRUE(crowbar && hit && trash1 && trash2);
+    ASSERT_EQ(CurrentAnimation(), "idle");
+    const std::size_t vibrationsBefore = Vibrations();
+
+    // A later piece under the resting crowbar does nothing.
+    trash2->Transform().SetPosition(hit->Transform().position());
+    harness->Step(20);
+    EXPECT_EQ(crowbar->TrashRemovedCount(), 0);
+    EXPECT_TRUE(crowbar->GetNode().ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), "idle");
+    EXPECT_TRUE(Level("~/Character/Skeleton/Trash/Trash2/Picture")->ActiveSelf());
+
+    // The current piece under the resting crowbar is removed without a drag.
+    EXPECT_TRUE(engine::EventSystem::Get().HeldPointers().empty());
+    trash1->Transform().SetPosition(hit->Transform().position() + engine::Vector3(10, 5, 0));
+    harness->Step();
+    const double hit1 = engine::Time::time();
+    EXPECT_FALSE(crowbar->GetNode().ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), "crowbar");
+    EXPECT_EQ(crowbar->Transform().position(), trash1->Transform().position());
+    EXPECT_FALSE(Level("~/Character/Skeleton/Trash/Trash1/Picture")->ActiveSelf());
+    ASSERT_EQ(PlaysOf("ufo/Stretch").size(), 1u);
+    EXPECT_NEAR(PlaysOf("ufo/Stretch")[0], hit1, 1e-6);
+
+    // After the removal animation (1.6 s) the crowbar is back at rest; Trash2 still lies under
+    // it and is now the current piece, so it goes at once, before the first "Crowbar" sound.
+    harness->StepUntil([&] { return crowbar->TrashRemovedCount() == 1; }, 200);
+    EXPECT_NEAR(engine::Time::time() - hit1, 1.6, kFrame + 1e-6);
+    harness->StepUntil([&] { return CurrentAnimation() == "crowbar2"; }, 10);
+    const double hit2 = engine::Time::time();
+    EXPECT_LT(hit2 - hit1, 2.5);
+    EXPECT_TRUE(PlaysOf("ufo/Crowbar").empty());
+
+    // "Crowbar" comes 2.5 s after each hit, the first while the second removal still plays.
+    harness->StepUntil([&] { return PlaysOf("ufo/Crowbar").size() == 2; }, 300);
+    std::vector<double> crowbarSounds = PlaysOf("ufo/Crowbar");
+    ASSERT_EQ(crowbarSounds.size(), 2u);
+    EXPECT_NEAR(crowbarSounds[0] - hit1, 2.5, kFrame + 1e-6);
+    EXPECT_NEAR(crowbarSounds[1] - hit2, 2.5, kFrame + 1e-6);
+    EXPECT_EQ(Vibrations() - vibrationsBefore, 2u);
+    EXPECT_EQ(crowbar->TrashRemovedCount(), 2);
+    EXPECT_TRUE(Faults().empty());
+}
+
+// ---- step 2: the towel --------------------------------------------------------------------------
+
+TEST_F(UFOEndToEnd, DroppingTheTowelAwaySwitchesTheCardOff) {
+    PlayPrefix("accept-accept", SlotTap("accept-accept", 1) + 1);
+    StepUntilToolRests("~/Tools/Towel");
+    Node* towel = Level("~/Tools/Towel");
+    Node* blood = Level("~/Character/Skeleton/Blood");
+    auto* surface = blood->GetComponent<engine::ScratchSurface>();
+    auto* card = blood->GetComponent<MorviTransform::ScratchCardTool>();
+    std::vector<std::string> seen;
+    auto count = [&seen](const std::string& name) { return std::count(seen.begin(), seen.end(), name); };
+    engine::EventToken token = Character()->AnimationState().Start.Add([&seen](engine::TrackEntry e) {
+        if (e->TrackIndex() == 0) seen.push_back(e->AnimationName());
+    });
+
+    // Picked up: the eye closes and the card takes input.
+    const engine::Vector2 away{300, 620};
+    harness->Press(support::GameHarness::CentreOf(towel));
+    EXPECT_EQ(CurrentAnimation(), "blood_close_eye");
+    EXPECT_TRUE(surface->InputEnabled());
+    for (int i = 1; i <= 10; ++i) harness->Move(engine::Vector2::Lerp(support::GameHarness::CentreOf(towel), away, i / 10.0f));
+    harness->Release(away);
+    EXPECT_EQ(CurrentAnimation(), "blood_open_eye");
+    EXPECT_FALSE(surface->InputEnabled());
+    harness->StepSeconds(0.9);
+    EXPECT_EQ(CurrentAnimation(), "idle4");
+
+    // With the towel down, a finger over the blood rubs nothing off.
+    const engine::Vector2 c = support::GameHarness::CentreOf(blood);
+    harness->Drag(c + engine::Vector2{-120, 0}, c + engine::Vector2{120, 0}, 12);
+    EXPECT_EQ(surface->Progress(), 0.0f);
+    EXPECT_EQ(card->PreviousProgress(), 0.0f);
+
+    // Picked up again, the eye closes again.
+    harness->Press(support::GameHarness::CentreOf(towel));
+    EXPECT_TRUE(surface->InputEnabled());
+    harness->Release(support::GameHarness::CentreOf(towel));
+    EXPECT_EQ(count("blood_close_eye"), 2);
+    EXPECT_EQ(count("blood_open_eye"), 2);
+    Character()->AnimationState().Start.Remove(token);
+    EXPECT_TRUE(Faults().empty());
+}
+
+// ---- step 5: the finale -------------------------------------------------------------------------
+
+TEST_F(UFOEndToEnd, FinaleCompletesTheLevelFourSecondsAfterItStarts) {
+    for (const char* runName : {"accept-accept", "refuse-refuse"}) {
+        SCOPED_TRACE(runName);
+        if (std::string(runName) != "accept-accept") Reboot();
+        WalkthroughPlayer player(walkthrough, *walkthrough.FindRun(runName));
+        double finaleAt = -1, finishAt = -1, mazeGoneAt = -1;
+        bool mazeShown = false;
+        while (player.Frame()) {
+            const auto& a = player.animations();
+            if (finaleAt < 0 && !a.empty() && a.back() == "final") finaleAt = engine::Time::time();
+            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
+            Node* maze = Level("~/Maze");
+            if (maze && maze->ActiveSelf()) mazeShown = true;
+            if (mazeShown && mazeGoneAt < 0 && maze && !maze->ActiveSelf()) mazeGoneAt = engine::Time::time();
+        }
+        ASSERT_TRUE(player.passed()) << player.error();
+        ASSERT_GE(finaleAt, 0);
+        EXPECT_NEAR(finishAt - finaleAt, 4.0, kFrame + 1e-6);
+        // The maze gives the music back when it closes; the finale's pause comes later and holds.
+        ASSERT_GE(mazeGoneAt, 0);
+        EXPECT_GT(finaleAt, mazeGoneAt);
+        harness->StepSeconds(3);
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
+        EXPECT_EQ(CurrentAnimation(), "final");
+        EXPECT_TRUE(Level("~/Sound")->GetComponent<engine::AudioSource>()->isPlaying());
+    }
+}
+
+// ---- leaving the level --------------------------------------------------------------------------
+
+TEST_F(UFOEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    const std::string runName = "accept-accept";
+    const WalkRun& run = *walkthrough.FindRun(runName);
+    std::vector<std::size_t> slotTaps;
+    for (int slot = 0; slot < 5; ++slot) slotTaps.push_back(SlotTap(runName, slot));
+
+    // A reference run gives each step's span in frames: from the start of its slot tap to the
+    // start of the next one (the last step: to the finish screen).
+    std::vector<int> spans(6, -1);
+    std::vector<int> presses;
+    {
+        WalkthroughPlayer reference(walkthrough, run);
+        while (reference.Frame())
+            for (int s = 0; s < 5; ++s)
+                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s])) spans[s] = reference.frames();
+        ASSERT_TRUE(reference.passed()) << reference.error();
+        spans[5] = reference.frames();
+        presses = reference.pressFrames();
+        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+    }
+
+    // Per step: one moment anywhere in it, and one shortly after each of its presses (when the
+    // delayed sounds and vibrations of a tap or a hit are pending). Moments are counted from a
+    // press of the run, so they fall at the same point of the level in every run.
+    std::mt19937 random(20240611u);
+    for (int step = 0; step < 5; ++step) {
+        std::vector<std::size_t> stepPresses;
+        for (std::size_t i = 0; i < presses.size(); ++i)
+            if (presses[i] >= spans[step] && presses[i] < spans[step + 1]) stepPresses.push_back(i);
+        ASSERT_FALSE(stepPresses.empty());
+        std::uniform_int_distribution<int> anywhere(0, spans[step + 1] - presses[stepPresses[0]] - 1);
+        std::uniform_int_distribution<int> after(1, 45);
+        std::vector<std::pair<std::size_t, int>> moments{{stepPresses[0], anywhere(random)}};
+        for (std::size_t i : stepPresses) moments.push_back({i, after(random)});
+        for (auto [press, offset] : moments) {
+            SCOPED_TRACE("step " + std::to_string(step + 1) + ", Home " + std::to_string(offset) +
+                         " frames after press " + std::to_string(press));
+            WalkthroughPlayer player(walkthrough, run);
+            while (player.pressFrames().size() <= press && player.Frame()) {
+            }
+            const int frame = player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
+            while (player.frames() < frame && player.Frame()) {
+            }
+            ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
+            player.Abort();
+            harness->Logs().Clear();
+
+            ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+            EXPECT_EQ(WalkthroughPlayer::LevelRoot(), nullptr);
+            // Nothing of the old level runs on: no sound, no vibration, no completion, no error.
+            const std::size_t audioCalls = engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
+            const std::size_t vibrations = Vibrations();
+            harness->StepSeconds(6);
+            const auto plays = engine::AudioRecorder::Calls(engine::AudioCallKind::Play);
+            for (std::size_t i = audioCalls; i < plays.size(); ++i)
+                EXPECT_NE(plays[i].clip.rfind("ufo/", 0), 0u) << plays[i].clip << " played after leaving";
+            EXPECT_EQ(Vibrations(), vibrations);
+            EXPECT_TRUE(Screen<UIScreenLevelSelection>()->isShowing);
+            EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
+            EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
+            EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+            EXPECT_TRUE(Faults().empty()) << Faults().front();
+        }
+    }
+
+    // After all that, the level still plays to its end.
+    WalkthroughPlayer again(walkthrough, run);
+    EXPECT_EQ(again.Play(), WalkthroughPlayer::Status::Passed) << again.error();
+    EXPECT_TRUE(Faults().empty());
+}
+
+}  // namespace
