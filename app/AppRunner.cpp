@@ -1,5 +1,7 @@
 #include "app/AppRunner.h"
 
+#include "engine/core/Application.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,8 @@ int AppRunner::Run() {
         }
         if (!Boot(false)) return 1;
         int rc = RunAutoplay(_o);
+        // The last run's final frame (its finish screen) when a screenshot is asked.
+        if (!WriteScreenshot() && rc == 0) rc = 1;
         if (!engine::World::Get().QuitRequested()) engine::World::Get().Quit();
         if (!tempData.empty()) {
             std::error_code ec;
@@ -216,7 +220,6 @@ int AppRunner::RunWindow() {
     auto& world = engine::World::Get();
     auto last = Clock::now();
     int ran = 0;
-    const double target = 1.0 / 60.0;
     while (!world.QuitRequested() && (_o.frames < 0 || ran < _o.frames)) {
         if (!window->PumpEvents()) {
             if (!world.QuitRequested()) world.Quit();
@@ -232,6 +235,9 @@ int AppRunner::RunWindow() {
         engine::DrawList list = engine::render::BuildFrameDrawList();
         AppendOverlay(list, dt);
         window->Present(list);
+        // The frame cap: the game's target frame rate (Application), 60 by default.
+        const int fps = engine::Application::targetFrameRate();
+        const double target = 1.0 / (fps > 0 ? fps : 60);
         double spent = std::chrono::duration<double>(Clock::now() - now).count();
         if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
     }
