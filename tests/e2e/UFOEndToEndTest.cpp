@@ -20,7 +20,11 @@
 #include "game/core/ScratchCardTool.h"
 #include "game/levels/UFO/Crowbar.h"
 #include "game/levels/UFO/Step5Controller.h"
+#include "engine/data/Templates.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ConfigAssetLoader.h"
+#include "game/shell/ConfigManager.h"
+#include "game/shell/LevelConfigCollection.h"
 #include "game/shell/FinishScreen.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/UIManager.h"
@@ -143,6 +147,46 @@ TEST_F(UFOEndToEnd, TheLobbyTilePlaysTheLevel) {
         auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
         EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
     }
+}
+
+TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
+    // Every other configured level gets a stand-in template, so the lobby lists them all and the
+    // UFO tile sits at its sorting-table place among them (possibly below the fold).
+    LevelConfigCollection* collection = ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
+    std::vector<std::string> prefabs;
+    for (const auto& c : collection->LevelConfigs()) prefabs.push_back(c->Prefab.name);
+    ASSERT_EQ(prefabs, (std::vector<std::string>{"levels/UFO"}));
+    struct Cleanup {
+        ~Cleanup() {
+            engine::Templates::ClearRegistered();
+            ConfigAssetLoader::ClearCache();
+        }
+    } cleanup;
+    const char* others[] = {"Orange", "Yellow", "Sun", "Mix1", "Grey", "Black", "Navi", "Mint", "Blue", "Purple",
+                            "Tree", "Robot", "Pink", "Hat", "White", "Brown", "Grimace", "Amanda", "Cameraman",
+                            "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep", "Yellow_2", "PC", "Green",
+                            "Red", "Clock", "Jaye", "Dorn", "PinkiDoll", "SalesMan", "Worker", "Thanos", "Doll2",
+                            "Sahur", "ChimpanziniBananini", "BrrBrrPatapim"};
+    for (const char* name : others)
+        engine::Templates::Register(std::string("levels/") + name, R"({ "name": "Stand-in", "components": [] })", "test");
+    ConfigAssetLoader::ClearCache();
+    Reboot();
+
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    ASSERT_GT(lobby->ListItemLevels().size(), 20u);
+    int ufoIndex = -1;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item->LevelKey() == LevelKey::UFO) ufoIndex = item->GetNode().GetSiblingIndex();
+    ASSERT_GE(ufoIndex, 0);
+    // The tile starts below the scroll view's lower edge: the player scrolls it up first.
+    Node* tile = &lobby->ListItemLevels()[0]->GetNode();
+    for (const auto& item : lobby->ListItemLevels())
+        if (item->LevelKey() == LevelKey::UFO) tile = &item->GetNode();
+    Node* view = harness->Get("/UICanvas/UIScreenLevelSelection/Scroll");
+    EXPECT_LT(tile->Transform().GetWorldCorners()[0].y, view->Transform().GetWorldCorners()[0].y);
+    PlayPrefix("accept-accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::UFO);
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
 // ---- step 1: the crowbar ------------------------------------------------------------------------

@@ -292,13 +292,17 @@ FrameScript WalkthroughPlayer::WaitFor(std::string what, double timeout, std::fu
 }
 
 FrameScript WalkthroughPlayer::WaitReady(std::string path, double timeout, Node*& out) {
+    return WaitReadyNode([path] { return Resolve(path); }, path, timeout, out);
+}
+
+FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::string what, double timeout, Node*& out) {
     out = nullptr;
     const int limit = FramesFor(timeout);
     Corners last;
     int still = -1;
     std::string why;
     for (int f = 0;; ++f) {
-        Node* n = Resolve(path);
+        Node* n = find();
         if (Reachable(n, why)) {
             Corners now = CornersOf(n);
             still = (still >= 0 && now == last) ? still + 1 : 0;
@@ -312,7 +316,7 @@ FrameScript WalkthroughPlayer::WaitReady(std::string path, double timeout, Node*
             still = -1;
         }
         if (f >= limit) {
-            Fail("step " + std::to_string(_stepIndex) + ": " + path + " not ready after " + std::to_string(timeout) +
+            Fail("step " + std::to_string(_stepIndex) + ": " + what + " not ready after " + std::to_string(timeout) +
                  " s (" + why + ")");
             co_return;
         }
@@ -413,8 +417,9 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     // A locked tile first takes its unlock offer.
     if (tile->_lockPanel && tile->_lockPanel->ActiveInHierarchy() && tile->_watchAdUnlockButton) {
         Node* unlock = nullptr;
-        const std::string unlockPath = tile->_watchAdUnlockButton->GetNode().LocalPath();
-        AUTOPLAY_AWAIT(WaitReady(unlockPath, step.timeout, unlock));
+        engine::Ref<Node> unlockNode = &tile->_watchAdUnlockButton->GetNode();
+        AUTOPLAY_AWAIT(WaitReadyNode([unlockNode] { return unlockNode.Get(); }, "the unlock button of the " + level + " tile",
+                                     step.timeout, unlock));
         if (!unlock) co_return;
         AUTOPLAY_AWAIT(TapAt(CentreOf(unlock)));
         engine::Ref<Node> lock = tile->_lockPanel;
@@ -441,7 +446,7 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     }
     if (!avatar) co_return;
     Node* ready = nullptr;
-    AUTOPLAY_AWAIT(WaitReady(avatar->LocalPath(), step.timeout, ready));
+    AUTOPLAY_AWAIT(WaitReadyNode([avatar] { return avatar.Get(); }, "the " + level + " tile", step.timeout, ready));
     if (!ready) co_return;
     AUTOPLAY_AWAIT(TapAt(CentreOf(ready)));
 }

@@ -101,6 +101,7 @@ private:
     FrameScript Main();
     FrameScript Execute(const WalkStep& step);
     FrameScript WaitReady(std::string path, double timeout, engine::Node*& out);
+    FrameScript WaitReadyNode(std::function<engine::Node*()> find, std::string what, double timeout, engine::Node*& out);
     FrameScript WaitFor(std::string what, double timeout, std::function<bool()> done);
     FrameScript TapAt(engine::Vector2 p);
     FrameScript TapLevel(const WalkStep& step);
