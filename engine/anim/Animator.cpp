@@ -27,34 +27,6 @@ StaticResetRegistrar resetLive([] { Live().Clear(); });
 FrameHookRegistrar advanceHook(Phase::Animation, 20, "keyframe animators",
                                [] { Animator::AdvanceAll(Time::deltaTime()); });
 
-// Finds the method a component registers under a name in its Fields declaration.
-class MethodFinder final : public FieldVisitor {
-public:
-    explicit MethodFinder(const std::string& name) : _name(name) {}
-    void Bool(const char*, bool&) override {}
-    void Int(const char*, int&) override {}
-    void Float(const char*, float&) override {}
-    void String(const char*, std::string&, AssetKind) override {}
-    void Vec2(const char*, Vector2&) override {}
-    void Vec3(const char*, Vector3&) override {}
-    void ColorValue(const char*, Color&) override {}
-    void Enum(const char*, int&, const EnumDesc&) override {}
-    void Reference(const char*, RefSlot&) override {}
-    void List(const char*, ListAccess&) override {}
-    void Record(const char*, RecordAccess&) override {}
-    void Events(const char*, EventListBase&) override {}
-    void Method(MethodSlot& m) override {
-        if (!found && _name == m.name) {
-            found = true;
-            slot = m;
-        }
-    }
-    bool found = false;
-    MethodSlot slot{};
-
-private:
-    const std::string& _name;
-};
 
 // Value of a curve at a time: linear between keys, held outside them.
 Vector3 Sample(const AnimatorCurve& c, double t) {
@@ -210,18 +182,17 @@ void Animator::FireEvent(const AnimatorEventKey& key) {
     for (auto& comp : GetNode().Components()) {
         Component* c = comp.get();
         if (c->IsDestroyed()) continue;
-        MethodFinder finder(key.functionName);
-        c->Fields(finder);
-        if (!finder.found) continue;
+        const MethodSlot* method = FindMethod(*c, key.functionName);
+        if (!method) continue;
         CallArg arg;
-        switch (finder.slot.argKind) {
+        switch (method->argKind) {
             case CallArgKind::None: break;
             case CallArgKind::Int: arg = key.intParameter; break;
             case CallArgKind::Float: arg = key.floatParameter; break;
             case CallArgKind::String: arg = key.stringParameter; break;
             case CallArgKind::Bool: arg = key.intParameter != 0; break;
         }
-        World::Guard(c, "animation event", [&] { finder.slot.invoke(*c, arg); });
+        World::Guard(c, "animation event", [&] { method->invoke(*c, arg); });
         return;
     }
     if (std::find(_missingReceivers.begin(), _missingReceivers.end(), key.functionName) == _missingReceivers.end()) {

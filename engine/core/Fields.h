@@ -155,6 +155,24 @@ public:
     void Method(const char* name, void (C::*fn)(A));
 };
 
+// A visitor that ignores every field: derive from it to look at only some kinds (methods,
+// defaults, ...).
+class NullFieldVisitor : public FieldVisitor {
+public:
+    void Bool(const char*, bool&) override {}
+    void Int(const char*, int&) override {}
+    void Float(const char*, float&) override {}
+    void String(const char*, std::string&, AssetKind) override {}
+    void Vec2(const char*, Vector2&) override {}
+    void Vec3(const char*, Vector3&) override {}
+    void ColorValue(const char*, Color&) override {}
+    void Enum(const char*, int&, const EnumDesc&) override {}
+    void Reference(const char*, RefSlot&) override {}
+    void List(const char*, ListAccess&) override {}
+    void Record(const char*, RecordAccess&) override {}
+    void Events(const char*, EventListBase&) override {}
+};
+
 // ---- dispatch by member type -----------------------------------------------------------------
 template <class T, class = void>
 struct HasFields : std::false_type {};

@@ -3,6 +3,9 @@
 #include "engine/core/EventList.h"
 #include "engine/core/Log.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::Get() {
@@ -36,23 +39,35 @@ std::unique_ptr<Component> TypeRegistry::Create(const std::string& name) const {
 }
 
 namespace {
-class DefaultsVisitor final : public FieldVisitor {
+class DefaultsVisitor final : public NullFieldVisitor {
 public:
     bool AppliesDefaults() const override { return true; }
-    void Bool(const char*, bool&) override {}
-    void Int(const char*, int&) override {}
-    void Float(const char*, float&) override {}
-    void String(const char*, std::string&, AssetKind) override {}
-    void Vec2(const char*, Vector2&) override {}
-    void Vec3(const char*, Vector3&) override {}
-    void ColorValue(const char*, Color&) override {}
-    void Enum(const char*, int&, const EnumDesc&) override {}
-    void Reference(const char*, RefSlot&) override {}
-    void List(const char*, ListAccess&) override {}
     void Record(const char*, RecordAccess& rec) override { rec.VisitFields(*this); }
-    void Events(const char*, EventListBase&) override {}
+};
+
+class MethodCollector final : public NullFieldVisitor {
+public:
+    std::vector<MethodSlot> methods;
+    void Method(MethodSlot& m) override { methods.push_back(m); }
 };
 }  // namespace
+
+const std::vector<MethodSlot>& MethodsOf(Component& c) {
+    // Keyed by the dynamic type: a class's declaration is the same for all its objects.
+    static std::unordered_map<std::type_index, std::vector<MethodSlot>> cache;
+    std::type_index key(typeid(c));
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    MethodCollector mc;
+    c.Fields(mc);
+    return cache.emplace(key, std::move(mc.methods)).first->second;
+}
+
+const MethodSlot* FindMethod(Component& c, const std::string& name) {
+    for (const MethodSlot& m : MethodsOf(c))
+        if (name == m.name) return &m;
+    return nullptr;
+}
 
 void ApplyFieldDefaults(Component& c) {
     DefaultsVisitor v;

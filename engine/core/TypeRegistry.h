@@ -40,6 +40,11 @@ private:
 // Applies the defaults declared in Fields ("v.Field(name, member, default)").
 void ApplyFieldDefaults(Component& c);
 
+// The methods a component's class registers in its Fields declaration (v.Method), cached per class.
+const std::vector<MethodSlot>& MethodsOf(Component& c);
+// The registered method of that name, or null.
+const MethodSlot* FindMethod(Component& c, const std::string& name);
+
 template <class T>
 struct ComponentRegistrar {
     ComponentRegistrar() {

@@ -34,25 +34,6 @@ std::string Join(const std::vector<std::string>& names, std::size_t max = 40) {
     return s;
 }
 
-// Collects the methods a Fields declaration names (and nothing else).
-class MethodCollector final : public FieldVisitor {
-public:
-    std::vector<MethodSlot> methods;
-    void Bool(const char*, bool&) override {}
-    void Int(const char*, int&) override {}
-    void Float(const char*, float&) override {}
-    void String(const char*, std::string&, AssetKind) override {}
-    void Vec2(const char*, Vector2&) override {}
-    void Vec3(const char*, Vector3&) override {}
-    void ColorValue(const char*, Color&) override {}
-    void Enum(const char*, int&, const EnumDesc&) override {}
-    void Reference(const char*, RefSlot&) override {}
-    void List(const char*, ListAccess&) override {}
-    void Record(const char*, RecordAccess&) override {}
-    void Events(const char*, EventListBase&) override {}
-    void Method(MethodSlot& m) override { methods.push_back(m); }
-};
-
 const char* KindWord(AssetKind k) {
     switch (k) {
         case AssetKind::Sprite: return "sprite";
@@ -89,17 +70,6 @@ std::string Suggest(const std::string& type) {
 }
 
 }  // namespace
-
-const std::vector<MethodSlot>& MethodsOf(Component& c) {
-    // Keyed by the class's type-name pointer: one static string per registered class.
-    static std::unordered_map<const void*, std::vector<MethodSlot>> cache;
-    const void* key = c.TypeName();
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    MethodCollector mc;
-    c.Fields(mc);
-    return cache.emplace(key, std::move(mc.methods)).first->second;
-}
 
 // ---- reading fields ---------------------------------------------------------------------------
 

@@ -15,14 +15,15 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/data/DataFault.h"
 #include "engine/data/PathResolver.h"
 #include "engine/data/Templates.h"
 
 namespace engine::data_detail {
 
-// The methods a component's Fields declare with v.Method (cached per registered type name).
-const std::vector<MethodSlot>& MethodsOf(Component& c);
+// The methods a component's Fields declare with v.Method (cached per class).
+using engine::MethodsOf;
 
 // A nested template for building: loaded and checked; null with a message when unknown, faulty
 // or part of an include cycle.
