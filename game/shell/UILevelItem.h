@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/shell/LevelKey.h"
 
 class UILevelItem : public engine::Component {
@@ -14,6 +15,8 @@ public:
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Button> _watchAdUnlockButton;
     engine::Ref<engine::Node> _lockPanel;
+    // Optional: a label showing the level's name over its (placeholder) tile picture.
+    engine::Ref<engine::Text> _levelName;
 
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;

@@ -247,3 +247,17 @@ TEST_F(LobbyTest, MysteryTileWithoutItsPopupLogsAndDoesNothing) {
 }
 
 }  // namespace
+
+namespace shelltest {
+
+TEST_F(LobbyTest, TilesShowTheirLevelNames) {
+    AddKeptManagers(MakeCollection({LevelKey::UFO, LevelKey::Sheep}), /*nativeAdsOnOff=*/0);
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    std::vector<std::string> names;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->_levelName) names.push_back(item->_levelName->text());
+    EXPECT_EQ(names, (std::vector<std::string>{"UFO", "Sheep"}));
+}
+
+}  // namespace shelltest
