@@ -37,29 +37,31 @@ int AppRunner::Run() {
     }
     if (_o.validate) return RunValidate();
     if (!_o.dumpTemplate.empty()) return RunDumpTemplate();
-    if (_o.autoplay) {
-        // Walkthroughs play on fresh saved data unless a folder is given, so a run never reads
-        // or changes the player's own progress and settings.
-        std::string tempData;
-        if (_o.dataDir.empty()) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "makeover-autoplay-XXXXXX").string();
-            if (mkdtemp(pattern.data())) _o.dataDir = tempData = pattern;
-        }
-        if (!Boot(false)) return 1;
-        int rc = RunAutoplay(_o);
-        // The last run's final frame (its finish screen) when a screenshot is asked.
-        if (!WriteScreenshot() && rc == 0) rc = 1;
-        if (!engine::World::Get().QuitRequested()) engine::World::Get().Quit();
-        if (!tempData.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(tempData, ec);
-        }
-        if (rc >= 0) return rc;
-        std::fprintf(stderr, "makeover: --autoplay: the game has no walkthroughs yet\n");
-        return 1;
-    }
+    if (_o.autoplay) return RunAutoplayMode();
     if (_o.headless || !_o.script.empty()) return RunHeadless();
     return RunWindow();
+}
+
+int AppRunner::RunAutoplayMode() {
+    // Walkthroughs play on fresh saved data unless a folder is given, so a run never reads
+    // or changes the player's own progress and settings.
+    std::string tempData;
+    if (_o.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "makeover-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) _o.dataDir = tempData = pattern;
+    }
+    if (!Boot(false)) return 1;
+    int rc = RunAutoplay(_o);
+    // The last run's final frame (its finish screen) when a screenshot is asked.
+    if (!WriteScreenshot() && rc == 0) rc = 1;
+    if (!engine::World::Get().QuitRequested()) engine::World::Get().Quit();
+    if (!tempData.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(tempData, ec);
+    }
+    if (rc >= 0) return rc;
+    std::fprintf(stderr, "makeover: --autoplay: the game has no walkthroughs yet\n");
+    return 1;
 }
 
 bool AppRunner::Boot(bool window) {
@@ -204,8 +206,14 @@ int AppRunner::RunWindow() {
     engine::render::SdlWindow::Options wo;
     auto window = engine::render::SdlWindow::Open(wo, why);
     if (!window) {
-        std::printf("makeover: %s; running the headless frame loop\n", why.c_str());
         _o.headless = true;
+        if (_o.frames < 0 && _o.script.empty()) {
+            // The plain command without a display plays the game headless instead.
+            std::printf("makeover: %s; playing every level headless (--headless --autoplay)\n", why.c_str());
+            _o.autoplay = true;
+            return RunAutoplayMode();
+        }
+        std::printf("makeover: %s; running the headless frame loop\n", why.c_str());
         return RunHeadless();
     }
     if (!Boot(true)) return 1;

@@ -18,6 +18,7 @@ public:
 
 private:
     int RunWindow();
+    int RunAutoplayMode();  // --autoplay: boot, play the walkthroughs, report
     int RunHeadless();
     int RunValidate();
     int RunDumpTemplate();
