@@ -8,6 +8,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "game/shell/ConfigAssetLoader.h"
 
 namespace {
 
@@ -44,21 +45,10 @@ engine::AudioClip AudioAsset::GetClip(::AudioType type) const {
 std::shared_ptr<AudioAsset> AudioAsset::Parse(const std::string& text, const std::string& source) {
     using engine::JsonRecord::Json;
     Json root;
-    if (auto r = engine::JsonRecord::Parse(text, root); !r) {
-        engine::Log::Error(source + ": " + r.error);
-        return nullptr;
-    }
-    if (!root.is_object()) {
-        engine::Log::Error(source + ": expected an object");
-        return nullptr;
-    }
+    const Json* it = nullptr;
+    if (!ConfigAssetLoader::ParseListAsset(text, source, "audioDataSet", root, it)) return nullptr;
     auto asset = std::make_shared<AudioAsset>();
-    auto it = root.find("audioDataSet");
-    if (it == root.end()) return asset;
-    if (!it->is_array()) {
-        engine::Log::Error(source + ": audioDataSet: expected an array");
-        return asset;
-    }
+    if (!it) return asset;
     for (std::size_t i = 0; i < it->size(); ++i) {
         AudioData d;
         if (auto r = engine::JsonRecord::FromJson((*it)[i], d); !r) {

@@ -40,6 +40,27 @@ void ConfigAssetLoader::ClearCache() {
     TheCache().byName.clear();
 }
 
+bool ConfigAssetLoader::ParseListAsset(const std::string& text, const std::string& source, const char* member,
+                                       engine::JsonRecord::Json& root, const engine::JsonRecord::Json*& list) {
+    list = nullptr;
+    if (auto r = engine::JsonRecord::Parse(text, root); !r) {
+        engine::Log::Error(source + ": " + r.error);
+        return false;
+    }
+    if (!root.is_object()) {
+        engine::Log::Error(source + ": expected an object");
+        return false;
+    }
+    auto it = root.find(member);
+    if (it == root.end()) return true;
+    if (!it->is_array()) {
+        engine::Log::Error(source + ": " + member + ": expected an array");
+        return true;
+    }
+    list = &*it;
+    return true;
+}
+
 bool ConfigAssetLoader::TemplateExists(const std::string& name) {
     return !name.empty() && engine::Templates::Exists(name);
 }
@@ -48,21 +69,10 @@ std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::ParseLevelConfigCollec
     const std::string& text, const std::string& source) {
     using engine::JsonRecord::Json;
     Json root;
-    if (auto r = engine::JsonRecord::Parse(text, root); !r) {
-        engine::Log::Error(source + ": " + r.error);
-        return nullptr;
-    }
-    if (!root.is_object()) {
-        engine::Log::Error(source + ": expected an object");
-        return nullptr;
-    }
+    const Json* it = nullptr;
+    if (!ParseListAsset(text, source, "_levelConfigs", root, it)) return nullptr;
     auto collection = std::make_shared<LevelConfigCollection>();
-    auto it = root.find("_levelConfigs");
-    if (it == root.end()) return collection;
-    if (!it->is_array()) {
-        engine::Log::Error(source + ": _levelConfigs: expected an array");
-        return collection;
-    }
+    if (!it) return collection;
     std::vector<std::shared_ptr<LevelConfig>> configs;
     std::vector<std::string> waiting;
     std::set<int> keys;

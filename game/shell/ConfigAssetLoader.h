@@ -26,6 +26,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/JsonRecord.h"
+
 #include "game/shell/ConfigCollectionSO.h"
 
 class LevelConfigCollection;
@@ -39,5 +41,10 @@ public:
                                                                              const std::string& source);
     // Whether a level template of this name exists.
     static bool TemplateExists(const std::string& name);
+    // Parses a configuration asset's text: false (logged) when it is not a JSON object; else
+    // `list` points at the member `member` when it is an array, null when it is missing or is
+    // not one (logged). `source` names the text in log lines.
+    static bool ParseListAsset(const std::string& text, const std::string& source, const char* member,
+                               engine::JsonRecord::Json& root, const engine::JsonRecord::Json*& list);
     static void ClearCache();
 };
