@@ -232,24 +232,12 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
 void SoftwareRenderer::DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align,
                                 Color color, int cx0, int cy0, int cx1, int cy1) {
     if (text.empty() || color.a <= 0) return;
-    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]), br = _map.ToPixel(item.corners[3]);
-    Vector2 u = br - bl, v = tl - bl;
-    float wpx = u.Length(), hpx = v.Length();
-    int px = static_cast<int>(std::lround(fontSize * _map.sy));
-    auto cov = TextRaster::Render(text, px, wpx >= 1 ? static_cast<int>(wpx) : 0, HorizontalOf(align));
-    if (!cov || cov->width <= 0 || cov->height <= 0) return;
-    Vector2 eu = wpx > 0 ? u / wpx : Vector2{1, 0};
-    Vector2 ev = hpx > 0 ? v / hpx : Vector2{0, -1};
-    float cw = static_cast<float>(cov->width), ch = static_cast<float>(cov->height);
-    HAlign h = HorizontalOf(align);
-    VAlign va = VerticalOf(align);
-    float bx = h == HAlign::Left ? 0 : (h == HAlign::Centre ? (wpx - cw) / 2 : wpx - cw);
-    float by = va == VAlign::Top ? 0 : (va == VAlign::Middle ? (hpx - ch) / 2 : hpx - ch);
-    bx = std::round(bx);
-    by = std::round(by);
-    Vector2 o = bl + eu * bx + ev * (hpx - by - ch);
+    TextPlacement place = TextRaster::Place(text, fontSize, align, _map.sy, _map.ToPixel(item.corners[0]),
+                                            _map.ToPixel(item.corners[1]), _map.ToPixel(item.corners[3]));
+    if (!place.coverage) return;
+    const auto& cov = place.coverage;
     const Coverage& k = *cov;
-    FillParallelogram(o, eu * cw, ev * ch, cx0, cy0, cx1, cy1, [&](float s, float t, std::size_t i) {
+    FillParallelogram(place.origin, place.u, place.v, cx0, cy0, cx1, cy1, [&](float s, float t, std::size_t i) {
         int x = std::min(static_cast<int>(s * k.width), k.width - 1);
         int y = std::min(static_cast<int>((1 - t) * k.height), k.height - 1);
         std::uint8_t a = k.alpha[static_cast<std::size_t>(y) * k.width + x];

@@ -1,5 +1,7 @@
 #include "engine/render/TextRaster.h"
 
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -134,6 +136,30 @@ const std::string& TextRaster::FontPath() {
 void TextRaster::ClearCache() {
     std::lock_guard lock(Mutex());
     F().cache.clear();
+}
+
+TextPlacement TextRaster::Place(const std::string& text, float fontSize, TextAlign align, float pixelScale,
+                                Vector2 bl, Vector2 tl, Vector2 br) {
+    TextPlacement out;
+    Vector2 u = br - bl, v = tl - bl;
+    float wpx = u.Length(), hpx = v.Length();
+    int px = static_cast<int>(std::lround(fontSize * pixelScale));
+    auto cov = Render(text, px, wpx >= 1 ? static_cast<int>(wpx) : 0, HorizontalOf(align));
+    if (!cov || cov->width <= 0 || cov->height <= 0) return out;
+    Vector2 eu = wpx > 0 ? u / wpx : Vector2{1, 0};
+    Vector2 ev = hpx > 0 ? v / hpx : Vector2{0, -1};
+    float cw = static_cast<float>(cov->width), ch = static_cast<float>(cov->height);
+    HAlign h = HorizontalOf(align);
+    VAlign va = VerticalOf(align);
+    float bx = h == HAlign::Left ? 0 : (h == HAlign::Centre ? (wpx - cw) / 2 : wpx - cw);
+    float by = va == VAlign::Top ? 0 : (va == VAlign::Middle ? (hpx - ch) / 2 : hpx - ch);
+    bx = std::round(bx);
+    by = std::round(by);
+    out.coverage = std::move(cov);
+    out.origin = bl + eu * bx + ev * (hpx - by - ch);
+    out.u = eu * cw;
+    out.v = ev * ch;
+    return out;
 }
 
 }  // namespace engine::render

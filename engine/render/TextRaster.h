@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine::render {
@@ -22,6 +23,13 @@ enum class VAlign { Top, Middle, Bottom };
 HAlign HorizontalOf(TextAlign a);
 VAlign VerticalOf(TextAlign a);
 
+// A text laid out inside an item's quad, in screen pixels: the coverage bitmap and the
+// parallelogram it fills (origin at its bottom-left, axes along the bitmap's width and height).
+struct TextPlacement {
+    std::shared_ptr<const Coverage> coverage;
+    Vector2 origin, u, v;
+};
+
 class TextRaster {
 public:
     // The coverage of a text at a pixel size wrapped at wrapWidth pixels; null when the text is
@@ -29,6 +37,11 @@ public:
     static std::shared_ptr<const Coverage> Render(const std::string& text, int pixelSize, int wrapWidth, HAlign align);
     // The font file in use ("" when none was found).
     static const std::string& FontPath();
+    // Rasterises and places a text in the quad whose corners (bottom-left, top-left, top-right,
+    // bottom-right) are given in screen pixels; `pixelScale` turns the font size into pixels.
+    // No coverage when there is nothing to draw.
+    static TextPlacement Place(const std::string& text, float fontSize, TextAlign align, float pixelScale,
+                               Vector2 bl, Vector2 tl, Vector2 br);
     static void ClearCache();
 };
 
