@@ -81,26 +81,50 @@ void CheckFile(const std::string& dir, const std::string& rel, const std::string
     if (!fs::is_regular_file(fs::path(dir) / rel, ec)) f.Add(what + ": file '" + rel + "' does not exist");
 }
 
-void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteInfo>& out,
-                 std::vector<AssetFault>& faults) {
-    fs::path p = fs::path(dir) / "sprites.json";
+// Reads a catalogue file (an object of name -> entry object) and calls `read` for every entry
+// that is an object; the other faults (missing file is not one) are recorded.
+template <class Read>
+void ForEachCatalogueEntry(const std::string& dir, const char* fileName, const char* kind,
+                           std::vector<AssetFault>& faults, Read&& read) {
+    fs::path p = fs::path(dir) / fileName;
     std::error_code ec;
     if (!fs::exists(p, ec)) return;
-    FileFaults f{JoinPath(dir, "sprites.json"), faults};
+    FileFaults f{JoinPath(dir, fileName), faults};
     json root;
     if (!ParseFile(p, f.file, root, f)) return;
     if (!root.is_object()) {
-        f.Add("the catalogue must be an object of name -> sprite, not " + json_values::Describe(root));
+        f.Add(std::string("the catalogue must be an object of name -> ") + kind + ", not " +
+              json_values::Describe(root));
         return;
     }
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string& name = it.key();
         const json& e = it.value();
-        std::string where = "sprite '" + name + "'";
+        std::string where = std::string(kind) + " '" + name + "'";
         if (!e.is_object()) {
             f.Add(where + " must be an object, not " + json_values::Describe(e));
             continue;
         }
+        read(name, e, where, f);
+    }
+}
+
+// An optional asset file member: a string path relative to the assets folder that must exist.
+void ReadFileMember(const std::string& dir, const json& m, const std::string& where, std::string& file,
+                    std::string& filePath, FileFaults& f) {
+    if (!m.is_string()) {
+        f.Add(where + ": file must be a string, not " + json_values::Describe(m));
+    } else if (!m.get<std::string>().empty()) {
+        file = m.get<std::string>();
+        filePath = JoinPath(dir, file);
+        CheckFile(dir, file, where, f);
+    }
+}
+
+void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteInfo>& out,
+                 std::vector<AssetFault>& faults) {
+    ForEachCatalogueEntry(dir, "sprites.json", "sprite", faults,
+                          [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
         SpriteInfo s;
         s.name = name;
         bool hasSize = false;
@@ -117,42 +141,20 @@ void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteI
                     f.Add(where + ": color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not " +
                           json_values::Describe(*m));
             } else if (k == "file") {
-                if (!m->is_string()) {
-                    f.Add(where + ": file must be a string, not " + json_values::Describe(*m));
-                } else if (!m->get<std::string>().empty()) {
-                    s.file = m->get<std::string>();
-                    s.filePath = JoinPath(dir, s.file);
-                    CheckFile(dir, s.file, where, f);
-                }
+                ReadFileMember(dir, *m, where, s.file, s.filePath, f);
             } else {
                 f.Add(where + ": unknown member '" + k + "' (members: size, color, file)");
             }
         }
         if (!hasSize && !e.contains("size")) f.Add(where + ": size [width, height] is missing");
         out[name] = std::move(s);
-    }
+    });
 }
 
 void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInfo>& out,
                 std::vector<AssetFault>& faults) {
-    fs::path p = fs::path(dir) / "sounds.json";
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return;
-    FileFaults f{JoinPath(dir, "sounds.json"), faults};
-    json root;
-    if (!ParseFile(p, f.file, root, f)) return;
-    if (!root.is_object()) {
-        f.Add("the catalogue must be an object of name -> sound, not " + json_values::Describe(root));
-        return;
-    }
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        const std::string& name = it.key();
-        const json& e = it.value();
-        std::string where = "sound '" + name + "'";
-        if (!e.is_object()) {
-            f.Add(where + " must be an object, not " + json_values::Describe(e));
-            continue;
-        }
+    ForEachCatalogueEntry(dir, "sounds.json", "sound", faults,
+                          [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
         SoundInfo s;
         s.name = name;
         for (auto m = e.begin(); m != e.end(); ++m) {
@@ -162,20 +164,14 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
             } else if (k == "tone") {
                 PositiveNumber(*m, where + ": tone", s.tone, f);
             } else if (k == "file") {
-                if (!m->is_string()) {
-                    f.Add(where + ": file must be a string, not " + json_values::Describe(*m));
-                } else if (!m->get<std::string>().empty()) {
-                    s.file = m->get<std::string>();
-                    s.filePath = JoinPath(dir, s.file);
-                    CheckFile(dir, s.file, where, f);
-                }
+                ReadFileMember(dir, *m, where, s.file, s.filePath, f);
             } else {
                 f.Add(where + ": unknown member '" + k + "' (members: length, tone, file)");
             }
         }
         if (!e.contains("length")) f.Add(where + ": length (seconds) is missing");
         out[name] = std::move(s);
-    }
+    });
 }
 
 }  // namespace
