@@ -1,5 +1,7 @@
 #include "engine/render/Raster.h"
 
+#include "engine/ui/UiSprites.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,6 +169,25 @@ bool InsideRounded(float x, float y, float w, float h, float r) {
 Color LabelColorOn(Color c) {
     float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     return lum > 0.55f ? Color(0.12f, 0.12f, 0.14f, 1) : Color(1, 1, 1, 1);
+}
+
+std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded) {
+    auto info = UiSprites::Find(sprite);
+    std::shared_ptr<const RgbaImage> img;
+    if (info && !info->file.empty()) img = ImageCache::Get(info->file);
+    if (img && img->width > 0 && img->height > 0) return img;
+    // No file, or an unreadable one: the placeholder look.
+    rounded = true;
+    if (info) color = {color.r * info->color.r, color.g * info->color.g, color.b * info->color.b, color.a * info->color.a};
+    return nullptr;
+}
+
+const DrawMask* UsableMask(const DrawItem& item) {
+    const DrawMask* mask = item.mask.get();
+    if (mask && (mask->width <= 0 || mask->height <= 0 ||
+                 mask->cells.size() < static_cast<std::size_t>(mask->width) * mask->height))
+        return nullptr;
+    return mask;
 }
 
 }  // namespace engine::render

@@ -7,7 +7,11 @@
 
 #include <vector>
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Math.h"
+#include "engine/render/ImageCache.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine::render {
@@ -50,5 +54,11 @@ float PlaceholderRadius(float wPx, float hPx, float scale);
 bool InsideRounded(float x, float y, float w, float h, float r);
 // The label colour that reads on a placeholder of colour c.
 Color LabelColorOn(Color c);
+
+// The picture of an item's catalogue sprite, when the sprite has a readable PNG; otherwise null,
+// and the item draws as a placeholder: `rounded` is set and `color` tinted by the sprite's colour.
+std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded);
+// The item's coverage mask when it is well formed (cells for every column and row), else null.
+const DrawMask* UsableMask(const DrawItem& item);
 
 }  // namespace engine::render

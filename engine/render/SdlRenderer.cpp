@@ -380,23 +380,16 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
         ph = item.texture->height;
         if (!item.mask) tex = RuntimeTexture(item.texture);
     } else if (!item.sprite.empty()) {
-        auto info = UiSprites::Find(item.sprite);
-        if (info && !info->file.empty()) img = ImageCache::Get(info->file);
-        if (img && img->width > 0 && img->height > 0) {
+        img = SpritePicture(item.sprite, c, rounded);
+        if (img) {
             pic = img->pixels.data();
             pw = img->width;
             ph = img->height;
             if (!item.mask) tex = ImageTexture(img);
-        } else {
-            rounded = true;
-            if (info) c = {c.r * info->color.r, c.g * info->color.g, c.b * info->color.b, c.a * info->color.a};
         }
     }
     float radius = rounded ? PlaceholderRadius(wpx, hpx, _map.sx * 2) : 0;
-    const DrawMask* mask = item.mask.get();
-    if (mask && (mask->width <= 0 || mask->height <= 0 ||
-                 mask->cells.size() < static_cast<std::size_t>(mask->width) * mask->height))
-        mask = nullptr;
+    const DrawMask* mask = UsableMask(item);
     if (mask)
         tex = {MaskedTexture(item, pic, pw, ph, rounded, wpx, hpx, radius)};
     else if (rounded)

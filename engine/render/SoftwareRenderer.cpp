@@ -152,23 +152,15 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
         tw = item.texture->width;
         th = item.texture->height;
     } else if (!item.sprite.empty()) {
-        auto info = UiSprites::Find(item.sprite);
-        if (info && !info->file.empty()) img = ImageCache::Get(info->file);
-        if (img && img->width > 0 && img->height > 0) {
+        img = SpritePicture(item.sprite, c, rounded);
+        if (img) {
             tex = img->pixels.data();
             tw = img->width;
             th = img->height;
-        } else {
-            // Unreadable picture: fall back to the placeholder look.
-            rounded = true;
-            if (info) c = {c.r * info->color.r, c.g * info->color.g, c.b * info->color.b, c.a * info->color.a};
         }
     }
     float radius = rounded ? PlaceholderRadius(wpx, hpx, _map.sx * 2) : 0;
-    const DrawMask* mask = item.mask.get();
-    if (mask && (mask->width <= 0 || mask->height <= 0 ||
-                 mask->cells.size() < static_cast<std::size_t>(mask->width) * mask->height))
-        mask = nullptr;
+    const DrawMask* mask = UsableMask(item);
 
     if (!tex && !mask) {
         // Plain colour: the source bytes are the same for every pixel.
