@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Validator.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/time/Random.h"
@@ -54,7 +55,7 @@ int AppRunner::RunAutoplayMode() {
     int rc = RunAutoplay(_o);
     // The last run's final frame (its finish screen) when a screenshot is asked.
     if (!WriteScreenshot() && rc == 0) rc = 1;
-    if (!engine::World::Get().QuitRequested()) engine::World::Get().Quit();
+    Shutdown();
     if (!tempData.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(tempData, ec);
@@ -75,6 +76,13 @@ bool AppRunner::Boot(bool window) {
     device.offline = _o.offline;
     device.hostClock = window;
     platform::Device::Configure(device);
+    // Saved data comes from disk before anything reads it (the first scene's records), in the
+    // folder the device resolved (--data-dir, else the user's data folder). The store flushes on
+    // every pause and at quit; Shutdown closes it.
+    const std::string dataDir = platform::Device::StandIns().app.DataDir();
+    if (!engine::Prefs::Open(dataDir))
+        engine::Log::Errorf("Saved data folder {} cannot be used; this run's progress and settings are not kept",
+                            dataDir);
     platform::DeviceKeys::Bind();
     BindDebugKeys();
     BootGame(_o);
@@ -196,7 +204,7 @@ int AppRunner::RunHeadless() {
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (ran > 0 && ms > 0) _fps = ran * 1000.0 / ms;  // what the FPS display shows in the screenshot
     bool shot = WriteScreenshot();
-    if (!world.QuitRequested()) world.Quit();
+    Shutdown();
     std::printf("frames %d elapsed %.3f ms\n", ran, ms);
     return shot ? 0 : 1;
 }
@@ -250,8 +258,16 @@ int AppRunner::RunWindow() {
         if (spent < target) std::this_thread::sleep_for(std::chrono::duration<double>(target - spent));
     }
     bool shot = WriteScreenshot();
-    if (!world.QuitRequested()) world.Quit();
+    Shutdown();
     return shot ? 0 : 1;
+}
+
+void AppRunner::Shutdown() {
+    auto& world = engine::World::Get();
+    if (!world.QuitRequested()) world.Quit();
+    // Quit saved every record and flushed; closing writes anything still pending.
+    if (engine::Prefs::IsOpen() && !engine::Prefs::Close())
+        engine::Log::Error("Saved data could not be written at exit");
 }
 
 int AppRunner::RunValidate() {

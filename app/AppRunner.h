@@ -23,6 +23,8 @@ private:
     int RunValidate();
     int RunDumpTemplate();
     bool Boot(bool window);
+    // Quits the world (records saved) and closes the preferences store.
+    void Shutdown();
     void BindDebugKeys();
     void UnbindDebugKeys();
     // Debug overlay and device notices over the game's own draw list.

@@ -1,11 +1,13 @@
 #include "platform/device/AppSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -91,8 +93,9 @@ AppSettings AppSettings::Load(const std::string& path) {
 }
 
 std::string AppSettings::DefaultPath() {
-    if (const char* dir = std::getenv("MAKEOVER_ASSETS"); dir && *dir) return std::string(dir) + "/app.json";
-    return "assets/app.json";
+    // Beside the other assets: the loaded assets folder, else the one the catalogues would load.
+    const std::string dir = engine::Assets::IsLoaded() ? engine::Assets::Dir() : engine::Assets::ResolveDir();
+    return (std::filesystem::path(dir) / "app.json").string();
 }
 
 }  // namespace platform

@@ -21,7 +21,8 @@ struct AppSettings {
     static AppSettings Parse(std::string_view json, std::string_view origin = "app settings");
     // Reads and parses a file.
     static AppSettings Load(const std::string& path);
-    // $MAKEOVER_ASSETS/app.json when that variable is set, else assets/app.json.
+    // app.json in the assets folder: the one loaded, else the one Assets::ResolveDir() finds
+    // (MAKEOVER_ASSETS, the assets/ above the executable, ./assets), so any working folder works.
     static std::string DefaultPath();
 };
 
