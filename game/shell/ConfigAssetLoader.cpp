@@ -74,13 +74,18 @@ std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::ParseLevelConfigCollec
     auto collection = std::make_shared<LevelConfigCollection>();
     if (!it) return collection;
     std::vector<std::shared_ptr<LevelConfig>> configs;
+    std::vector<bool> hasContent;
     std::vector<std::string> waiting;
     std::set<int> keys;
     for (std::size_t i = 0; i < it->size(); ++i) {
         const std::string where = source + ": _levelConfigs[" + std::to_string(i) + "]";
         auto config = std::make_shared<LevelConfig>();
+        // A faulty entry still holds its position (saved progress is keyed by position); it only
+        // has no content.
         if (auto r = engine::JsonRecord::FromJson((*it)[i], *config); !r) {
             engine::Log::Error(where + "." + r.error);
+            configs.push_back(std::make_shared<LevelConfig>());
+            hasContent.push_back(false);
             continue;
         }
         bool bad = false;
@@ -100,19 +105,30 @@ std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::ParseLevelConfigCollec
             engine::Log::Error(where + ": level key " + ToString(config->LevelKey) + " is listed twice");
             bad = true;
         }
-        if (bad) continue;
-        if (!TemplateExists(config->Prefab.name)) {
-            waiting.push_back(ToString(config->LevelKey));
-            continue;
+        if (!bad) {
+            if (!TemplateExists(config->Prefab.name)) {
+                waiting.push_back(ToString(config->LevelKey));
+                bad = true;
+            } else if (const engine::Template* tpl = engine::Templates::Find(config->Prefab.name); !tpl || !tpl->Ok()) {
+                std::string faults;
+                if (tpl)
+                    for (const auto& f : tpl->Faults()) faults += (faults.empty() ? "" : "; ") + f.ToString();
+                engine::Log::Error(where + ": level template \"" + config->Prefab.name + "\" of " +
+                                   ToString(config->LevelKey) + " cannot be built; the level is left out of the lobby: " +
+                                   faults);
+                bad = true;
+            }
         }
         configs.push_back(std::move(config));
+        hasContent.push_back(!bad);
     }
     if (!waiting.empty()) {
         std::string names;
         for (auto& n : waiting) names += (names.empty() ? "" : ", ") + n;
-        engine::Log::Info(source + ": not listed until their level templates exist: " + names);
+        engine::Log::Info(source + ": not in the lobby until their level templates exist: " + names);
     }
     collection->SetLevelConfigs(std::move(configs));
+    collection->SetHasContent(std::move(hasContent));
     return collection;
 }
 
@@ -147,6 +163,7 @@ std::shared_ptr<ConfigCollectionSO> ConfigAssetLoader::LoadCollection(const std:
         engine::Log::Error(source + ": unknown configuration type \"" + type + "\"");
         return nullptr;
     }
+    // Cached for the run, so a level's fault is logged once, at start-up.
     if (asset) cache.byName[name] = asset;
     return asset;
 }

@@ -7,11 +7,12 @@
 //     "_levelConfigs": [ { "LevelKey": "UFO", "LevelButton": "lobby/ufo", "Final": "",
 //                          "Prefab": "levels/UFO", "ToolSprites": [ { "ToolIndex": 0, ... } ] } ] }
 //
-// The list of a LevelConfigCollection is the play order. An entry is listed only once its level
-// template exists: an entry whose Prefab names no template is left out with an info line, so a
-// level is added to the game by its template plus its entry here. An entry with an unknown
-// picture, a repeated key or a malformed member is a data fault: logged at error level and left
-// out.
+// The list of a LevelConfigCollection is the play order, and every entry keeps its position in it
+// (saved level progress is keyed by position). An entry has content once its level template
+// exists and builds: an entry whose Prefab names no template is waiting for it (one info line), so
+// a level is added to the game by its template plus its entry here. A template that does not
+// build, an unknown picture, a repeated key or a malformed member is a data fault: logged at error
+// level, and the entry has no content. The lobby shows only levels with content.
 //
 // The shipped play order (assets/config/LevelConfigCollection.json): the levels of the built-in
 // level-sorting table in the lobby's order (by the table's index), so the lobby's sequential moves

@@ -1,5 +1,7 @@
 #include "game/shell/DataCurrency.h"
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/shell/DataManager.h"
@@ -39,15 +41,23 @@ void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const st
     }
     auto index = static_cast<std::size_t>(type);
     while (saveData.dataList.size() <= index) saveData.dataList.push_back(0);
-    saveData.dataList[index] += value;
+    int& balance = saveData.dataList[index];
+    if (balance > std::numeric_limits<int>::max() - value) {
+        engine::Log::Warn(fmt::format("DataCurrency.Credit: balance {} + {} is past the largest balance; kept at {} ({})",
+                                      balance, value, std::numeric_limits<int>::max(), source));
+        balance = std::numeric_limits<int>::max();
+    } else {
+        balance += value;
+    }
     OnValueChange.Raise(type, saveData.dataList[index], hasEffect);
 }
 
 bool DataCurrency::Debit(CurrencyType type, int value, bool hasEffect, const std::string& reason) {
-    if (value <= 0) {
+    if (value < 0) {
         engine::Log::Error(fmt::format("DataCurrency.Debit: rejected amount {} ({})", value, reason));
         return false;
     }
+    if (value == 0) return true;  // nothing to pay: succeeds, the balance (and its listeners) untouched
     if (!Enough(type, value)) return false;
     auto index = static_cast<std::size_t>(type);
     saveData.dataList[index] -= value;

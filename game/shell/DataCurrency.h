@@ -1,7 +1,9 @@
 #pragma once
 // DataCurrency: a saved record of currency balances. No game code uses it; a scene that registers
 // it with DataManager gets it stored under "DataCurrency" by the same rules as the user record.
-// Amounts of zero or less are rejected by Credit and Debit (an error is logged).
+// Negative amounts are rejected by Credit and Debit (an error is logged). An amount of 0 changes
+// nothing: Credit ignores it, Debit succeeds without raising OnValueChange. A credit that would
+// go past the largest int saturates there (warning log): a balance never wraps negative.
 
 #include <cstdint>
 

@@ -127,10 +127,11 @@ void GameManager::PlayLevel(::LevelKey level) {
 }
 
 void GameManager::PlayNextLevel() {
+    // Levels without content yet hold their places in the list but are stepped over.
     LevelConfig* next =
-        _levelConfigCollection ? _levelConfigCollection->GetNextLevel(_currentLevelIndex) : nullptr;
+        _levelConfigCollection ? _levelConfigCollection->GetNextPlayableLevel(_currentLevelIndex) : nullptr;
     if (!next) {
-        engine::Log::Error("GameManager.PlayNextLevel: no level configured");
+        engine::Log::Error("GameManager.PlayNextLevel: no playable level configured");
         return;
     }
     PlayLevel(next->LevelKey);

@@ -1,7 +1,22 @@
 #include "game/shell/LevelConfigCollection.h"
 
 LevelConfigCollection::LevelConfigCollection(std::vector<std::shared_ptr<LevelConfig>> configs)
-    : _levelConfigs(std::move(configs)) {}
+    : _levelConfigs(std::move(configs)), _hasContent(_levelConfigs.size(), true) {}
+
+bool LevelConfigCollection::HasContent(int index) const {
+    if (index < 0 || index >= static_cast<int>(_levelConfigs.size()) || !_levelConfigs[index]) return false;
+    return index >= static_cast<int>(_hasContent.size()) || _hasContent[index];
+}
+
+LevelConfig* LevelConfigCollection::GetNextPlayableLevel(int currentLevelIndex) const {
+    int index = currentLevelIndex;
+    for (std::size_t tries = 0; tries < _levelConfigs.size(); ++tries) {
+        LevelConfig* next = GetNextLevel(index);
+        index = IndexOf(next);
+        if (HasContent(index)) return next;
+    }
+    return nullptr;
+}
 
 LevelConfig* LevelConfigCollection::GetConfig(::LevelKey key) const {
     for (auto& c : _levelConfigs)

@@ -40,7 +40,10 @@ void UIScreenLevelSelection::OnInit() {
     if (ConfigManager* cm = ConfigManager::Instance())
         collection = cm->GetConfigCollection<LevelConfigCollection>();
     if (collection) {
-        for (auto& c : collection->LevelConfigs()) configs.push_back(c.get());
+        // A level without content keeps its position (its index) but gets no tile.
+        const auto& all = collection->LevelConfigs();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            configs.push_back(collection->HasContent(static_cast<int>(i)) ? all[i].get() : nullptr);
     } else {
         engine::Log::Error("UIScreenLevelSelection: no LevelConfigCollection; the lobby has no level tiles");
     }

@@ -154,7 +154,9 @@ TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
     // UFO tile sits at its sorting-table place among them (possibly below the fold).
     LevelConfigCollection* collection = ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
     std::vector<std::string> prefabs;
-    for (const auto& c : collection->LevelConfigs()) prefabs.push_back(c->Prefab.name);
+    const auto& configs = collection->LevelConfigs();
+    for (std::size_t i = 0; i < configs.size(); ++i)
+        if (collection->HasContent(static_cast<int>(i))) prefabs.push_back(configs[i]->Prefab.name);
     ASSERT_EQ(prefabs, (std::vector<std::string>{"levels/UFO"}));
     struct Cleanup {
         ~Cleanup() {

@@ -36,8 +36,10 @@ std::vector<std::string> DefaultRequests() {
     LevelConfigCollection* collection = nullptr;
     if (ConfigManager* cm = ConfigManager::Instance()) collection = cm->GetConfigCollection<LevelConfigCollection>();
     if (!collection) return out;
-    for (const auto& config : collection->LevelConfigs()) {
-        if (!config) continue;
+    const auto& configs = collection->LevelConfigs();
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        const auto& config = configs[i];
+        if (!config || !collection->HasContent(static_cast<int>(i))) continue;
         std::string level = ToString(config->LevelKey);
         std::error_code ec;
         if (std::filesystem::exists(Walkthrough::PathFor(level), ec)) out.push_back(level);

@@ -77,6 +77,11 @@ bool LobbyShowing() {
 
 class GameFlowTest : public LobbyTest {
 public:
+    // The level's position in the shipped configuration (every configured level has one).
+    static int ConfiguredIndex(LevelKey key) {
+        auto* c = ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
+        return c->IndexOf(c->GetConfig(key));
+    }
     void SetUp() override {
         LobbyTest::SetUp();
         ShellFixture::Level::starts = ShellFixture::Level::completions = ShellFixture::Level::untaggedFired =
@@ -195,7 +200,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     mint->HandleLevelClick();
     EXPECT_FALSE(LobbyShowing());
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
-    EXPECT_EQ(gm->CurrentLevelIndex(), 1);
+    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Mint)) << "its configured position";
     auto* level = dynamic_cast<ShellFixture::Level*>(gm->CurrentLevelController());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->NodePtr()->Parent(), gameplay);
@@ -212,12 +217,16 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next from the last config plays the first.
+    // Next steps over the configured levels without content: Orange -> Mint, and from the last
+    // one with content (UFO) round to the first.
+    gm->PlayLevel(LevelKey::Orange);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::UFO);
-    EXPECT_EQ(gm->CurrentLevelIndex(), 2);
+    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::UFO));
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
-    EXPECT_EQ(gm->CurrentLevelIndex(), 0);
+    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
     Step();
     EXPECT_EQ(gameplay->ChildCount(), 1u) << "only the current level is left";
 
@@ -263,8 +272,10 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Sheep);  // no template, so not listed
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for Sheep"));
+    gm->PlayLevel(LevelKey::Sheep);  // configured, but no template
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Sheep cannot be built"));
+    gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());
     gm->PlayLevel(LevelKey::Mint);
     BaseLevelController* mint = gm->CurrentLevelController();
@@ -276,7 +287,7 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
 
 TEST_F(GameFlowTest, LockedTileIgnoresTapsAndUnlocksByVideo) {
     ASSERT_EQ(BootToLobby(), 652);
-    User()->DataSave().LevelProgress[2].IsUnlocked = false;
+    User()->DataSave().LevelProgress[ConfiguredIndex(LevelKey::UFO)].IsUnlocked = false;
     Lobby()->OnShow();
     Step(90);
     UILevelItem* ufo = Lobby()->ListItemLevels()[2].Get();

@@ -77,9 +77,11 @@ TEST_F(LevelConfigTest, CollectionsByExactType) {
     EXPECT_EQ(cm->GetConfigCollection<LevelConfigCollection>(), nullptr);
 }
 
-TEST_F(LevelConfigTest, ConfigurationFileListsALevelOnceItsTemplateExists) {
+TEST_F(LevelConfigTest, ConfigurationFileKeepsEveryPositionAndMarksLevelsWithContent) {
     engine::Templates::Register("levels/ShellFileTest", R"({"name":"ShellFileTest","components":[]})",
                                 "test");
+    engine::Templates::Register("levels/ShellBroken",
+                                R"({"name":"ShellBroken","components":[{"type":"NoSuchComponentHere"}]})", "test");
     engine::Assets::AddSprite({"shelltest/tile", {300, 360}});
     engine::LogCapture log;
     auto c =
@@ -89,21 +91,37 @@ TEST_F(LevelConfigTest, ConfigurationFileListsALevelOnceItsTemplateExists) {
          "ToolSprites":[{"ToolIndex":2,"Sprite":"shelltest/tile","description":"crowbar","StepIndex":1}]},
         {"LevelKey":"Mint","LevelButton":"no/such/sprite","Prefab":"levels/ShellFileTest"},
         {"LevelKey":"UFO","Prefab":"levels/ShellFileTest"},
-        {"LevelKey":"Bogus","Prefab":"levels/ShellFileTest"}
+        {"LevelKey":"Bogus","Prefab":"levels/ShellFileTest"},
+        {"LevelKey":"Grey","Prefab":"levels/ShellBroken"},
+        {"LevelKey":"Sun","Prefab":"levels/ShellFileTest"}
     ]})",
                                                       "test.json");
     ASSERT_NE(c, nullptr);
-    ASSERT_EQ(c->LevelConfigs().size(), 1u);
-    const LevelConfig& ufo = *c->LevelConfigs()[0];
+    // Every entry holds its position; only the sound ones have content.
+    ASSERT_EQ(c->LevelConfigs().size(), 7u);
+    const std::vector<bool> content = {false, true, false, false, false, false, true};
+    for (std::size_t i = 0; i < content.size(); ++i) EXPECT_EQ(c->HasContent(static_cast<int>(i)), content[i]) << i;
+    EXPECT_FALSE(c->HasContent(7));
+    EXPECT_FALSE(c->HasContent(-1));
+    EXPECT_EQ(c->LevelConfigs()[0]->LevelKey, LevelKey::Orange);
+    EXPECT_EQ(c->LevelConfigs()[6]->LevelKey, LevelKey::Sun);
+    const LevelConfig& ufo = *c->LevelConfigs()[1];
     EXPECT_EQ(ufo.LevelKey, LevelKey::UFO);
     EXPECT_EQ(ufo.Prefab.name, "levels/ShellFileTest");
     ASSERT_EQ(ufo.ToolSprites.size(), 1u);
     EXPECT_EQ(ufo.ToolSprites[0].ToolIndex, 2);
     EXPECT_EQ(ufo.ToolSprites[0].StepIndex, 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "not listed until their level templates exist: Orange"));
+    EXPECT_EQ(c->GetConfig(LevelKey::UFO), &ufo) << "the first of a repeated key";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "not in the lobby until their level templates exist: Orange"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unknown sprite \"no/such/sprite\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level key UFO is listed twice"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bogus"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level template \"levels/ShellBroken\" of Grey cannot be built"));
+    // Next steps over the levels without content, wrapping round.
+    EXPECT_EQ(c->GetNextPlayableLevel(1), c->LevelConfigs()[6].get());
+    EXPECT_EQ(c->GetNextPlayableLevel(6), &ufo);
+    EXPECT_EQ(c->GetNextPlayableLevel(-1), &ufo);
+    EXPECT_EQ(MakeCollection({})->GetNextPlayableLevel(0), nullptr);
     engine::Templates::ClearRegistered();
 }
 
@@ -114,7 +132,15 @@ TEST_F(LevelConfigTest, ShippedConfigurationLoads) {
     auto* collection = dynamic_cast<LevelConfigCollection*>(asset.get());
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-    for (auto& c : collection->LevelConfigs()) EXPECT_TRUE(engine::Templates::Exists(c->Prefab.name));
+    const auto& configs = collection->LevelConfigs();
+    EXPECT_GT(configs.size(), 40u) << "every configured level keeps its place, with content or not";
+    int withContent = 0;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        if (!collection->HasContent(static_cast<int>(i))) continue;
+        ++withContent;
+        EXPECT_TRUE(engine::Templates::Exists(configs[i]->Prefab.name));
+    }
+    EXPECT_GE(withContent, 1);
     EXPECT_EQ(ConfigAssetLoader::LoadCollection("LevelConfigCollection"), asset) << "shared for the run";
 }
 

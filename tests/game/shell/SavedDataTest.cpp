@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
+#include "engine/data/Templates.h"
 #include "engine/prefs/Prefs.h"
+#include "game/shell/ConfigAssetLoader.h"
 #include "game/shell/DataCurrency.h"
 #include "game/shell/DataLevel.h"
 #include "tests/game/shell/ShellTestEnv.h"
@@ -134,6 +138,37 @@ TEST_F(SavedDataTest, StoredListMergedWithConfiguration) {
     }
 }
 
+// Progress is keyed by configured position: a level that gains content later must not move the
+// others, or a player's locks and unlocks land on the wrong levels.
+TEST_F(SavedDataTest, ProgressStaysOnItsLevelsWhenAnotherLevelGainsContent) {
+    UseDiskPrefs();
+    engine::Templates::Register("levels/SavedA", R"({"name":"SavedA","components":[]})", "test");
+    engine::Templates::Register("levels/SavedC", R"({"name":"SavedC","components":[]})", "test");
+    const std::string config = R"({"type":"LevelConfigCollection","_levelConfigs":[
+        {"LevelKey":"UFO","Prefab":"levels/SavedA"},
+        {"LevelKey":"Orange","Prefab":"levels/SavedB"},
+        {"LevelKey":"Mint","Prefab":"levels/SavedC"}]})";
+    auto before = ConfigAssetLoader::ParseLevelConfigCollection(config, "test.json");
+    ASSERT_EQ(before->LevelConfigs().size(), 3u);
+    EXPECT_FALSE(before->HasContent(1));
+    const int mint = before->IndexOf(before->GetConfig(LevelKey::Mint));
+    AddConfigManager(before);
+    AddDataManager();
+    User()->DataSave().LevelProgress[mint].IsUnlocked = false;  // e.g. waiting for its rewarded unlock
+    User()->SaveData();
+
+    // A release later the Orange level has its template.
+    engine::Templates::Register("levels/SavedB", R"({"name":"SavedB","components":[]})", "test");
+    Restart();
+    auto after = ConfigAssetLoader::ParseLevelConfigCollection(config, "test.json");
+    ASSERT_TRUE(after->HasContent(1));
+    AddConfigManager(after);
+    AddDataManager();
+    EXPECT_EQ(after->IndexOf(after->GetConfig(LevelKey::Mint)), mint);
+    EXPECT_EQ(Unlocks(User()), (std::vector<bool>{true, true, false})) << "the lock stays on Mint";
+    engine::Templates::ClearRegistered();
+}
+
 TEST_F(SavedDataTest, UnreadableStoredRecordIsTreatedAsAbsentAndKeptAside) {
     struct Case {
         const char* name;
@@ -222,7 +257,7 @@ TEST_F(SavedDataTest, UnregisteredRecordTypeIsNull) {
     EXPECT_EQ(DataManager::Instance()->GetData<DataCurrency>(), nullptr);
 }
 
-TEST_F(SavedDataTest, CurrencyRejectsAmountsOfZeroOrLess) {
+TEST_F(SavedDataTest, CurrencyRejectsNegativeAmountsAndIgnoresZero) {
     auto* currency = scene->CreateRoot("Currency")->AddComponent<DataCurrency>();
     currency->NewData();
     std::vector<int> balances;
@@ -233,12 +268,43 @@ TEST_F(SavedDataTest, CurrencyRejectsAmountsOfZeroOrLess) {
     EXPECT_EQ(currency->GetCurrency(CurrencyType::Gold), 0);
     currency->Credit(CurrencyType::Gold, 30, false, "test");
     EXPECT_FALSE(currency->Debit(CurrencyType::Gold, -10, false, "test"));
-    EXPECT_FALSE(currency->Debit(CurrencyType::Gold, 0, false, "test"));
+    EXPECT_TRUE(currency->Debit(CurrencyType::Gold, 0, false, "test")) << "paying nothing succeeds";
+    EXPECT_EQ(currency->GetCurrency(CurrencyType::Gold), 30);
     EXPECT_FALSE(currency->Debit(CurrencyType::Gold, 31, false, "test"));
     EXPECT_TRUE(currency->Debit(CurrencyType::Gold, 30, false, "test"));
     EXPECT_EQ(balances, (std::vector<int>{30, 0}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);  // the two negative amounts and the zero debit
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);  // the two negative amounts
     EXPECT_TRUE(currency->Enough(std::uint8_t{0}, 0));
+}
+
+TEST_F(SavedDataTest, CurrencyBalanceSaturatesInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        std::vector<int> credits;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"50 then the largest", {50, kMax}, kMax},
+        {"the largest then 1", {kMax, 1}, kMax},
+        {"exactly the largest", {kMax - 5, 5}, kMax},
+        {"just below", {kMax - 5, 4}, kMax - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* currency = scene->CreateRoot("Currency")->AddComponent<DataCurrency>();
+        currency->NewData();
+        for (int v : c.credits) currency->Credit(CurrencyType::Gold, v, false, "test");
+        EXPECT_EQ(currency->GetCurrency(CurrencyType::Gold), c.expected);
+        currency->SaveData();
+        CurrencySave stored;
+        std::string error;
+        ASSERT_TRUE(DataManager::TryLoadData("DataCurrency", stored, error)) << error;
+        EXPECT_EQ(stored.dataList, (std::vector<int>{c.expected})) << "the stored balance never wraps";
+        EXPECT_TRUE(currency->Debit(CurrencyType::Gold, c.expected, false, "test"));
+        EXPECT_EQ(currency->GetCurrency(CurrencyType::Gold), 0);
+        engine::Destroy(currency->NodePtr());
+    }
 }
 
 TEST_F(SavedDataTest, LevelRecordStoresUnderItsTypeName) {
