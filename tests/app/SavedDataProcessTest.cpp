@@ -1,0 +1,175 @@
+// The makeover binary and its data folder: what one run saves, the next run reads. Each test runs
+// the built executable as a separate process on a temp folder and reads the folder afterwards, so
+// the store really reaches the disk (no in-process store is shared with the game).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "game/shell/ConfigAssetLoader.h"
+#include "game/shell/DataManager.h"
+#include "game/shell/DataSaveUser.h"
+#include "game/shell/LevelConfigCollection.h"
+#include "tests/app/ProcessRun.h"
+
+namespace fs = std::filesystem;
+using apptest::ProcessResult;
+using apptest::RunMakeover;
+
+namespace {
+
+class SavedDataProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Get().Reset();
+        engine::Log::SetConsole(false);
+        dir = fs::temp_directory_path() /
+              ("makeover-process-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        engine::World::Get().Reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Writes the user record into the folder's store, as an earlier run would have left it.
+    void Seed(const std::string& key, const std::string& rawText) {
+        ASSERT_TRUE(engine::Prefs::Open(dir));
+        engine::Prefs::SetString(key, rawText);
+        ASSERT_TRUE(engine::Prefs::Close());
+    }
+    void SeedUser(const DataSaveUser& user) {
+        ASSERT_TRUE(engine::Prefs::Open(dir));
+        DataManager::SaveData("DataUser", user);
+        ASSERT_TRUE(engine::Prefs::Close());
+    }
+    // The user record the folder holds now; false when it is missing or unreadable.
+    bool ReadUser(DataSaveUser& out, std::string* rawCorrupt = nullptr) {
+        if (!engine::Prefs::Open(dir)) return false;
+        std::string error;
+        bool ok = DataManager::TryLoadData("DataUser", out, error);
+        if (rawCorrupt) *rawCorrupt = engine::Prefs::GetString("DataUser.corrupt");
+        engine::Prefs::Close();
+        return ok;
+    }
+    static int IndexOf(LevelKey key) {
+        auto asset = ConfigAssetLoader::LoadCollection("LevelConfigCollection");
+        auto* c = dynamic_cast<LevelConfigCollection*>(asset.get());
+        return c ? c->IndexOf(c->GetConfig(key)) : -1;
+    }
+    std::string DataArg() const { return " --data-dir '" + dir.string() + "'"; }
+
+    fs::path dir;
+};
+
+TEST_F(SavedDataProcessTest, AFirstRunLeavesTheUserRecordOnDisk) {
+    ProcessResult r = RunMakeover("--headless --frames 120" + DataArg());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(fs::exists(dir / engine::PrefsStore::kFileName)) << r.output;
+    DataSaveUser user;
+    ASSERT_TRUE(ReadUser(user)) << r.output;
+    EXPECT_TRUE(user.isSoundOn && user.isMusicOn && user.isVibrationOn);
+    EXPECT_FALSE(user.startTimeString.empty());
+    EXPECT_GT(user.LevelProgress.size(), 40u) << "one entry per configured level";
+    EXPECT_EQ(r.output.find("has Update!!"), std::string::npos) << "a first start";
+}
+
+// Settings off and a level waiting for its rewarded unlock: the first run takes the unlock and
+// plays the level through; the second run reads all of it back and saves it again unchanged.
+TEST_F(SavedDataProcessTest, SettingsUnlocksAndCompletedLevelsSurviveTwoRuns) {
+    const int ufo = IndexOf(LevelKey::UFO);
+    ASSERT_GE(ufo, 0);
+    {
+        ProcessResult r = RunMakeover("--headless --frames 120" + DataArg());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    DataSaveUser seeded;
+    ASSERT_TRUE(ReadUser(seeded));
+    ASSERT_GT(static_cast<int>(seeded.LevelProgress.size()), ufo);
+    seeded.isSoundOn = seeded.isMusicOn = seeded.isVibrationOn = false;
+    seeded.LevelProgress[ufo].IsUnlocked = false;
+    seeded.LevelProgress[0].IsUnlocked = false;  // a lock nothing in the runs lifts
+    SeedUser(seeded);
+
+    ProcessResult first = RunMakeover("--headless --autoplay UFO" + DataArg());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("UFO accept-accept passed"), std::string::npos) << first.output;
+    ProcessResult second = RunMakeover("--headless --frames 120" + DataArg());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("DataUser has Update!!"), std::string::npos) << "the stored record was read";
+
+    DataSaveUser after;
+    ASSERT_TRUE(ReadUser(after));
+    EXPECT_FALSE(after.isSoundOn);
+    EXPECT_FALSE(after.isMusicOn);
+    EXPECT_FALSE(after.isVibrationOn);
+    EXPECT_EQ(after.startTimeString, seeded.startTimeString);
+    ASSERT_EQ(after.LevelProgress.size(), seeded.LevelProgress.size());
+    EXPECT_TRUE(after.LevelProgress[ufo].IsUnlocked) << "the rewarded unlock survives";
+    EXPECT_FALSE(after.LevelProgress[0].IsUnlocked);
+}
+
+TEST_F(SavedDataProcessTest, UnreadableDataStartsFreshAndIsKeptAside) {
+    struct Case {
+        const char* name;
+        bool garbageFile;        // the store file itself is not a database
+        const char* recordText;  // else: the user record's stored text
+    };
+    const Case cases[] = {
+        {"garbage store file", true, nullptr},
+        {"not Base64", false, "@@@ not base64 @@@"},
+        {"Base64 of malformed JSON", false, "eyJpc05vQWQiOg=="},  // {"isNoAd":
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.garbageFile) {
+            FILE* f = std::fopen((dir / engine::PrefsStore::kFileName).c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs("this is not an SQLite database, just bytes that look like nothing\n", f);
+            std::fclose(f);
+        } else {
+            Seed("DataUser", c.recordText);
+        }
+        ProcessResult r = RunMakeover("--headless --frames 120" + DataArg());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("[error]"), std::string::npos) << "the fault is logged:\n" << r.output;
+        DataSaveUser user;
+        std::string kept;
+        ASSERT_TRUE(ReadUser(user, &kept)) << r.output;
+        EXPECT_TRUE(user.isSoundOn && user.isMusicOn && user.isVibrationOn) << "fresh settings";
+        EXPECT_GT(user.LevelProgress.size(), 40u);
+        if (c.garbageFile) {
+            bool movedAside = false;
+            for (const auto& e : fs::directory_iterator(dir))
+                movedAside |= e.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0;
+            EXPECT_TRUE(movedAside) << "the unreadable file is kept beside the new one";
+        } else {
+            EXPECT_EQ(kept, c.recordText) << "the unreadable record is kept under another key";
+        }
+    }
+}
+
+TEST_F(SavedDataProcessTest, AnUnusableDataFolderIsReportedAndTheRunStillWorks) {
+    // A plain file where the folder should be.
+    const fs::path blocked = dir / "blocked";
+    FILE* f = std::fopen(blocked.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ProcessResult r = RunMakeover("--headless --frames 60 --data-dir '" + blocked.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("cannot be used"), std::string::npos) << r.output;
+}
+
+}  // namespace
