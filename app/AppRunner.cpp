@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputScript.h"
+#include "platform/device/BackgroundGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
 
@@ -197,9 +198,13 @@ int AppRunner::RunHeadless() {
     const double step = 1.0 / 60.0;
     auto t0 = Clock::now();
     int ran = 0;
+    platform::BackgroundGate background;
+    const int firstFrame = engine::Time::frameCount();
     for (; ran < frames && !world.QuitRequested(); ++ran) {
-        if (script) script->QueueDue(engine::Time::frameCount() + 1);
-        world.Frame(step);
+        // Script frames count loop turns: a frame the background holds back still passes.
+        if (script) script->QueueDue(firstFrame + ran + 1);
+        auto gate = background.Before(step);
+        if (gate.runFrame) world.Frame(gate.delta);
     }
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (ran > 0 && ms > 0) _fps = ran * 1000.0 / ms;  // what the FPS display shows in the screenshot
@@ -234,6 +239,7 @@ int AppRunner::RunWindow() {
     engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(), window->rendererName());
 
     auto& world = engine::World::Get();
+    platform::BackgroundGate background;
     auto last = Clock::now();
     int ran = 0;
     while (!world.QuitRequested() && (_o.frames < 0 || ran < _o.frames)) {
@@ -246,7 +252,10 @@ int AppRunner::RunWindow() {
         last = now;
         double stepDt = std::min(dt, 1.0 / 20.0);
         int steps = _fastForward ? 4 : 1;
-        for (int i = 0; i < steps && !world.QuitRequested(); ++i) world.Frame(stepDt);
+        for (int i = 0; i < steps && !world.QuitRequested(); ++i) {
+            auto gate = background.Before(stepDt);
+            if (gate.runFrame) world.Frame(gate.delta);
+        }
         ++ran;
         engine::DrawList list = engine::render::BuildFrameDrawList();
         AppendOverlay(list, dt);
