@@ -11,6 +11,8 @@
 
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Validator.h"
@@ -84,6 +86,13 @@ bool AppRunner::Boot(bool window) {
     if (!engine::Prefs::Open(dataDir))
         engine::Log::Errorf("Saved data folder {} cannot be used; this run's progress and settings are not kept",
                             dataDir);
+    // The window sounds through SDL_mixer; headless runs keep the silent back end.
+    if (window) {
+        if (auto sdl = engine::SdlAudioBackend::Open()) {
+            engine::Audio::SetBackend(std::move(sdl));
+            engine::Log::Infof("Audio: {} back end", engine::Audio::Backend().Name());
+        }
+    }
     platform::DeviceKeys::Bind();
     BindDebugKeys();
     BootGame(_o);
@@ -277,6 +286,8 @@ void AppRunner::Shutdown() {
     // Quit saved every record and flushed; closing writes anything still pending.
     if (engine::Prefs::IsOpen() && !engine::Prefs::Close())
         engine::Log::Error("Saved data could not be written at exit");
+    // The audio device closes before SDL does.
+    engine::Audio::SetBackend(nullptr);
 }
 
 int AppRunner::RunValidate() {
