@@ -6,8 +6,14 @@
 //         v.Field("_speed", _speed);
 //         v.Field("_target", _target);              // Ref<T>: a path in template data
 //         v.Field("Completed", Completed);          // EventList with persistent calls
+//         v.RequiredField("_maze", _maze);         // cannot work without it: checked
 //         v.Method("OnCrowbarCompleted", &Step1Controller::OnCrowbarCompleted);
 //     }
+//
+// RequiredField marks a reference the component cannot work without, or a text or name a record
+// cannot work without (a table entry's key): checking template loads (and so the validator)
+// report it when the data leaves it empty. Use it only where the data must provide the value
+// (not for references the code sets at run time).
 //
 // The same declaration serves the template loader, the validator and the debug dump: each is a
 // FieldVisitor. Kinds: bool, int, float, string, enums (by name or number), Vector2/3, Color,
@@ -140,6 +146,8 @@ public:
     virtual void Method(MethodSlot& /*method*/) {}
     // True for the visitor that applies declared defaults at construction.
     virtual bool AppliesDefaults() const { return false; }
+    // Whether the field being visited was declared with RequiredField.
+    bool FieldRequired() const { return _required; }
 
     template <class T>
     void Field(const char* name, T& member);
@@ -149,10 +157,24 @@ public:
         Field(name, member);
     }
 
+    // A field the data must fill (see the top of this file): a Ref, a string or an asset name.
+    template <class T>
+    void RequiredField(const char* name, T& member) {
+        static_assert(IsRequirable<T>(), "RequiredField takes a Ref, a string or an asset name");
+        _required = true;
+        Field(name, member);
+        _required = false;
+    }
+
     template <class C>
     void Method(const char* name, void (C::*fn)());
     template <class C, class A>
     void Method(const char* name, void (C::*fn)(A));
+
+private:
+    template <class T>
+    static constexpr bool IsRequirable();
+    bool _required = false;
 };
 
 // A visitor that ignores every field: derive from it to look at only some kinds (methods,
@@ -278,6 +300,13 @@ void VisitValue(FieldVisitor& v, const char* name, T& value) {
     } else {
         static_assert(sizeof(T) == 0, "unsupported field kind");
     }
+}
+
+template <class T>
+constexpr bool FieldVisitor::IsRequirable() {
+    return IsRef<T>::value || std::is_same_v<T, std::string> || std::is_same_v<T, SpriteName> ||
+           std::is_same_v<T, SoundName> || std::is_same_v<T, SkeletonName> || std::is_same_v<T, TemplateName> ||
+           std::is_same_v<T, AnimationName> || std::is_same_v<T, SkinName>;
 }
 
 template <class T>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/assets/Assets.h"
@@ -130,7 +132,10 @@ public:
     }
     void String(const char* name, std::string& v, AssetKind kind) override {
         const json* j = Take(name);
-        if (!j) return;
+        if (!j) {
+            if (_b._check && FieldRequired() && v.empty()) FaultAt(Prefix(_scopes.size() - 1) + name, MissingRequired(name));
+            return;
+        }
         if (j->is_null()) {
             v.clear();
         } else if (j->is_string()) {
@@ -139,6 +144,7 @@ public:
             WrongKind(kind == AssetKind::None ? "a string" : (std::string("a ") + KindWord(kind) + " name").c_str(), *j);
             return;
         }
+        if (_b._check && FieldRequired() && v.empty()) Fault(MissingRequired(name));
         if (!_b._check || v.empty()) return;
         switch (kind) {
             case AssetKind::Sprite:
@@ -195,6 +201,9 @@ public:
     }
     void Reference(const char* name, RefSlot& ref) override {
         const json* j = Take(name);
+        // Checked once every reference is resolved (an instance may set it after its template).
+        if (_b._check && FieldRequired())
+            _b._required.push_back({ref.id, &_holder, _ctx, _type, Prefix(_scopes.size() - 1) + name});
         if (!j) return;
         if (j->is_null() || (j->is_string() && Str(*j).empty())) {
             *ref.id = 0;
@@ -319,6 +328,9 @@ private:
         FaultAt(Prefix(scope) + key, "unknown field '" + key + "' (fields: " + (names.empty() ? "none" : Join(names)) + ")");
     }
 
+    static std::string MissingRequired(const char* name) {
+        return std::string("missing required field '") + name + "': the component cannot work without it";
+    }
     void WrongKind(const char* expected, const json& got) {
         Fault(std::string("wrong kind: expected ") + expected + ", not " + json_values::Describe(got));
     }
@@ -508,6 +520,23 @@ void Builder::ApplyNodeValues(const json& j, Node& node, const Context& ctx, boo
                   "template)");
 }
 
+namespace {
+// Limits of the numbers a rect may hold. Anchors and pivots are fractions of a rect (a pivot a
+// few rects away is plausible, a thousand is not); positions and sizes are canvas points (the
+// canvas is 1080 x 1920; a long scroll content may be tens of screens); scales and angles in
+// degrees as any animation would use them.
+constexpr float kRectUnitLimit = 1000.0f;
+constexpr float kRectPointLimit = 1.0e6f;
+constexpr float kRectScaleLimit = 1.0e4f;
+constexpr float kRectAngleLimit = 1.0e5f;
+
+std::string FormatLimit(float limit) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(limit));
+    return buf;
+}
+}  // namespace
+
 void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
     if (!j.is_object()) {
         Fault(ctx, &node, "RectTransform", "", "wrong kind: rect must be an object, not " + json_values::Describe(j));
@@ -521,11 +550,25 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
             Fault(ctx, &node, "RectTransform", k, std::string("wrong kind: expected ") + what + ", not " +
                                                       json_values::Describe(v));
         };
+        // Numbers no layout can mean (a pivot of 1e12 throws every child off the screen and
+        // overflows the pixel maths) are faults, as are infinities.
+        auto sane = [&](std::initializer_list<float> values, float limit) {
+            for (float x : values) {
+                if (std::isfinite(x) && std::fabs(x) <= limit) continue;
+                Fault(ctx, &node, "RectTransform", k,
+                      "bad number: " + v.dump() + " is outside -" + FormatLimit(limit) + ".." +
+                          FormatLimit(limit));
+                return false;
+            }
+            return true;
+        };
         if (k == "anchorMin" || k == "anchorMax" || k == "pivot" || k == "pos" || k == "size") {
             if (!json_values::ReadVec2(v, v2)) {
                 bad("a Vector2 [x, y]");
                 continue;
             }
+            const bool unitSpace = k != "pos" && k != "size";
+            if (!sane({v2.x, v2.y}, unitSpace ? kRectUnitLimit : kRectPointLimit)) continue;
             if (k == "anchorMin") rt.SetAnchorMin(v2);
             else if (k == "anchorMax") rt.SetAnchorMax(v2);
             else if (k == "pivot") rt.SetPivot(v2);
@@ -537,11 +580,16 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
                 continue;
             }
             if (!v.is_object() && v.size() == 2) v3.z = 1;
+            if (!sane({v3.x, v3.y, v3.z}, kRectScaleLimit)) continue;
             rt.SetLocalScale(v3);
         } else if (k == "rot") {
-            if (v.is_number()) rt.SetLocalEulerAngles({0, 0, v.get<float>()});
-            else if (json_values::ReadVec3(v, v3)) rt.SetLocalEulerAngles(v3);
-            else bad("Euler angles [x, y, z] or a z angle");
+            if (v.is_number()) {
+                if (sane({v.get<float>()}, kRectAngleLimit)) rt.SetLocalEulerAngles({0, 0, v.get<float>()});
+            } else if (json_values::ReadVec3(v, v3)) {
+                if (sane({v3.x, v3.y, v3.z}, kRectAngleLimit)) rt.SetLocalEulerAngles(v3);
+            } else {
+                bad("Euler angles [x, y, z] or a z angle");
+            }
         } else {
             Fault(ctx, &node, "RectTransform", "",
                   "unknown field '" + k + "' in rect (fields: anchorMin, anchorMax, pivot, pos, size, scale, rot)");
@@ -655,6 +703,11 @@ void Builder::Finish() {
             Fault(r.ctx, r.holder, r.component, r.field, error);
     }
     _refs.clear();
+    for (const RequiredRef& r : _required)
+        if (*r.id == 0)
+            Fault(r.ctx, r.holder, r.component, r.field,
+                  "missing required reference '" + r.field + "': the component cannot work without it");
+    _required.clear();
     for (PendingCall& c : _calls) ResolveCall(c);
     _calls.clear();
 }

@@ -74,6 +74,14 @@ private:
         const char* component;
         std::string field;
     };
+    // A reference declared with RequiredField: must be set once the build is finished.
+    struct RequiredRef {
+        ObjectId* id;
+        Node* holder;
+        Context ctx;
+        const char* component;
+        std::string field;
+    };
     struct PendingCall {
         EventListBase* list;
         std::size_t index;
@@ -113,6 +121,7 @@ private:
     int _quietFaults = 0;
     int _nextRecord = 0;
     std::vector<PendingRef> _refs;
+    std::vector<RequiredRef> _required;
     std::vector<PendingCall> _calls;
     std::vector<NamedValue> _names;
 };

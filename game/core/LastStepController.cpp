@@ -4,7 +4,7 @@
 
 void LastStepController::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);
-    v.Field("_maze", _maze);
+    v.RequiredField("_maze", _maze);  // the final step shows and waits for this maze
     v.Method("ShowMaze", &LastStepController::ShowMaze);
 }
 

@@ -12,7 +12,7 @@ struct AudioDefine {
     engine::SoundName Clip;
 
     void Fields(engine::FieldVisitor& v) {
-        v.Field("Key", Key);
+        v.RequiredField("Key", Key);  // clips are played by key
         v.Field("Clip", Clip);
     }
 };

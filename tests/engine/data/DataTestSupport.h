@@ -173,6 +173,26 @@ public:
     }
 };
 
+// Fields the data must fill: a reference, and the key of every table entry.
+struct KeyedEntry {
+    std::string key;
+    engine::SoundName clip;
+    void Fields(engine::FieldVisitor& v) {
+        v.RequiredField("key", key);
+        v.Field("clip", clip);
+    }
+};
+class Needy : public engine::Component {
+    ENGINE_COMPONENT(Needy, "Test.Data.Needy")
+public:
+    engine::Ref<Target> target;
+    std::vector<KeyedEntry> entries;
+    void Fields(engine::FieldVisitor& v) override {
+        v.RequiredField("target", target);
+        v.Field("entries", entries);
+    }
+};
+
 // A class whose field declaration fails.
 class Thrower : public engine::Component {
     ENGINE_COMPONENT(Thrower, "Test.Data.Thrower")

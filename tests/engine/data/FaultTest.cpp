@@ -112,6 +112,53 @@ TEST_F(FaultTest, EachFaultClassHasOneClearMessage) {
     }
 }
 
+// Data that loads but would break play: a reference the component cannot work without left out,
+// a table entry without its key, rect numbers no layout can mean.
+TEST_F(FaultTest, MissingRequiredFieldsAndAbsurdRectNumbers) {
+    auto needy = [](const std::string& fields) {
+        return R"({ "name": "Root", "components": [ { "type": "Test.Data.Needy")" +
+               (fields.empty() ? "" : ", " + fields) + R"( } ],
+          "children": [ { "name": "T", "components": [ { "type": "Test.Data.Target" } ] } ] })";
+    };
+    auto rect = [](const std::string& members) { return R"({ "name": "Root", "rect": { )" + members + " } }"; };
+    const FaultCase cases[] = {
+        {"required reference set", needy(R"("target": "@/T", "entries": [ { "key": "a" } ])"), nullptr},
+        {"required reference left out", needy(""),
+         "case.json: /: Test.Data.Needy.target: missing required reference 'target': the component cannot work "
+         "without it"},
+        {"required reference emptied", needy(R"("target": "")"),
+         "case.json: /: Test.Data.Needy.target: missing required reference 'target': the component cannot work "
+         "without it"},
+        {"entry without its key", needy(R"("target": "@/T", "entries": [ { "key": "a" }, { "clip": "" } ])"),
+         "case.json: /: Test.Data.Needy.entries[1].key: missing required field 'key': the component cannot work "
+         "without it"},
+        {"entry with an empty key", needy(R"("target": "@/T", "entries": [ { "key": "" } ])"),
+         "case.json: /: Test.Data.Needy.entries[0].key: missing required field 'key': the component cannot work "
+         "without it"},
+        {"plausible rect", rect(R"("pivot": [2, -1], "pos": [0, 50000], "size": [1080, 30000], "scale": [-1, 3], "rot": 720)"),
+         nullptr},
+        {"absurd pivot", rect(R"("pivot": [0.5, 1e12])"),
+         "case.json: /: RectTransform.pivot: bad number: [0.5,1000000000000.0] is outside -1000..1000"},
+        {"absurd anchor", rect(R"("anchorMin": [-5000, 0])"), nullptr},
+        {"absurd position", rect(R"("pos": [3e7, 0])"), nullptr},
+        {"absurd size", rect(R"("size": [0, -2e6])"), nullptr},
+        {"absurd scale", rect(R"("scale": [1e5, 1, 1])"), nullptr},
+        {"absurd angle", rect(R"("rot": 1e9)"), nullptr},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::DataFault> faults = FaultsOf(c.json);
+        std::string all;
+        for (auto& f : faults) all += f.ToString() + "\n";
+        // Cases named "absurd ..." and those with a message are faults; the rest load cleanly.
+        const bool faulty = c.expected || std::string(c.what).rfind("absurd", 0) == 0;
+        ASSERT_EQ(faults.size(), faulty ? 1u : 0u) << all;
+        if (c.expected) {
+            EXPECT_EQ(faults[0].ToString(), c.expected);
+        }
+    }
+}
+
 TEST_F(FaultTest, UnknownFieldNamesTheDeclaredOnes) {
     auto faults = FaultsOf(R"({ "name": "R", "components": [ { "type": "Test.Data.Pointer", "targt": "@/" } ] })");
     ASSERT_EQ(faults.size(), 1u);
