@@ -11,15 +11,15 @@
 
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Validator.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/InputScript.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
 

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 

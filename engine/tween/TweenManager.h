@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::tween_detail {

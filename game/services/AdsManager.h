@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class AdsManager : public engine::Component {
     ENGINE_COMPONENT(AdsManager, "AdsManager")

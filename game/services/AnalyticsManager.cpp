@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "game/shell/FrameWorkUtility.h"
+#include "game/framework/FrameWorkUtility.h"
 
 ENGINE_REGISTER_COMPONENT(AnalyticsManager)
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class AnalyticsManager : public engine::Component {
     ENGINE_COMPONENT(AnalyticsManager, "AnalyticsManager")

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class AppOpenAdManager : public engine::Component {
     ENGINE_COMPONENT(AppOpenAdManager, "AppOpenAdManager")

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class GoogleMobileAdsManager : public engine::Component {
     ENGINE_COMPONENT(GoogleMobileAdsManager, "GoogleMobileAdsManager")

@@ -1,6 +1,6 @@
 #include "game/services/RemoteConfigControl.h"
 
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class RemoteConfigControl : public engine::Component {
     ENGINE_COMPONENT(RemoteConfigControl, "RemoteConfigControl")

@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
-#include "engine/core/Math.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine::render {
 class SoftwareRenderer;

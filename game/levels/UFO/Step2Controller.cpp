@@ -1,8 +1,8 @@
 #include "game/levels/UFO/Step2Controller.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/framework/FrameWaitHelpers.h"
 
 namespace MorviTransform::UFO {
 

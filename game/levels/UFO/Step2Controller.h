@@ -3,10 +3,10 @@
 // card reports completion the character loops "idle4", the towel slides out and the step
 // completes 1 s later.
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/core/ScratchCardTool.h"
-#include "game/core/StepController.h"
+#include "game/core/scratch/ScratchCardTool.h"
+#include "game/core/steps/StepController.h"
 #include "game/levels/UFO/Towel.h"
 
 namespace MorviTransform::UFO {

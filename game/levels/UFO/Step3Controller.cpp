@@ -1,11 +1,11 @@
 #include "game/levels/UFO/Step3Controller.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/VibrationManager.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/VibrationManager.h"
 
 namespace MorviTransform::UFO {
 

@@ -1,7 +1,7 @@
 #include "game/levels/UFO/Step4Controller.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/framework/FrameWaitHelpers.h"
 
 namespace MorviTransform::UFO {
 

@@ -2,10 +2,10 @@
 // MorviTransform::UFO::Step4Controller: the welding step. Play slides the soldering iron in; when
 // the seam card reports completion the iron disappears and the step completes 1 s later.
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/core/ScratchCardTool.h"
-#include "game/core/StepController.h"
+#include "game/core/scratch/ScratchCardTool.h"
+#include "game/core/steps/StepController.h"
 #include "game/levels/UFO/SolderingIron.h"
 
 namespace MorviTransform::UFO {

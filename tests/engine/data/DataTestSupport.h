@@ -11,7 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
 

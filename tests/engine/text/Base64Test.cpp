@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Base64.h"
+#include "engine/base/Base64.h"
 
 using namespace engine;
 

@@ -17,11 +17,11 @@
 #include "engine/data/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "game/shell/ConfigManager.h"
-#include "game/shell/DataManager.h"
-#include "game/shell/DataUser.h"
-#include "game/shell/LevelConfigCollection.h"
+#include "engine/base/Log.h"
+#include "game/shell/config/ConfigManager.h"
+#include "game/shell/data/DataManager.h"
+#include "game/shell/data/DataUser.h"
+#include "game/shell/config/LevelConfigCollection.h"
 
 namespace coretest {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
-#include "game/core/DragDropController.h"
+#include "engine/input/Input.h"
+#include "game/core/drag/DragDropController.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

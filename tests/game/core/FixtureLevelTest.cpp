@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/scratch/ScratchCard.h"
-#include "game/core/DragTutorialHand.h"
-#include "game/core/DraggableTool.h"
-#include "game/core/ItemHelper.h"
-#include "game/core/LastStepController.h"
-#include "game/core/ScratchCardTool.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/core/hands/DragTutorialHand.h"
+#include "game/core/drag/DraggableTool.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/core/steps/LastStepController.h"
+#include "game/core/scratch/ScratchCardTool.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/framework/FrameWaitHelpers.h"
 #include "tests/game/core/LevelEnv.h"
 
 using Spine = SpineHelper::SpineHelper;

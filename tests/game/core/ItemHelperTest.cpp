@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/ItemHelper.h"
+#include "game/core/drag/ItemHelper.h"
 #include "tests/game/core/CoreScene.h"
 
 using engine::Vector2;

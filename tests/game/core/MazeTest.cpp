@@ -11,10 +11,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Input.h"
-#include "game/core/Maze.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/AudioManager.h"
+#include "engine/input/Input.h"
+#include "game/core/maze/Maze.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/shell/audio/AudioManager.h"
 #include "tests/game/core/CoreScene.h"
 
 using engine::InputQueue;

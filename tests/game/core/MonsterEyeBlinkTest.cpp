@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "game/core/MonsterEyeControllerCustom.h"
+#include "game/core/eyes/MonsterEyeControllerCustom.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/MonsterEyesController.h"
+#include "game/core/eyes/MonsterEyesController.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

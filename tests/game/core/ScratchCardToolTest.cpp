@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/fx/scratch/ScratchCard.h"
-#include "game/core/ScratchCardTool.h"
-#include "game/shell/SoundController.h"
+#include "game/core/scratch/ScratchCardTool.h"
+#include "game/shell/audio/SoundController.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/Image.h"
-#include "game/core/ScratchCardHelper.h"
-#include "game/core/ScratchCardTutorial.h"
-#include "game/core/ScratchProgressHelper.h"
+#include "game/core/scratch/ScratchCardHelper.h"
+#include "game/core/scratch/ScratchCardTutorial.h"
+#include "game/core/scratch/ScratchProgressHelper.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

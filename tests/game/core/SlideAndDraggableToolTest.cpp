@@ -2,9 +2,9 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
-#include "game/core/DraggableTool.h"
-#include "game/core/ItemHelper.h"
+#include "engine/input/Input.h"
+#include "game/core/drag/DraggableTool.h"
+#include "game/core/drag/ItemHelper.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

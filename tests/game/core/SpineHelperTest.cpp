@@ -6,9 +6,9 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "game/core/AnimationHelper.h"
-#include "game/core/SpineHelper.h"
+#include "engine/base/Log.h"
+#include "game/core/anim/AnimationHelper.h"
+#include "game/core/anim/SpineHelper.h"
 #include "tests/game/core/CoreScene.h"
 
 using engine::TrackEntry;

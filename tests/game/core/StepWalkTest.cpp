@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "game/core/StepController.h"
+#include "game/core/steps/StepController.h"
 #include "tests/game/core/LevelEnv.h"
 
 namespace CoreFixture {

@@ -2,10 +2,10 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/DragTutorialHand.h"
-#include "game/core/DragTutorialHandCustom.h"
-#include "game/core/PathTutorialHand.h"
-#include "game/core/TutotialPos.h"
+#include "game/core/hands/DragTutorialHand.h"
+#include "game/core/hands/DragTutorialHandCustom.h"
+#include "game/core/hands/PathTutorialHand.h"
+#include "game/core/hands/TutotialPos.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 

@@ -8,8 +8,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
-#include "game/shell/AudioAsset.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/audio/AudioAsset.h"
+#include "game/shell/audio/AudioManager.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

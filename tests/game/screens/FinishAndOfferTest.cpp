@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/shell/FinishScreen.h"
-#include "game/shell/UIScreenAdsTool.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

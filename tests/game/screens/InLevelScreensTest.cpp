@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/PopupSetting.h"
-#include "game/shell/StepCompleteFx.h"
-#include "game/shell/UIScreenIngame.h"
-#include "game/shell/UIScreenProgress.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/popups/PopupSetting.h"
+#include "game/shell/screens/StepCompleteFx.h"
+#include "game/shell/screens/UIScreenIngame.h"
+#include "game/shell/screens/UIScreenProgress.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

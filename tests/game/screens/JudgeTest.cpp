@@ -10,8 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/FinishScreen.h"
-#include "game/shell/UIScreenJudge.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIScreenJudge.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

@@ -11,11 +11,11 @@
 #include "game/services/AdsManager.h"
 #include "game/services/MRECCollapManager.h"
 #include "game/services/ReviewClient.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/PopupNointernet.h"
-#include "game/shell/PopupSetting.h"
-#include "game/shell/RateUs.h"
-#include "game/shell/UIPopupComingSoon.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/popups/PopupNointernet.h"
+#include "game/shell/popups/PopupSetting.h"
+#include "game/shell/popups/RateUs.h"
+#include "game/shell/popups/UIPopupComingSoon.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/shell/PopupNointernet.h"
+#include "game/shell/popups/PopupNointernet.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

@@ -7,10 +7,10 @@
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/HapticController.h"
-#include "game/shell/MorviSound.h"
-#include "game/shell/SoundController.h"
-#include "game/shell/VibrationManager.h"
+#include "game/shell/audio/HapticController.h"
+#include "game/shell/audio/MorviSound.h"
+#include "game/shell/audio/SoundController.h"
+#include "game/shell/audio/VibrationManager.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/shell/UIScreenTools.h"
+#include "game/shell/screens/UIScreenTools.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

@@ -8,11 +8,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/Helpers.h"
-#include "game/shell/ImageSlider.h"
-#include "game/shell/SpiningCircle.h"
-#include "game/shell/Timer.h"
-#include "game/shell/UIHelper.h"
+#include "game/framework/Helpers.h"
+#include "game/shell/ui/ImageSlider.h"
+#include "game/shell/ui/SpiningCircle.h"
+#include "game/framework/Timer.h"
+#include "game/shell/ui/UIHelper.h"
 #include "tests/game/screens/ScreensEnv.h"
 
 using namespace screenstest;

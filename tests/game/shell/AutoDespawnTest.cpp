@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
-#include "game/shell/AutoDespawn.h"
-#include "game/shell/PoolManager.h"
+#include "game/framework/AutoDespawn.h"
+#include "game/framework/PoolManager.h"
 
 namespace {
 

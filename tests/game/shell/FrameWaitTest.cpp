@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/framework/FrameWaitHelpers.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 using namespace shelltest;

@@ -13,9 +13,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/GameplayCanvas.h"
-#include "game/shell/UIScreenInitialize.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/flow/GameplayCanvas.h"
+#include "game/shell/screens/UIScreenInitialize.h"
 #include "tests/game/shell/LobbyEnv.h"
 
 using namespace shelltest;

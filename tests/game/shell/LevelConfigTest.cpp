@@ -5,7 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/data/Templates.h"
-#include "game/shell/ConfigAssetLoader.h"
+#include "game/shell/config/ConfigAssetLoader.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 using namespace shelltest;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
-#include "game/shell/LimitFps.h"
+#include "game/shell/flow/LimitFps.h"
 
 TEST(LimitFps, StartSwitchesVSyncOffAndSetsTheTargetFrameRate) {
     auto& world = engine::World::Get();

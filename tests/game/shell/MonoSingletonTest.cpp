@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/framework/MonoSingleton.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 using namespace shelltest;
@@ -110,8 +110,8 @@ TEST_F(MonoSingletonTest, QuitClearsTheRegistration) {
 }  // namespace
 
 #include "engine/audio/AudioSource.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/Master.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/Master.h"
 
 namespace {
 

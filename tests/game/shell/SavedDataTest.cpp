@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Base64.h"
-#include "engine/core/Log.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/shell/DataCurrency.h"
-#include "game/shell/DataLevel.h"
+#include "game/shell/data/DataCurrency.h"
+#include "game/shell/data/DataLevel.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 using namespace shelltest;

@@ -4,10 +4,10 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Input.h"
-#include "game/shell/FrameWorkUtility.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/UIScreenInitialize.h"
+#include "engine/input/Input.h"
+#include "game/framework/FrameWorkUtility.h"
+#include "game/shell/ui/UIManager.h"
+#include "game/shell/screens/UIScreenInitialize.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 using namespace shelltest;

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "DeviceFixture.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 using namespace devicetest;
 using engine::LogCapture;

@@ -14,9 +14,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/core/DragDropController.h"
-#include "game/shell/autoplay/Walkthrough.h"
-#include "game/shell/autoplay/WalkthroughPlayer.h"
+#include "game/core/drag/DragDropController.h"
+#include "game/autoplay/Walkthrough.h"
+#include "game/autoplay/WalkthroughPlayer.h"
 #include "tests/support/GameHarness.h"
 
 using autoplay::Walkthrough;

@@ -1,0 +1,34 @@
+#pragma once
+// The ordered list of level configurations. The order is the play order: the finish screen's Next
+// walks it, and a level's position in it is its index in the saved per-level progress and in the
+// game flow. The collection holds the configs only by reference; they are shared assets.
+
+#include <memory>
+#include <vector>
+
+#include "game/shell/config/ConfigCollectionSO.h"
+#include "game/shell/config/LevelConfig.h"
+
+class LevelConfigCollection : public ConfigCollectionSO {
+public:
+    LevelConfigCollection() = default;
+    explicit LevelConfigCollection(std::vector<std::shared_ptr<LevelConfig>> configs);
+
+    // The list itself, read-only by convention; positions are level indexes.
+    const std::vector<std::shared_ptr<LevelConfig>>& LevelConfigs() const { return _levelConfigs; }
+    void SetLevelConfigs(std::vector<std::shared_ptr<LevelConfig>> configs) {
+        _levelConfigs = std::move(configs);
+    }
+
+    // The first config whose key equals `key`, or null.
+    LevelConfig* GetConfig(::LevelKey key) const;
+    // The config after `currentLevelIndex`, or the first one after the last (and for any index that
+    // is not below the last position, -1 included). An empty collection gives null (the game always
+    // has levels; callers log and stay where they are).
+    LevelConfig* GetNextLevel(int currentLevelIndex) const;
+    // Position of a config in the list, or -1.
+    int IndexOf(const LevelConfig* config) const;
+
+private:
+    std::vector<std::shared_ptr<LevelConfig>> _levelConfigs;
+};

@@ -1,0 +1,65 @@
+#include "game/shell/data/DataCurrency.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/shell/data/DataManager.h"
+
+ENGINE_REGISTER_COMPONENT(DataCurrency)
+
+void DataCurrency::NewData() {
+    saveData = CurrencySave{};
+    saveData.dataList.push_back(0);
+    SaveData();
+}
+
+void DataCurrency::SaveData() {
+    DataManager::SaveData(GetName(), saveData);
+}
+
+void DataCurrency::LoadData() {
+    const std::string key = GetName();
+    if (!DataManager::HasData(key)) return;
+    std::string error;
+    CurrencySave stored;
+    if (DataManager::TryLoadData(key, stored, error)) {
+        saveData = std::move(stored);
+        return;
+    }
+    std::string aside = DataManager::SetAside(key);
+    engine::Log::Error("DataCurrency: the stored record cannot be read (" + error + "); it was kept as \"" +
+                       aside + "\"");
+    saveData = CurrencySave{};
+}
+
+void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const std::string& source) {
+    if (value <= 0) {
+        if (value < 0)
+            engine::Log::Error(fmt::format("DataCurrency.Credit: rejected amount {} ({})", value, source));
+        return;
+    }
+    auto index = static_cast<std::size_t>(type);
+    while (saveData.dataList.size() <= index) saveData.dataList.push_back(0);
+    saveData.dataList[index] += value;
+    OnValueChange.Raise(type, saveData.dataList[index], hasEffect);
+}
+
+bool DataCurrency::Debit(CurrencyType type, int value, bool hasEffect, const std::string& reason) {
+    if (value <= 0) {
+        engine::Log::Error(fmt::format("DataCurrency.Debit: rejected amount {} ({})", value, reason));
+        return false;
+    }
+    if (!Enough(type, value)) return false;
+    auto index = static_cast<std::size_t>(type);
+    saveData.dataList[index] -= value;
+    OnValueChange.Raise(type, saveData.dataList[index], hasEffect);
+    return true;
+}
+
+int DataCurrency::GetCurrency(CurrencyType type) const {
+    auto index = static_cast<std::size_t>(type);
+    return index < saveData.dataList.size() ? saveData.dataList[index] : 0;
+}
+
+bool DataCurrency::Enough(CurrencyType type, int value) const {
+    return GetCurrency(type) >= value;
+}
