@@ -17,6 +17,7 @@
 #include "game/shell/flow/GameplayCanvas.h"
 #include "game/shell/screens/UIScreenInitialize.h"
 #include "tests/game/shell/LobbyEnv.h"
+#include "tests/support/SourceTree.h"
 
 using namespace shelltest;
 
@@ -58,12 +59,7 @@ ENGINE_REGISTER_COMPONENT(ShellFixture::FakeScreen)
 
 namespace {
 
-std::string Fixture(const char* file) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/shell" / file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string Fixture(const char* file) { return support::ReadFixture(std::string("shell/") + file); }
 
 UIScreenLevelSelection* Lobby() {
     if (!UIManager::HasInstance()) return nullptr;

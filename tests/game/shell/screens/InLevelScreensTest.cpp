@@ -15,7 +15,7 @@
 #include "game/shell/screens/StepCompleteFx.h"
 #include "game/shell/screens/UIScreenIngame.h"
 #include "game/shell/screens/UIScreenProgress.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 

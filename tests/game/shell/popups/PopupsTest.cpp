@@ -16,7 +16,7 @@
 #include "game/shell/popups/PopupSetting.h"
 #include "game/shell/popups/RateUs.h"
 #include "game/shell/popups/UIPopupComingSoon.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 

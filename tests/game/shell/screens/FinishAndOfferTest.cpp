@@ -12,7 +12,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 

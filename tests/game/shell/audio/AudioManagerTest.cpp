@@ -10,7 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/shell/audio/AudioAsset.h"
 #include "game/shell/audio/AudioManager.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 

@@ -48,6 +48,8 @@ public:
     }
     static inline int starts = 0;
 };
+// Registered once per test program, whichever of its sources include this header.
+inline ::engine::ComponentRegistrar<TestLevel> testLevelRegistrar;
 
 inline const char* kTestLevelJson = R"({ "name": "TestLevel",
   "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenJudge.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 using GrellTransform::JudgeType;

@@ -13,7 +13,7 @@
 #include "game/shell/ui/SpiningCircle.h"
 #include "game/framework/Timer.h"
 #include "game/shell/ui/UIHelper.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 using engine::Vector2;

@@ -11,7 +11,7 @@
 #include "game/shell/audio/MorviSound.h"
 #include "game/shell/audio/SoundController.h"
 #include "game/shell/audio/VibrationManager.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 

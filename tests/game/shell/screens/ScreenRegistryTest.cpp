@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/shell/popups/PopupNointernet.h"
-#include "tests/game/screens/ScreensEnv.h"
+#include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
 
