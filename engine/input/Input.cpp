@@ -9,8 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
-#include "engine/ui/DebugLabel.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -96,9 +94,14 @@ void ResetInput() {
     S().multiTouch = multi;
 }
 
+PointerDispatch*& BoundDispatch() {
+    static PointerDispatch* bound = nullptr;
+    return bound;
+}
+
 StaticResetRegistrar resetInput([] {
     ResetInput();
-    EventSystem::Get().Reset();
+    if (PointerDispatch* d = BoundDispatch()) d->Reset();
 });
 
 // Applies the multi-touch rule; returns whether the event exists for the game.
@@ -188,7 +191,8 @@ void ApplyPointer(const InputEvent& e) {
 // Phase 1: the whole input pass.
 void RunInputPhase() {
     auto& s = S();
-    DebugLabel::ClearFrame();
+    PointerDispatch* dispatch = BoundDispatch();
+    if (dispatch) dispatch->BeginFrame();
     s.down.fill(false);
     s.up.fill(false);
     s.primaryDown = s.primaryUp = false;
@@ -232,12 +236,17 @@ void RunInputPhase() {
         ApplyPointer(e);
         pointer.push_back(e);
     }
-    EventSystem::Get().ProcessPointerEvents(pointer);
+    if (dispatch) dispatch->Dispatch(pointer);
 }
 
 FrameHookRegistrar inputHook(Phase::Input, 0, "ui.input", [] { RunInputPhase(); });
 
 }  // namespace
+
+// ---- pointer dispatch ------------------------------------------------------------------------
+void PointerDispatch::Bind(PointerDispatch* dispatch) { BoundDispatch() = dispatch; }
+
+PointerDispatch* PointerDispatch::Bound() { return BoundDispatch(); }
 
 // ---- queue -----------------------------------------------------------------------------------
 void InputQueue::Push(const InputEvent& e) { S().queue.push_back(e); }
@@ -272,7 +281,7 @@ void Input::SetMultiTouchEnabled(bool on) {
             if (id != primary && !t.endedThisFrame) s.ignored.insert(id);
         for (int id : s.ignored) {
             s.touches.erase(id);
-            EventSystem::Get().Forget(id);
+            if (PointerDispatch* d = BoundDispatch()) d->Forget(id);
         }
     }
 }

@@ -86,6 +86,25 @@ public:
     static bool anyKeyDown();
 };
 
+// Where the input phase sends pointer events: the UI event system binds itself here (input sits
+// below the UI and does not know it). Without a binding, pointer state is still kept for polling.
+class PointerDispatch {
+public:
+    virtual ~PointerDispatch() = default;
+    // Phase 1 begins (before key hooks run).
+    virtual void BeginFrame() = 0;
+    // The frame's admitted pointer events, in queue order.
+    virtual void Dispatch(const std::vector<InputEvent>& events) = 0;
+    // A held pointer stops existing for the game (multi-touch switched off): no event is sent.
+    virtual void Forget(int pointerId) = 0;
+    // The world is reset, right after the input state.
+    virtual void Reset() = 0;
+
+    // The binding survives World resets; null unbinds.
+    static void Bind(PointerDispatch* dispatch);
+    static PointerDispatch* Bound();
+};
+
 // Key hooks: platform code and tools bind a key to an action that runs in phase 1 when that key
 // goes down (F1 FPS display, F4 fast-forward, ...). Bindings survive World resets.
 class KeyHooks {
