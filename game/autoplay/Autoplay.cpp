@@ -19,12 +19,6 @@ namespace autoplay {
 
 namespace {
 
-bool LobbyShowing() {
-    if (!UIManager::HasInstance()) return false;
-    UIScreenLevelSelection* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
-    return lobby && lobby->isShowing;
-}
-
 bool ScreenShowing(const char* name) {
     if (!UIManager::HasInstance()) return false;
     ScreenBase* s = UIManager::Instance()->GetScreen(name);
@@ -77,6 +71,12 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
 }  // namespace
 
 bool Autoplay::IsGameDebugLine(const std::string& text) { return text.rfind("====", 0) == 0; }
+
+bool Autoplay::LobbyShowing() {
+    if (!UIManager::HasInstance()) return false;
+    UIScreenLevelSelection* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
+    return lobby && lobby->isShowing;
+}
 
 bool Autoplay::WaitForLobby(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -26,6 +26,8 @@ public:
 
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
+    // The lobby screen is registered and showing.
+    static bool LobbyShowing();
     // Steps frames until the lobby shows (false after maxFrames).
     static bool WaitForLobby(int maxFrames = 60 * 60);
     // The game's own trace lines that it logs at error level on purpose ("=============== ShowBanner"

@@ -28,8 +28,7 @@ class GameBootTest : public ::testing::Test {
 public:
     void SetUp() override {
         harness = std::make_unique<support::GameHarness>();
-        engine::World::Get().LoadSceneAsync("Init");
-        ASSERT_TRUE(autoplay::Autoplay::WaitForLobby()) << "the lobby did not show";
+        ASSERT_TRUE(support::GameHarness::BootToLobby()) << "the lobby did not show";
     }
     void TearDown() override { harness.reset(); }
 

@@ -46,14 +46,7 @@ protected:
     // lists only levels whose templates exist); false when the lobby did not show in time.
     bool BootToLobby(const std::string& templateText) {
         engine::Templates::Register(kTemplate, templateText, "core test level");
-        engine::World::Get().LoadSceneAsync("Init");
-        return harness->StepUntil(
-            [] {
-                if (!UIManager::HasInstance()) return false;
-                auto* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
-                return lobby && lobby->isShowing;
-            },
-            1200);
+        return harness->BootToLobby(1200);
     }
     // Plays the level of kKey as a lobby tile would. Returns its controller.
     MorviTransform::LevelController* Play() {

@@ -139,16 +139,11 @@ protected:
 
     // Boots from "Init" until the lobby shows. False when it did not within the frames.
     bool Boot(int maxFrames = 900) {
-        engine::World::Get().LoadSceneAsync("Init");
-        return h->StepUntil([] { return LobbyShowing(); }, maxFrames);
+        return h->BootToLobby(maxFrames);
     }
 
     static UIManager* UI() { return UIManager::HasInstance() ? UIManager::Instance() : nullptr; }
-    static bool LobbyShowing() {
-        UIManager* ui = UI();
-        auto* lobby = ui ? ui->GetScreen<UIScreenLevelSelection>() : nullptr;
-        return lobby && lobby->isShowing;
-    }
+    static bool LobbyShowing() { return support::GameHarness::LobbyShowing(); }
     template <class T>
     T* Screen() {
         T* s = UI() ? UI()->GetScreen<T>() : nullptr;

@@ -17,6 +17,7 @@
 #include "game/shell/flow/GameplayCanvas.h"
 #include "game/shell/screens/UIScreenInitialize.h"
 #include "tests/game/shell/LobbyEnv.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/SourceTree.h"
 
 using namespace shelltest;
@@ -66,10 +67,7 @@ UIScreenLevelSelection* Lobby() {
     return UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
 }
 
-bool LobbyShowing() {
-    UIScreenLevelSelection* l = Lobby();
-    return l && l->isShowing;
-}
+bool LobbyShowing() { return support::GameHarness::LobbyShowing(); }
 
 class GameFlowTest : public LobbyTest {
 public:
@@ -83,12 +81,7 @@ public:
     }
     // Boots from "Init" and steps until the lobby shows; returns the frame it showed in.
     int BootToLobby(int maxFrames = 800) {
-        engine::World::Get().LoadSceneAsync("Init");
-        for (int i = 0; i < maxFrames; ++i) {
-            Step();
-            if (LobbyShowing()) return engine::Time::frameCount();
-        }
-        return -1;
+        return support::GameHarness::BootToLobby(maxFrames) ? engine::Time::frameCount() : -1;
     }
 };
 
@@ -288,7 +281,6 @@ TEST_F(GameFlowTest, LockedTileIgnoresTapsAndUnlocksByVideo) {
 }  // namespace
 
 #include "engine/ui/ScrollRect.h"
-#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -302,8 +294,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
           "Purple", "UFO",       "Tree",  "Robot", "Pink",  "Hat",      "White",  "Brown", "Grimace",
           "Amanda", "Cameraman", "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep"})
         engine::Templates::Register(std::string("levels/") + name, level, "TestLevel.json");
-    engine::World::Get().LoadSceneAsync("Init");
-    ASSERT_TRUE(h.StepUntil([] { return LobbyShowing(); }, 800));
+    ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
     ASSERT_EQ(lobby->ListItemLevels().size(), 26u);
     ASSERT_EQ(lobby->ListItemNatives().size(), 6u);
