@@ -11,11 +11,12 @@
 #include "engine/base/Math.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/MoveDirection.h"
+#include "game/shell/flow/GameManager.h"
 
 class ItemHelper {
 public:
     // The id every slide carries.
-    static constexpr const char* kTweenId = "GAMEPLAY";
+    static constexpr const char* kTweenId = GameManager::GAMEPLAY;
 
     // Puts the item `offset` units on the side opposite to `direction` from its anchored position
     // (at once, in this frame) and tweens it back to where it was over `moveDuration` seconds with

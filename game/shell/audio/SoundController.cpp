@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
+#include "game/shell/flow/GameManager.h"
 
 ENGINE_REGISTER_COMPONENT(MorviTransform::SoundController)
 
@@ -73,7 +74,7 @@ engine::TweenHandle SoundController::PlayDelay(const std::string& key, float del
                    if (SoundController* c = self.Get()) c->Play(key, false);
                },
                true)
-        .SetId("GAMEPLAY");
+        .SetId(GameManager::GAMEPLAY);
 }
 
 void SoundController::Stop() {

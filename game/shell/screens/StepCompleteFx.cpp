@@ -4,6 +4,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
 
 ENGINE_REGISTER_COMPONENT(StepCompleteFx)
 
@@ -33,7 +34,7 @@ void StepCompleteFx::OnShow() {
                          if (StepCompleteFx* s = self.Get()) s->OnHide();
                      },
                      true)
-                     .SetId("GAMEPLAY");
+                     .SetId(GameManager::GAMEPLAY);
 }
 
 void StepCompleteFx::OnHide() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/flow/GameManager.h"
 
 ENGINE_REGISTER_COMPONENT(UIScreenJudge)
 
@@ -90,7 +91,7 @@ engine::Task UIScreenJudge::ShowJudgeRoutine(JudgeType judgeType, std::function<
     engine::Ref<engine::Text> text = _progressJudgeText;
     engine::Tween::Int(0, score, 1.0f, [text](int value) {
         if (engine::Text* t = text.Get()) t->SetText(std::to_string(value) + "%");
-    }).SetId("GAMEPLAY");
+    }).SetId(GameManager::GAMEPLAY);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioType::FillCharacterImage);
     if (engine::Image* img = _characterImage.Get()) engine::Tween::FillAmount(img, score / 100.0f, 1.0f);
 
