@@ -12,11 +12,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "game/framework/KeptInstance.h"
 
 class AdsManager : public engine::Component {
     ENGINE_COMPONENT(AdsManager, "AdsManager")
 public:
-    static engine::Ref<AdsManager> instance;
+    static KeptInstance<AdsManager> instance;
 
     bool isDebug = false;
 

@@ -12,21 +12,11 @@
 
 ENGINE_REGISTER_COMPONENT(AnalyticsManager)
 
-engine::Ref<AnalyticsManager> AnalyticsManager::instance;
-static engine::StaticResetRegistrar resetAnalytics([] { AnalyticsManager::instance.Reset(); });
+KeptInstance<AnalyticsManager> AnalyticsManager::instance;
 
-void AnalyticsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
-}
+void AnalyticsManager::Awake() { instance.Claim(*this); }
 
-void AnalyticsManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void AnalyticsManager::OnDestroy() { instance.Release(*this); }
 
 void AnalyticsManager::LogEvent(const std::string& name,
                                 std::vector<std::pair<std::string, std::string>> parameters) {

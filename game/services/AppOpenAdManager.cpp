@@ -11,25 +11,13 @@
 
 ENGINE_REGISTER_COMPONENT(AppOpenAdManager)
 
-engine::Ref<AppOpenAdManager> AppOpenAdManager::instance;
+KeptInstance<AppOpenAdManager> AppOpenAdManager::instance;
 bool AppOpenAdManager::ResumeFromAds = false;
-static engine::StaticResetRegistrar resetAppOpen([] {
-    AppOpenAdManager::instance.Reset();
-    AppOpenAdManager::ResumeFromAds = false;
-});
+static engine::StaticResetRegistrar resetAppOpen([] { AppOpenAdManager::ResumeFromAds = false; });
 
-void AppOpenAdManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
-}
+void AppOpenAdManager::Awake() { instance.Claim(*this); }
 
-void AppOpenAdManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void AppOpenAdManager::OnDestroy() { instance.Release(*this); }
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     // The continuation is moved out before it runs, so it can never run twice.
