@@ -19,16 +19,8 @@ void DataCurrency::SaveData() {
 void DataCurrency::LoadData() {
     const std::string key = GetName();
     if (!DataManager::HasData(key)) return;
-    std::string error;
     CurrencySave stored;
-    if (DataManager::TryLoadData(key, stored, error)) {
-        saveData = std::move(stored);
-        return;
-    }
-    std::string aside = DataManager::SetAside(key);
-    engine::Log::Error("DataCurrency: the stored record cannot be read (" + error + "); it was kept as \"" +
-                       aside + "\"");
-    saveData = CurrencySave{};
+    saveData = DataManager::LoadOrSetAside("DataCurrency", key, stored) ? std::move(stored) : CurrencySave{};
 }
 
 void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const std::string& source) {

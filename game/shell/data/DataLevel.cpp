@@ -20,16 +20,9 @@ void DataLevel::SaveData() {
 void DataLevel::LoadData() {
     const std::string key = GetName();
     if (!DataManager::HasData(key)) return;
-    std::string error;
     LevelSave stored;
-    if (DataManager::TryLoadData(key, stored, error)) {
-        levelSave = std::move(stored);
-        return;
-    }
     // Unreadable: kept aside, and the record counts as absent so start-up makes a new one.
-    std::string aside = DataManager::SetAside(key);
-    engine::Log::Error("DataLevel: the stored record cannot be read (" + error + "); it was kept as \"" +
-                       aside + "\"");
+    if (DataManager::LoadOrSetAside("DataLevel", key, stored)) levelSave = std::move(stored);
 }
 
 void DataLevel::PassLevel() {

@@ -11,6 +11,7 @@
 // under another key (SetAside) and starts from new content, so nothing saved is lost and nothing
 // later reads a half-built record.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,34 @@ public:
     // Moves the text stored under `key` to the first free key "<key>.corrupt", "<key>.corrupt.1",
     // ... and flushes; returns the key it went to ("" when `key` was absent).
     static std::string SetAside(const std::string& key);
+    // A record's read of its stored text: TryLoadData into `out`, after `check` (when given) has
+    // accepted the decoded JSON (it returns "" or why it refuses). When the text cannot be read it
+    // is set aside and "<record>: the stored record cannot be read (<why>); it was kept as
+    // "<aside key>"<outcome>" is logged; false then, and `out` is untouched.
+    template <class T>
+    static bool LoadOrSetAside(const std::string& record, const std::string& key, T& out,
+                               const std::string& outcome = "",
+                               std::function<std::string(const engine::JsonRecord::Json&)> check = {}) {
+        engine::JsonRecord::Json json;
+        std::string error;
+        bool ok = TryLoadJson(key, json, error);
+        if (ok && check) {
+            error = check(json);
+            ok = error.empty();
+        }
+        if (ok) {
+            engine::JsonRecord::Result r = engine::JsonRecord::FromJson(json, out);
+            if (!r) {
+                ok = false;
+                error = r.error;
+            }
+        }
+        if (ok) return true;
+        std::string aside = SetAside(key);
+        engine::Log::Error(record + ": the stored record cannot be read (" + error + "); it was kept as \"" + aside +
+                           "\"" + outcome);
+        return false;
+    }
 
     void LoadAllData();
     void SaveAllData();

@@ -79,28 +79,12 @@ void DataUser::NewData() {
 
 void DataUser::UpdateData() {
     const std::string key = GetName();
-    engine::JsonRecord::Json json;
-    std::string error;
     DataSaveUser stored;
-    bool ok = DataManager::TryLoadJson(key, json, error);
-    if (ok) {
+    auto hasProgressList = [](const engine::JsonRecord::Json& json) -> std::string {
         auto it = json.find("LevelProgress");
-        if (it == json.end() || !it->is_array()) {
-            ok = false;
-            error = "stored record has no LevelProgress list";
-        }
-    }
-    if (ok) {
-        engine::JsonRecord::Result r = engine::JsonRecord::FromJson(json, stored);
-        if (!r) {
-            ok = false;
-            error = r.error;
-        }
-    }
-    if (!ok) {
-        std::string aside = DataManager::SetAside(key);
-        engine::Log::Error("DataUser: the stored record cannot be read (" + error + "); it was kept as \"" +
-                           aside + "\" and a new record is used");
+        return it == json.end() || !it->is_array() ? "stored record has no LevelProgress list" : "";
+    };
+    if (!DataManager::LoadOrSetAside("DataUser", key, stored, " and a new record is used", hasProgressList)) {
         NewData();
         return;
     }

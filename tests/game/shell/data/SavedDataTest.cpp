@@ -241,6 +241,67 @@ TEST_F(SavedDataTest, CurrencyRejectsAmountsOfZeroOrLess) {
     EXPECT_TRUE(currency->Enough(std::uint8_t{0}, 0));
 }
 
+// The unused currency and level records read their stored text the way the user record does:
+// an unreadable text is kept aside under "<key>.corrupt" with one error line, a readable one
+// comes back as it was saved.
+TEST_F(SavedDataTest, CurrencyAndLevelRecordsReadOrSetAsideTheirText) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void(engine::Scene*)> saveAndReload;  // saves, then reads back into a new record
+        std::function<std::string(engine::Scene*)> state;    // what the reading record holds
+        const char* saved;                                    // its state after a clean read
+        const char* afterBadText;                             // its state after an unreadable one
+    };
+    auto currency = [](engine::Scene* s) { return s->CreateRoot("Currency")->AddComponent<DataCurrency>(); };
+    auto levels = [](engine::Scene* s) { return s->CreateRoot("Levels")->AddComponent<DataLevel>(); };
+    const std::vector<Case> cases = {
+        {"currency", "DataCurrency",
+         [&](engine::Scene* s) {
+             auto* c = currency(s);
+             c->NewData();
+             c->Credit(CurrencyType::Gold, 40, false, "test");
+             c->SaveData();
+         },
+         [&](engine::Scene* s) {
+             auto* c = currency(s);
+             c->LoadData();
+             return std::to_string(c->GetCurrency(CurrencyType::Gold));
+         },
+         "40", "0"},
+        {"levels", "DataLevel",
+         [&](engine::Scene* s) {
+             auto* l = levels(s);
+             l->NewData();
+             l->PassLevel();
+         },
+         [&](engine::Scene* s) {
+             auto* l = levels(s);
+             l->LoadData();
+             return std::to_string(l->CurrentLevelId()) + "/" + std::to_string(l->HighestLevelId());
+         },
+         "2/1", "0/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        scene = engine::World::Get().CreateScene("Test");
+        c.saveAndReload(scene);
+        EXPECT_EQ(c.state(scene), c.saved);
+
+        engine::Prefs::SetString(c.key, "%%% not base64 %%%");
+        engine::LogCapture log;
+        EXPECT_EQ(c.state(scene), c.afterBadText);
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+                  std::vector<std::string>{std::string(c.key) +
+                                           ": the stored record cannot be read (stored text is not valid Base64); "
+                                           "it was kept as \"" + c.key + ".corrupt\""});
+        EXPECT_EQ(engine::Prefs::GetString(std::string(c.key) + ".corrupt"), "%%% not base64 %%%");
+        EXPECT_FALSE(engine::Prefs::HasKey(c.key)) << "the record counts as absent";
+        engine::Prefs::DeleteKey(std::string(c.key) + ".corrupt");
+    }
+}
+
 TEST_F(SavedDataTest, LevelRecordStoresUnderItsTypeName) {
     auto* levels = scene->CreateRoot("Levels")->AddComponent<DataLevel>();
     levels->NewData();
