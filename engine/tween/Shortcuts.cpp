@@ -289,7 +289,7 @@ engine::Sequence Sequence() {
     m.SeqOf(s);
     m.R(s).dims = 0;
     m.R(s).ease = Ease::Linear;
-    return engine::Sequence(s, m.R(s).gen);
+    return engine::Sequence(s, m.Gen(s));
 }
 
 }  // namespace Tween
