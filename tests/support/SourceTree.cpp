@@ -17,7 +17,9 @@ std::string SourcePath(std::string_view relative) {
 }
 
 std::string FixturePath(std::string_view relative) {
-    return (std::filesystem::path(MAKEOVER_SOURCE_DIR) / "tests" / "fixtures" / relative).lexically_normal().string();
+    return (std::filesystem::path(MAKEOVER_SOURCE_DIR) / "tests" / "fixtures" / relative)
+        .lexically_normal()
+        .string();
 }
 
 std::string ReadFixture(std::string_view relative) {

@@ -6,12 +6,14 @@ namespace MorviTransform {
 
 void ScratchToolStep::OnEnable() {
     StepController::OnEnable();
-    if (ScratchCardTool* card = Card()) card->OnScratchComplete.Add(this, &ScratchToolStep::OnScratchComplete);
+    if (ScratchCardTool* card = Card())
+        card->OnScratchComplete.Add(this, &ScratchToolStep::OnScratchComplete);
 }
 
 void ScratchToolStep::OnDisable() {
     StepController::OnDisable();
-    if (ScratchCardTool* card = Card()) card->OnScratchComplete.Remove(this, &ScratchToolStep::OnScratchComplete);
+    if (ScratchCardTool* card = Card())
+        card->OnScratchComplete.Remove(this, &ScratchToolStep::OnScratchComplete);
 }
 
 void ScratchToolStep::Play() {

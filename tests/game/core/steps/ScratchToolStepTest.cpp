@@ -84,9 +84,13 @@ TEST_F(ScratchToolStepTest, AStepThatIsOffOrGoneDoesNotComplete) {
         std::vector<std::string> calls;
     };
     const std::vector<Case> cases = {
-        {"disabled before the card completes", [](ProbeStep* s) { s->SetEnabled(false); },
-         [](ProbeStep*) {}, {}},
-        {"destroyed during the wait", [](ProbeStep*) {}, [](ProbeStep* s) { engine::Destroy(s); },
+        {"disabled before the card completes",
+         [](ProbeStep* s) { s->SetEnabled(false); },
+         [](ProbeStep*) {},
+         {}},
+        {"destroyed during the wait",
+         [](ProbeStep*) {},
+         [](ProbeStep* s) { engine::Destroy(s); },
          {"card complete", "disappear"}},
     };
     for (const auto& c : cases) {
