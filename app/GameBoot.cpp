@@ -1,9 +1,9 @@
 #include "app/GameBoot.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
-#include "game/shell/autoplay/Autoplay.h"
+#include "game/autoplay/Autoplay.h"
 
 #include <iostream>
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/task/Task.h"
 

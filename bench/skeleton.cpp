@@ -8,7 +8,7 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 using namespace engine;

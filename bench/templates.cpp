@@ -9,7 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"

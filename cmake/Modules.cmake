@@ -11,13 +11,36 @@ function(makeover_warnings target)
 endfunction()
 
 # makeover_module(<target> <folder> [FOLDERS more...] [DEPS libs...])
+# DEPS names the modules (and libraries) the folders' code includes. A module may depend only on
+# modules declared before it, so the arrows point one way; building a module checks that its
+# sources include headers of its own folders and of the modules it depends on only.
 function(makeover_module target folder)
   cmake_parse_arguments(M "" "" "DEPS;FOLDERS" ${ARGN})
+  set(own ${folder} ${M_FOLDERS})
   set(srcs "")
-  foreach(f ${folder} ${M_FOLDERS})
+  set(all_files "")
+  foreach(f ${own})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${f}/*.cpp)
+    file(GLOB_RECURSE h CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${f}/*.h)
     list(APPEND srcs ${s})
+    list(APPEND all_files ${s} ${h})
   endforeach()
+  # The folders this module may include: its own and, through its dependencies, theirs.
+  get_property(modules GLOBAL PROPERTY MAKEOVER_MODULES)
+  set(allowed "")
+  foreach(d ${M_DEPS})
+    if(d IN_LIST modules)
+      get_property(dfolders GLOBAL PROPERTY MAKEOVER_REACH_${d})
+      list(APPEND allowed ${dfolders})
+    elseif(d MATCHES "^(engine|platform|game)_")
+      message(FATAL_ERROR "${target} depends on ${d}, which is not declared before it")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES allowed)
+  set(reach ${own} ${allowed})
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY MAKEOVER_REACH_${target} ${reach})
+
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -26,6 +49,19 @@ function(makeover_module target folder)
   target_link_libraries(${target} PUBLIC ${M_DEPS})
   makeover_warnings(${target})
   set_property(GLOBAL APPEND PROPERTY MAKEOVER_MODULES ${target})
+
+  string(REPLACE ";" "|" own_arg "${own}")
+  string(REPLACE ";" "|" allowed_arg "${allowed}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.includes-checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DMODULE=${target} -DROOT=${PROJECT_SOURCE_DIR} -DOWN=${own_arg}
+            -DALLOWED=${allowed_arg} -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    DEPENDS ${all_files} ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+    COMMENT "Checking the includes of ${target}"
+    VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
 endfunction()
 
 # Links every module library whole, so that static type registrars are kept. The archives are

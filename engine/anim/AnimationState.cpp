@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/Playhead.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

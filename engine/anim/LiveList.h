@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 #include "engine/core/World.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
+#include "engine/base/StaticReset.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "engine/anim/LiveList.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonValues.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/assets/SkeletonData.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine::json_values {
 

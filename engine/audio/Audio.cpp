@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 
 namespace engine {
 

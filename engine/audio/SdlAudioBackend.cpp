@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

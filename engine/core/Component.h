@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

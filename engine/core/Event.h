@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/Object.h"
+#include "engine/base/Log.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

@@ -28,8 +28,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Utf8.h"
+#include "engine/base/Utf8.h"
 
 namespace engine::JsonRecord {
 namespace {

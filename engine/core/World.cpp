@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/task/Task.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/time/Time.h"

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Builder.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/anim/LiveList.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"

@@ -9,9 +9,9 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "engine/anim/LiveList.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/LayerMask.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
 
 namespace engine {

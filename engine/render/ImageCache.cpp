@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::render {
 

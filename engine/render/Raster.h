@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/render/ImageCache.h"
 #include "engine/ui/DrawList.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/TextRaster.h"
 #include "engine/ui/UiSprites.h"

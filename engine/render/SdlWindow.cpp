@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 namespace engine::render {

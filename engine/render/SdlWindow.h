@@ -17,7 +17,7 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/DrawList.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine::render {
 

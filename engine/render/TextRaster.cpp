@@ -10,7 +10,7 @@
 #include <mutex>
 #include <tuple>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::render {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine::render {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "engine/base/SlotTable.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -11,11 +12,6 @@ namespace {
 
 using detail::TaskPromise;
 using Handle = std::coroutine_handle<TaskPromise>;
-
-struct Slot {
-    TaskPromise* promise = nullptr;
-    std::uint32_t generation = 1;
-};
 
 struct Entry {
     double due = 0;
@@ -41,9 +37,7 @@ struct HeapLess {
 };
 
 struct SchedulerState {
-    std::vector<Slot> slots{1};
-    std::vector<std::uint32_t> freeSlots;
-    std::size_t live = 0;
+    SlotTable<TaskPromise> tasks;
 
     std::uint64_t nextSeq = 1;
     std::vector<Entry> incoming;          // time and frame waits not yet eligible
@@ -61,15 +55,7 @@ SchedulerState& St() {
     return *s;
 }
 
-TaskPromise* Resolve(TaskId id) {
-    if (id == 0) return nullptr;
-    auto& s = St();
-    auto slot = static_cast<std::uint32_t>(id & 0xffffffffu);
-    if (slot >= s.slots.size()) return nullptr;
-    auto& sl = s.slots[slot];
-    if (sl.generation != static_cast<std::uint32_t>(id >> 32)) return nullptr;
-    return sl.promise;
-}
+TaskPromise* Resolve(TaskId id) { return St().tasks.Get(id); }
 
 bool IsExecuting(TaskId id) {
     auto& ex = St().executing;
@@ -158,29 +144,9 @@ void PopDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out) {
 // ---- promise ---------------------------------------------------------------------------------
 namespace detail {
 
-TaskPromise::TaskPromise() {
-    auto& s = St();
-    std::uint32_t slot;
-    if (!s.freeSlots.empty()) {
-        slot = s.freeSlots.back();
-        s.freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(s.slots.size());
-        s.slots.push_back({});
-    }
-    s.slots[slot].promise = this;
-    id = (static_cast<TaskId>(s.slots[slot].generation) << 32) | slot;
-    ++s.live;
-}
+TaskPromise::TaskPromise() { id = St().tasks.Add(this); }
 
-TaskPromise::~TaskPromise() {
-    auto& s = St();
-    auto slot = static_cast<std::uint32_t>(id & 0xffffffffu);
-    s.slots[slot].promise = nullptr;
-    ++s.slots[slot].generation;
-    s.freeSlots.push_back(slot);
-    --s.live;
-}
+TaskPromise::~TaskPromise() { St().tasks.Remove(id); }
 
 void TaskPromise::unhandled_exception() noexcept {
     failed = true;
@@ -471,11 +437,10 @@ void TaskScheduler::RunEndOfFrame() {
 void TaskScheduler::SweepDeadOwners() {
     auto& s = St();
     std::vector<TaskId> dead;
-    for (auto& sl : s.slots) {
-        TaskPromise* p = sl.promise;
-        if (!p || !p->started) continue;
+    s.tasks.ForEach([&](TaskPromise* p) {
+        if (!p->started) return;
         if ((p->ownerSet && OwnerDead(p->owner)) || OwnerDead(p->component)) dead.push_back(p->id);
-    }
+    });
     // Wait owners: entries whose wait owner died.
     auto scan = [&](const std::vector<Entry>& v) {
         for (auto& e : v)
@@ -505,8 +470,9 @@ void TaskScheduler::KillCoroutinesOf(std::vector<std::uint64_t>& ids) {
 void TaskScheduler::KillAll() {
     auto& s = St();
     std::vector<TaskId> ids;
-    for (auto& sl : s.slots)
-        if (sl.promise && sl.promise->started) ids.push_back(sl.promise->id);
+    s.tasks.ForEach([&](TaskPromise* p) {
+        if (p->started) ids.push_back(p->id);
+    });
     for (TaskId id : ids)
         if (TaskPromise* p = Resolve(id)) {
             p->parent = 0;
@@ -525,7 +491,7 @@ void TaskScheduler::KillAll() {
     s.executing.clear();
 }
 
-std::size_t TaskScheduler::LiveTaskCount() { return St().live; }
+std::size_t TaskScheduler::LiveTaskCount() { return St().tasks.Live(); }
 
 std::size_t TaskScheduler::PendingWaitCount() {
     auto& s = St();

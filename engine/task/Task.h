@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
 
 namespace engine {
 

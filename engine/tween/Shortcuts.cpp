@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TweenManager.h"
@@ -289,7 +289,7 @@ engine::Sequence Sequence() {
     m.SeqOf(s);
     m.R(s).dims = 0;
     m.R(s).ease = Ease::Linear;
-    return engine::Sequence(s, m.R(s).gen);
+    return engine::Sequence(s, m.Gen(s));
 }
 
 }  // namespace Tween

@@ -35,8 +35,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/SmallFunction.h"
 

@@ -1,6 +1,6 @@
 #include "engine/tween/TweenAnimation.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/UiTweens.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
@@ -95,6 +95,7 @@ Manager& Manager::Get() {
 }
 
 Manager::Manager() {
+    _slots.Reserve(256);
     _hot.reserve(256);
     _recs.reserve(256);
     _cold.reserve(256);
@@ -103,13 +104,9 @@ Manager::Manager() {
 }
 
 std::uint32_t Manager::Create(Kind kind, float duration) {
-    if (_freeSlots.empty() && !_pendingFree.empty() && CanFlush()) Flush();
-    std::uint32_t s;
-    if (!_freeSlots.empty()) {
-        s = _freeSlots.back();
-        _freeSlots.pop_back();
-    } else {
-        s = static_cast<std::uint32_t>(_recs.size());
+    if (!_slots.HasReleased() && !_pendingFree.empty() && CanFlush()) Flush();
+    const std::uint32_t s = _slots.Acquire();
+    if (s == _recs.size()) {
         _hot.emplace_back();
         _recs.emplace_back();
         _cold.emplace_back();
@@ -118,10 +115,10 @@ std::uint32_t Manager::Create(Kind kind, float duration) {
         if (_fresh.capacity() < _recs.capacity()) _fresh.reserve(_recs.capacity());
     }
     _hot[s] = Hot{};
+    // A copy of a fresh record: cheaper than building one (the zeroing takes a slow string store).
+    static const Rec kFreshRec{};
     Rec& r = _recs[s];
-    const std::uint32_t gen = r.gen;
-    r = Rec{};
-    r.gen = gen;
+    r = kFreshRec;
     r.state = kAlive;
     r.kind = kind;
     r.duration = Seconds(duration);
@@ -183,9 +180,9 @@ AnimationCurve& Manager::CurveOf(std::uint32_t s) {
 
 Rec* Manager::Live(const TweenRef& h) {
     std::uint32_t s = h.Slot();
-    if (s >= _recs.size()) return nullptr;
+    if (!_slots.Matches(s, h.Generation())) return nullptr;
     Rec& r = _recs[s];
-    if (r.gen != h.Generation() || r.state != kAlive) return nullptr;
+    if (r.state != kAlive) return nullptr;
     return &r;
 }
 
@@ -263,7 +260,7 @@ void Manager::MarkDead(std::uint32_t s) {
     if (r.state != kAlive) return;
     Disable(s);
     r.state = kDead;
-    if (++r.gen == 0) r.gen = 1;
+    _slots.Retire(s);
     if (r.list != kNoList) _dirty[r.list] = true;
     _pendingFree.push_back(s);
     if (r.kind == kSequence && r.ext && _exts[r.ext - 1].seq) {
@@ -304,7 +301,7 @@ void Manager::ReleaseSlot(std::uint32_t s) {
     }
     r.state = kFree;
     r.list = kNoList;
-    _freeSlots.push_back(s);
+    _slots.Release(s);
 }
 
 void Manager::Flush() {
@@ -345,7 +342,7 @@ void Manager::Clear() {
     _paths.clear();
     _seqs.clear();
     _curves.clear();
-    _freeSlots.clear();
+    _slots.Clear();
     _freeExts.clear();
     _freePaths.clear();
     _freeSeqs.clear();
@@ -385,7 +382,7 @@ bool Manager::Fire(std::uint32_t s, TweenCallback Ext::*which, const char* what)
     Ext& x = _exts[r.ext - 1];
     const TweenCallback& cb = x.*which;
     if (!cb) return true;
-    const std::uint32_t gen = r.gen;
+    const std::uint32_t gen = Gen(s);
     Call(s, [&cb] { cb(); }, what);
     return Alive(s, gen);
 }
@@ -548,7 +545,7 @@ void Manager::RefreshFast(std::uint32_t s) {
 
 void Manager::Goto(std::uint32_t s, double p, GotoMode mode) {
     Rec* r = &_recs[s];
-    const std::uint32_t gen = r->gen;
+    const std::uint32_t gen = Gen(s);
     Object* obj = nullptr;
     if (r->target) {
         obj = ResolveObject(r->target);
@@ -642,7 +639,7 @@ void Manager::ApplySequence(std::uint32_t s, std::int64_t loop, double frac) {
     Rec& r = _recs[s];
     Ext* ext = &X(s);
     SeqData& x = SeqOf(s);
-    const std::uint32_t gen = r.gen;
+    const std::uint32_t gen = Gen(s);
     double f = frac;
     if (r.loopType == LoopType::Yoyo && (loop & 1)) f = 1.0 - f;
     double e = r.ease == Ease::Linear ? f : static_cast<double>(Ease01(r, ext, static_cast<float>(f)));
@@ -662,7 +659,7 @@ void Manager::ApplySequence(std::uint32_t s, std::int64_t loop, double frac) {
 
 void Manager::Drive(std::uint32_t s, double prevT, double T) {
     SeqData& x = SeqOf(s);
-    const std::uint32_t gen = _recs[s].gen;
+    const std::uint32_t gen = Gen(s);
     const bool fwd = T >= prevT;
     const std::size_t n = x.items.size();
     for (std::size_t k = 0; k < n; ++k) {
@@ -815,7 +812,7 @@ bool Manager::Kill(std::uint32_t s, bool complete) {
         return true;
     }
     if (complete && r.loops >= 0) {
-        const std::uint32_t gen = r.gen;
+        const std::uint32_t gen = Gen(s);
         Goto(s, r.delay + r.duration * r.loops, GotoMode::Standalone);
         if (Alive(s, gen)) Finish(s);
         return true;

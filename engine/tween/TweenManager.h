@@ -8,7 +8,7 @@
 //    (`_exts`), paths, sequence items and curves (pools of their own, so reused vectors keep
 //    their capacity for the same role);
 //  - two ordered lists of live slots (scaled, real), in creation order.
-// A handle is (slot, generation); the generation bumps when the tween dies. A dead slot keeps its
+// A handle is (slot, generation) of a SlotIndex; the generation bumps when the tween dies. A dead slot keeps its
 // record and extras until the end of the tween phase, so callbacks that are running when their
 // tween is killed stay valid, and a slot is never reused while a list still names it. In steady
 // state (pools warm) creating, advancing and killing tweens allocates nothing.
@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/base/Object.h"
+#include "engine/base/SlotIndex.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::tween_detail {
@@ -113,7 +114,6 @@ struct Rec {
     float a[4] = {0, 0, 0, 0};  // start
     float b[4] = {0, 0, 0, 0};  // end (as given until captured)
     std::uint32_t ext = kNoExt;  // index + 1
-    std::uint32_t gen = 1;
     std::uint16_t flags = 0;
     std::uint8_t kind = kFloatPtr;
     Ease ease = kDefaultEase;
@@ -188,7 +188,9 @@ public:
 
     // ---- creation (returns a slot; the record is alive, in the scaled list) ----
     std::uint32_t Create(Kind kind, float duration);
-    TweenHandle Handle(std::uint32_t s) const { return TweenHandle(s, _recs[s].gen); }
+    TweenHandle Handle(std::uint32_t s) const { return TweenHandle(s, Gen(s)); }
+    // The slot's generation: it bumps when the tween dies.
+    std::uint32_t Gen(std::uint32_t s) const { return _slots.Generation(s); }
     Rec& R(std::uint32_t s) { return _recs[s]; }
     Hot& H(std::uint32_t s) { return _hot[s]; }
     // Turns the fast path off until the next full advance (after any change to a tween).
@@ -205,7 +207,7 @@ public:
     // The live record for a handle (null when dead or stale; the target is not checked).
     Rec* Live(const TweenRef& h);
     bool Alive(std::uint32_t s, std::uint32_t gen) const {
-        return s < _recs.size() && _recs[s].gen == gen && _recs[s].state == kAlive;
+        return _slots.Matches(s, gen) && _recs[s].state == kAlive;
     }
 
     // ---- options ----
@@ -300,7 +302,7 @@ private:
     std::deque<PathData> _paths;
     std::deque<SeqData> _seqs;
     std::deque<AnimationCurve> _curves;
-    std::vector<std::uint32_t> _freeSlots;
+    SlotIndex _slots;  // the slots of _hot, _recs and _cold, with their generations
     std::vector<std::uint32_t> _freeExts;
     std::vector<PathData*> _freePaths;
     std::vector<SeqData*> _freeSeqs;

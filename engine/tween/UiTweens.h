@@ -10,7 +10,7 @@
 // Canvas-group alpha is clamped to 0..1 by the group; image colour is stored as written (alpha
 // tweens touch alpha only); the fill amount is clamped to 0..1 by the image.
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/DebugLabel.h"
 
 #include "engine/core/RectTransform.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 

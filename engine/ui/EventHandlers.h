@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

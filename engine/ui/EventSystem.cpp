@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/DebugLabel.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -67,6 +68,26 @@ EventSystem& EventSystem::Get() {
     static EventSystem es;
     return es;
 }
+
+namespace {
+
+// The UI's part of the input phase: debug labels start the frame empty, pointer events go to
+// the event system.
+class UiPointerDispatch final : public PointerDispatch {
+public:
+    void BeginFrame() override { DebugLabel::ClearFrame(); }
+    void Dispatch(const std::vector<InputEvent>& events) override { EventSystem::Get().ProcessPointerEvents(events); }
+    void Forget(int pointerId) override { EventSystem::Get().Forget(pointerId); }
+    void Reset() override { EventSystem::Get().Reset(); }
+};
+
+const bool uiPointerDispatchBound = [] {
+    static UiPointerDispatch dispatch;
+    PointerDispatch::Bind(&dispatch);
+    return true;
+}();
+
+}  // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const { return UiTree::RaycastAll(screenPoint); }
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 

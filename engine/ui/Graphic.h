@@ -5,7 +5,7 @@
 // disabled canvases, and multiplies canvas-group alpha into DrawContext::alpha.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {

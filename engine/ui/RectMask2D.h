@@ -3,7 +3,7 @@
 // rect (its world bounding box). Used for scroll viewports.
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

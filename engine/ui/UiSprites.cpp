@@ -1,7 +1,7 @@
 #include "engine/ui/UiSprites.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "game/services/AdsManager.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -13,21 +13,11 @@
 
 ENGINE_REGISTER_COMPONENT(AdsManager)
 
-engine::Ref<AdsManager> AdsManager::instance;
-static engine::StaticResetRegistrar resetAds([] { AdsManager::instance.Reset(); });
+KeptInstance<AdsManager> AdsManager::instance;
 
-void AdsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
-}
+void AdsManager::Awake() { instance.Claim(*this); }
 
-void AdsManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void AdsManager::OnDestroy() { instance.Release(*this); }
 
 void AdsManager::ShowBanner() {
     engine::Log::Error("=============== ShowBanner");

@@ -11,12 +11,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/framework/KeptInstance.h"
 
 class AdsManager : public engine::Component {
     ENGINE_COMPONENT(AdsManager, "AdsManager")
 public:
-    static engine::Ref<AdsManager> instance;
+    static KeptInstance<AdsManager> instance;
 
     bool isDebug = false;
 

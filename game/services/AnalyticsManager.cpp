@@ -2,31 +2,21 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "game/shell/FrameWorkUtility.h"
+#include "game/framework/FrameWorkUtility.h"
 
 ENGINE_REGISTER_COMPONENT(AnalyticsManager)
 
-engine::Ref<AnalyticsManager> AnalyticsManager::instance;
-static engine::StaticResetRegistrar resetAnalytics([] { AnalyticsManager::instance.Reset(); });
+KeptInstance<AnalyticsManager> AnalyticsManager::instance;
 
-void AnalyticsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
-}
+void AnalyticsManager::Awake() { instance.Claim(*this); }
 
-void AnalyticsManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void AnalyticsManager::OnDestroy() { instance.Release(*this); }
 
 void AnalyticsManager::LogEvent(const std::string& name,
                                 std::vector<std::pair<std::string, std::string>> parameters) {

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/framework/KeptInstance.h"
 
 class AnalyticsManager : public engine::Component {
     ENGINE_COMPONENT(AnalyticsManager, "AnalyticsManager")
@@ -19,7 +20,7 @@ public:
         int frame = 0;
     };
 
-    static engine::Ref<AnalyticsManager> instance;
+    static KeptInstance<AnalyticsManager> instance;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/services/AdsManager.h"
@@ -11,25 +11,13 @@
 
 ENGINE_REGISTER_COMPONENT(AppOpenAdManager)
 
-engine::Ref<AppOpenAdManager> AppOpenAdManager::instance;
+KeptInstance<AppOpenAdManager> AppOpenAdManager::instance;
 bool AppOpenAdManager::ResumeFromAds = false;
-static engine::StaticResetRegistrar resetAppOpen([] {
-    AppOpenAdManager::instance.Reset();
-    AppOpenAdManager::ResumeFromAds = false;
-});
+static engine::StaticResetRegistrar resetAppOpen([] { AppOpenAdManager::ResumeFromAds = false; });
 
-void AppOpenAdManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
-}
+void AppOpenAdManager::Awake() { instance.Claim(*this); }
 
-void AppOpenAdManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void AppOpenAdManager::OnDestroy() { instance.Release(*this); }
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     // The continuation is moved out before it runs, so it can never run twice.

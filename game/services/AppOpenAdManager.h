@@ -12,12 +12,13 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/framework/KeptInstance.h"
 
 class AppOpenAdManager : public engine::Component {
     ENGINE_COMPONENT(AppOpenAdManager, "AppOpenAdManager")
 public:
-    static engine::Ref<AppOpenAdManager> instance;
+    static KeptInstance<AppOpenAdManager> instance;
     // Set while a mediation ad is up, so coming back from it shows no app-open ad; cleared 2 s
     // after the medium rectangle hides (AdsManager::HideMRECs).
     static bool ResumeFromAds;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -12,21 +12,11 @@
 
 ENGINE_REGISTER_COMPONENT(GoogleMobileAdsManager)
 
-engine::Ref<GoogleMobileAdsManager> GoogleMobileAdsManager::instance;
-static engine::StaticResetRegistrar resetGma([] { GoogleMobileAdsManager::instance.Reset(); });
+KeptInstance<GoogleMobileAdsManager> GoogleMobileAdsManager::instance;
 
-void GoogleMobileAdsManager::Awake() {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
-}
+void GoogleMobileAdsManager::Awake() { instance.Claim(*this); }
 
-void GoogleMobileAdsManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void GoogleMobileAdsManager::OnDestroy() { instance.Release(*this); }
 
 void GoogleMobileAdsManager::ShowAdUnit(std::function<void()> actionDone, const std::string& position,
                                         std::function<void(bool)> hasAd, bool ignore_ads_interval) {

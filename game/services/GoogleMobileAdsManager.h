@@ -12,12 +12,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/framework/KeptInstance.h"
 
 class GoogleMobileAdsManager : public engine::Component {
     ENGINE_COMPONENT(GoogleMobileAdsManager, "GoogleMobileAdsManager")
 public:
-    static engine::Ref<GoogleMobileAdsManager> instance;
+    static KeptInstance<GoogleMobileAdsManager> instance;
 
     void Awake() override;
     void OnDestroy() override;

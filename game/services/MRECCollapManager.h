@@ -6,9 +6,9 @@
 // nothing happens. HideAndStopCollap hides the overlay and the rectangle (AdsManager::HideMRECs)
 // and stops both timers; the banner is left as it is.
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/framework/MonoSingleton.h"
 
 class MRECCollapManager : public MonoSingleton<MRECCollapManager> {
     ENGINE_COMPONENT(MRECCollapManager, "MRECCollapManager")

@@ -4,7 +4,7 @@
 // layer listens and switches its canvases.
 
 #include "engine/core/Event.h"
-#include "game/shell/MonoSingleton.h"
+#include "game/framework/MonoSingleton.h"
 
 class NativeListener : public MonoSingleton<NativeListener> {
     ENGINE_COMPONENT(NativeListener, "NativeListener")

@@ -1,14 +1,13 @@
 #include "game/services/RemoteConfigControl.h"
 
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 
 ENGINE_REGISTER_COMPONENT(RemoteConfigControl)
 
-engine::Ref<RemoteConfigControl> RemoteConfigControl::instance;
-static engine::StaticResetRegistrar resetRemoteConfig([] { RemoteConfigControl::instance.Reset(); });
+KeptInstance<RemoteConfigControl> RemoteConfigControl::instance;
 
 const char* const RemoteConfigControl::kKeys[12] = {
     "appOpenAds",     "time_load_startapp",  "ads_interval",     "collap_on_off",
@@ -18,18 +17,11 @@ const char* const RemoteConfigControl::kKeys[12] = {
 
 void RemoteConfigControl::Awake() {
     // The first holder serves the whole run and survives scene loads; a later one removes itself.
-    if (instance && instance.Get() != this) {
-        engine::Destroy(NodePtr());
-        return;
-    }
-    instance = this;
-    engine::World::Get().DontDestroyOnLoad(NodePtr());
+    if (!instance.Claim(*this)) return;
     LoadCachedValues();
 }
 
-void RemoteConfigControl::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void RemoteConfigControl::OnDestroy() { instance.Release(*this); }
 
 int* RemoteConfigControl::ValueOf(const std::string& key) {
     int* slots[12] = {&appOpenAds,     &time_load_startapp,  &ads_interval,     &collap_on_off,

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
+#include "game/framework/KeptInstance.h"
 
 class RemoteConfigControl : public engine::Component {
     ENGINE_COMPONENT(RemoteConfigControl, "RemoteConfigControl")
 public:
-    static engine::Ref<RemoteConfigControl> instance;
+    static KeptInstance<RemoteConfigControl> instance;
 
     int appOpenAds = 1;
     int time_load_startapp = 6;

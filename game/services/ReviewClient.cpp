@@ -1,6 +1,6 @@
 #include "game/services/ReviewClient.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "platform/device/Device.h"
 

@@ -8,7 +8,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 namespace fs = std::filesystem;

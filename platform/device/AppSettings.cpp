@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "platform/device/Device.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 namespace platform {

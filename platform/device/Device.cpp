@@ -1,7 +1,7 @@
 #include "platform/device/Device.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/StaticReset.h"
+#include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
 
 namespace platform {

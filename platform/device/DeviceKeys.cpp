@@ -1,6 +1,6 @@
 #include "platform/device/DeviceKeys.h"
 
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "platform/device/Device.h"
 
 namespace platform {

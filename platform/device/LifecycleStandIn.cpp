@@ -1,6 +1,6 @@
 #include "platform/device/LifecycleStandIn.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/device/ReachabilityStandIn.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/device/ToastStandIn.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace platform {
 

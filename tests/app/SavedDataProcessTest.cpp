@@ -10,13 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "game/shell/ConfigAssetLoader.h"
-#include "game/shell/DataManager.h"
-#include "game/shell/DataSaveUser.h"
-#include "game/shell/LevelConfigCollection.h"
+#include "game/shell/config/ConfigAssetLoader.h"
+#include "game/shell/data/DataManager.h"
+#include "game/shell/data/DataSaveUser.h"
+#include "game/shell/config/LevelConfigCollection.h"
 #include "tests/app/ProcessRun.h"
 
 namespace fs = std::filesystem;

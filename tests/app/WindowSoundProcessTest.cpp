@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "game/shell/DataManager.h"
-#include "game/shell/DataSaveUser.h"
+#include "game/shell/data/DataManager.h"
+#include "game/shell/data/DataSaveUser.h"
 #include "tests/app/ProcessRun.h"
 #include "tests/support/Xvfb.h"
 

@@ -12,13 +12,13 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "game/core/DragDropController.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/autoplay/Autoplay.h"
-#include "game/shell/autoplay/Walkthrough.h"
-#include "game/shell/autoplay/WalkthroughPlayer.h"
+#include "game/core/drag/DragDropController.h"
+#include "game/shell/ui/UIManager.h"
+#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/Walkthrough.h"
+#include "game/autoplay/WalkthroughPlayer.h"
 #include "platform/device/Device.h"
 #include "tests/support/GameHarness.h"
 
@@ -28,8 +28,7 @@ class GameBootTest : public ::testing::Test {
 public:
     void SetUp() override {
         harness = std::make_unique<support::GameHarness>();
-        engine::World::Get().LoadSceneAsync("Init");
-        ASSERT_TRUE(autoplay::Autoplay::WaitForLobby()) << "the lobby did not show";
+        ASSERT_TRUE(support::GameHarness::BootToLobby()) << "the lobby did not show";
     }
     void TearDown() override { harness.reset(); }
 

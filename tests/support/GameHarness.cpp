@@ -11,6 +11,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/autoplay/Autoplay.h"
 
 namespace support {
 
@@ -50,6 +51,13 @@ Node* GameHarness::Instantiate(const std::string& templateName, Node* parent) {
     if (!parent && !World::Get().ActiveScene()) CreateScene();
     return Templates::Instantiate(templateName, parent);
 }
+
+bool GameHarness::BootToLobby(int maxFrames) {
+    World::Get().LoadSceneAsync("Init");
+    return autoplay::Autoplay::WaitForLobby(maxFrames);
+}
+
+bool GameHarness::LobbyShowing() { return autoplay::Autoplay::LobbyShowing(); }
 
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) World::Get().Frame(kStep);

@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
-#include "engine/core/Math.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine::render {
 class SoftwareRenderer;
@@ -46,6 +46,12 @@ public:
     // Loads a scene by name and steps until it is active (false when unknown or not done after
     // maxFrames).
     bool LoadScene(const std::string& name, int maxFrames = 10);
+    // Boots the real game from its first scene ("Init" -> "Loading" -> "Game") and steps until
+    // the lobby shows; false when it did not within maxFrames. Needs no harness instance (the
+    // shell's fixtures step the World themselves).
+    static bool BootToLobby(int maxFrames = 60 * 60);
+    // The lobby screen is registered and showing.
+    static bool LobbyShowing();
     // Instantiates a template under a parent (null: a root of the active scene; a scene is made
     // when there is none). Null when unknown or faulty (logged).
     engine::Node* Instantiate(const std::string& templateName, engine::Node* parent = nullptr);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 

@@ -31,7 +31,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/fx/scratch/CoverageGrid.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,13 +1,13 @@
 #include "game/levels/UFO/Crowbar.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/core/ItemHelper.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/FrameWaitHelpers.h"
-#include "game/shell/VibrationManager.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/audio/VibrationManager.h"
 
 namespace MorviTransform::UFO {
 

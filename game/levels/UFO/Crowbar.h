@@ -19,13 +19,13 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
-#include "game/core/DragTutorialHand.h"
-#include "game/core/DraggableTool.h"
-#include "game/core/MonsterEyesController.h"
-#include "game/shell/SoundController.h"
+#include "game/core/hands/DragTutorialHand.h"
+#include "game/core/drag/DraggableTool.h"
+#include "game/core/eyes/MonsterEyesController.h"
+#include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 

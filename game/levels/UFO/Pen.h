@@ -4,10 +4,10 @@
 // tutorial hand at that card's parent and switches dragging on. Held, the card's input is on;
 // dropped, it is off.
 
-#include "engine/core/Ref.h"
-#include "game/core/DragTutorialHand.h"
-#include "game/core/DraggableTool.h"
-#include "game/core/ScratchCardTool.h"
+#include "engine/base/Ref.h"
+#include "game/core/hands/DragTutorialHand.h"
+#include "game/core/drag/DraggableTool.h"
+#include "game/core/scratch/ScratchCardTool.h"
 
 namespace MorviTransform::UFO {
 

@@ -12,7 +12,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace MorviTransform::UFO {
 

@@ -10,12 +10,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/fx/ParticleSystem.h"
-#include "game/core/DraggableTool.h"
-#include "game/core/PathTutorialHand.h"
-#include "game/core/ScratchCardTool.h"
-#include "game/shell/SoundController.h"
+#include "game/core/drag/DraggableTool.h"
+#include "game/core/hands/PathTutorialHand.h"
+#include "game/core/scratch/ScratchCardTool.h"
+#include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 

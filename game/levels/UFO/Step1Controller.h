@@ -2,10 +2,10 @@
 // MorviTransform::UFO::Step1Controller: the crowbar step. Play slides the crowbar in; the step
 // completes as soon as the crowbar reports its third piece of trash removed.
 
-#include "engine/core/Ref.h"
-#include "game/core/StepController.h"
+#include "engine/base/Ref.h"
+#include "game/core/steps/StepController.h"
 #include "game/levels/UFO/Crowbar.h"
-#include "game/shell/SoundController.h"
+#include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 

@@ -1,8 +1,7 @@
 #include "game/levels/UFO/Step2Controller.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/core/anim/SpineHelper.h"
 
 namespace MorviTransform::UFO {
 
@@ -14,29 +13,8 @@ void Step2Controller::Fields(engine::FieldVisitor& v) {
     v.Field("_towel", _towel);
 }
 
-void Step2Controller::OnEnable() {
-    StepController::OnEnable();
-    if (_blood) _blood->OnScratchComplete.Add(this, &Step2Controller::OnBloodScratchComplete);
-}
-
-void Step2Controller::OnDisable() {
-    StepController::OnDisable();
-    if (_blood) _blood->OnScratchComplete.Remove(this, &Step2Controller::OnBloodScratchComplete);
-}
-
-void Step2Controller::Play() {
-    if (_towel) _towel->Appear();
-}
-
-void Step2Controller::OnBloodScratchComplete() {
+void Step2Controller::OnCardComplete() {
     SpineHelper::SpineHelper::SetAnimation(_skeletonGraphic.Get(), "idle4", true);
-    if (_towel) _towel->Disappear();
-    engine::StartTask(this, CompleteLater());
-}
-
-engine::Task Step2Controller::CompleteLater() {
-    co_await FrameWaitHelpers::Wait(this, kCompleteDelay);
-    CompleteStep();
 }
 
 }  // namespace MorviTransform::UFO

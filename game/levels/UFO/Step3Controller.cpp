@@ -1,11 +1,12 @@
 #include "game/levels/UFO/Step3Controller.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/VibrationManager.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/VibrationManager.h"
+#include "game/shell/flow/GameManager.h"
 
 namespace MorviTransform::UFO {
 
@@ -18,7 +19,7 @@ void Vibrate(int ms) {
     if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(ms);
 }
 void VibrateDelay(int ms, float delay) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->VibrateDelay(ms, delay, "GAMEPLAY");
+    if (VibrationManager* vm = VibrationManager::Instance()) vm->VibrateDelay(ms, delay, GameManager::GAMEPLAY);
 }
 }  // namespace
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/core/StepController.h"
-#include "game/shell/SoundController.h"
+#include "game/core/steps/StepController.h"
+#include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 

@@ -1,14 +1,14 @@
 #include "game/levels/UFO/Step5Controller.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/core/SpineHelper.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/FrameWaitHelpers.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/UIScreenAdsTool.h"
+#include "game/core/anim/SpineHelper.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/ui/UIManager.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
 
 namespace MorviTransform::UFO {
 

@@ -16,13 +16,13 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
-#include "game/core/LastStepController.h"
-#include "game/core/ScratchCardTool.h"
+#include "game/core/steps/LastStepController.h"
+#include "game/core/scratch/ScratchCardTool.h"
 #include "game/levels/UFO/Pen.h"
-#include "game/shell/SoundController.h"
+#include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 

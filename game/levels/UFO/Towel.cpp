@@ -1,7 +1,7 @@
 #include "game/levels/UFO/Towel.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/core/SpineHelper.h"
+#include "game/core/anim/SpineHelper.h"
 
 namespace MorviTransform::UFO {
 

@@ -6,11 +6,11 @@
 // takes the card's progress as its alpha, so the towel reddens as the face gets clean.
 
 #include "engine/anim/SkeletonView.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/core/DragTutorialHand.h"
-#include "game/core/DraggableTool.h"
-#include "game/core/ScratchCardTool.h"
+#include "game/core/hands/DragTutorialHand.h"
+#include "game/core/drag/DraggableTool.h"
+#include "game/core/scratch/ScratchCardTool.h"
 
 namespace MorviTransform::UFO {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 using engine::Assets;
 
 std::string FixtureAssets() {
-    return (fs::path(__FILE__).parent_path() / "../../fixtures/data/assets").lexically_normal().string();
+    return support::FixturePath("data/assets");
 }
 
 class AssetsTest : public ::testing::Test {
@@ -151,7 +152,7 @@ TEST_F(AssetsTest, FolderComesFromTheCommandLineThenTheEnvironmentThenTheRepo) {
     EXPECT_EQ(Assets::ResolveDir(), "/from/env");
     unsetenv("MAKEOVER_ASSETS");
     // The test binary lives in a build folder inside the repo: the walk up finds the repo's assets/.
-    fs::path expected = (fs::path(__FILE__).parent_path() / "../../../assets").lexically_normal();
+    fs::path expected = support::SourcePath("assets");
     EXPECT_EQ(fs::weakly_canonical(Assets::ResolveDir()), fs::weakly_canonical(expected));
     if (old) setenv("MAKEOVER_ASSETS", saved.c_str(), 1);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/EventList.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 
 using namespace engine;

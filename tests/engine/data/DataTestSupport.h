@@ -11,9 +11,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
+#include "tests/support/SourceTree.h"
 
 namespace datatest {
 
@@ -26,12 +27,12 @@ ENGINE_ENUM(datatest::Mood, {"Calm", 0}, {"Happy", 1}, {"Angry", 5});
 namespace datatest {
 
 inline std::string FixtureAssets() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../fixtures/data/assets").lexically_normal().string();
+    return support::FixturePath("data/assets");
 }
 
 inline std::string RepoAssets() {
     if (const char* env = std::getenv("MAKEOVER_ASSETS"); env && *env) return env;
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal().string();
+    return support::SourcePath("assets");
 }
 
 class Target : public engine::Component {

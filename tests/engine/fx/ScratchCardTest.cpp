@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 using namespace engine;
 

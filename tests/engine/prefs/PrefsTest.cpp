@@ -21,7 +21,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 

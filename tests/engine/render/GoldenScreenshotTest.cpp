@@ -10,14 +10,14 @@
 #include "engine/render/ImageCache.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "tests/engine/render/RenderFixtures.h"
+#include "tests/support/SourceTree.h"
 
 using namespace engine;
 
 namespace {
 
 std::filesystem::path GoldenPath() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "ui" /
-           "fixture_screen.png";
+    return support::FixturePath("ui/fixture_screen.png");
 }
 
 TEST(GoldenScreenshotTest, FixtureScreenMatchesTheGolden) {

@@ -19,7 +19,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "tests/engine/render/RenderFixtures.h"
 #include "tests/support/Xvfb.h"
 

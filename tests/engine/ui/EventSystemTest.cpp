@@ -17,7 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;

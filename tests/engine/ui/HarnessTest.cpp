@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputScript.h"
+#include "engine/input/InputScript.h"
 #include "tests/support/GameHarness.h"
 
 using namespace engine;

@@ -17,21 +17,17 @@
 #include "engine/data/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
-#include "game/shell/ConfigManager.h"
-#include "game/shell/DataManager.h"
-#include "game/shell/DataUser.h"
-#include "game/shell/LevelConfigCollection.h"
+#include "engine/base/Log.h"
+#include "game/shell/config/ConfigManager.h"
+#include "game/shell/data/DataManager.h"
+#include "game/shell/data/DataUser.h"
+#include "game/shell/config/LevelConfigCollection.h"
+#include "tests/support/SourceTree.h"
 
 namespace coretest {
 
 // The text of a file of tests/fixtures/core.
-inline std::string FixtureText(const std::string& file) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../fixtures/core" / file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::string FixtureText(const std::string& file) { return support::ReadFixture("core/" + file); }
 
 // Adds tests/fixtures/core/<file> to the skeleton catalogue as `name`.
 inline void RegisterFixtureSkeleton(const std::string& name, const std::string& file) {

@@ -13,15 +13,15 @@
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
-#include "game/core/LevelController.h"
-#include "game/shell/FinishScreen.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/StepCompleteFx.h"
-#include "game/shell/UIItemTool.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/UIScreenIngame.h"
-#include "game/shell/UIScreenLevelSelection.h"
-#include "game/shell/UIScreenTools.h"
+#include "game/core/steps/LevelController.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/StepCompleteFx.h"
+#include "game/shell/screens/UIItemTool.h"
+#include "game/shell/ui/UIManager.h"
+#include "game/shell/screens/UIScreenIngame.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/screens/UIScreenTools.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/support/GameHarness.h"
 
@@ -46,14 +46,7 @@ protected:
     // lists only levels whose templates exist); false when the lobby did not show in time.
     bool BootToLobby(const std::string& templateText) {
         engine::Templates::Register(kTemplate, templateText, "core test level");
-        engine::World::Get().LoadSceneAsync("Init");
-        return harness->StepUntil(
-            [] {
-                if (!UIManager::HasInstance()) return false;
-                auto* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
-                return lobby && lobby->isShowing;
-            },
-            1200);
+        return harness->BootToLobby(1200);
     }
     // Plays the level of kKey as a lobby tile would. Returns its controller.
     MorviTransform::LevelController* Play() {

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/GoogleMobileAdsManager.h"
-#include "game/services/ItemNativeAds.h"
+#include "game/shell/screens/lobby/ItemNativeAds.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
 

@@ -14,10 +14,10 @@
 #include "game/services/MRECCollapManager.h"
 #include "game/services/NativeListener.h"
 #include "game/services/RemoteConfigControl.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/ServerConfigsManager.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/UIScreenLevelSelection.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/config/ServerConfigsManager.h"
+#include "game/shell/ui/UIManager.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 namespace shelltest {

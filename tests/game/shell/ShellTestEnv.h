@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "game/shell/ConfigManager.h"
-#include "game/shell/DataManager.h"
-#include "game/shell/DataUser.h"
-#include "game/shell/LevelConfigCollection.h"
+#include "game/shell/config/ConfigManager.h"
+#include "game/shell/data/DataManager.h"
+#include "game/shell/data/DataUser.h"
+#include "game/shell/config/LevelConfigCollection.h"
 
 namespace shelltest {
 

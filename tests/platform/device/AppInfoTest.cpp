@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include "DeviceFixture.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "tests/support/SourceTree.h"
 
 using namespace devicetest;
 using engine::LogCapture;
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(AppSettings, TheShippedFileParsesCleanly) {
-    fs::path file = fs::path(__FILE__).parent_path() / "../../../assets/app.json";
+    fs::path file = support::SourcePath("assets/app.json");
     LogCapture logs;
     AppSettings s = AppSettings::Load(file.string());
     EXPECT_EQ(logs.Count(LogLevel::Error) + logs.Count(LogLevel::Warn), 0u);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/DeviceKeys.h"
 #include "tests/platform/device/DeviceFixture.h"

@@ -81,7 +81,7 @@ TEST_F(RegistryTest, ResetAllClearsEveryRecorderAndSwitch) {
 
 }  // namespace
 
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "platform/device/DeviceKeys.h"
 
 namespace {

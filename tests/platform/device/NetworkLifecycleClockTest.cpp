@@ -1,7 +1,7 @@
 // Reachability switching, lifecycle delivery order and the injectable clock, seen through frames.
 
 #include "DeviceFixture.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 using namespace devicetest;

@@ -1,7 +1,7 @@
 // Recorders and on-screen queries of the vibration, toast and intent stand-ins.
 
 #include "DeviceFixture.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 
 using namespace devicetest;

@@ -9,12 +9,12 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/core/ScratchCardTool.h"
+#include "game/core/scratch/ScratchCardTool.h"
 #include "game/levels/UFO/Pen.h"
 #include "game/levels/UFO/Step3Controller.h"
-#include "game/shell/UIItemTool.h"
-#include "game/shell/UIScreenAdsTool.h"
-#include "game/shell/UIScreenTools.h"
+#include "game/shell/screens/UIItemTool.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
 #include "tests/e2e/GameBoot.h"
 
 using engine::Node;

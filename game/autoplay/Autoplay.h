@@ -1,0 +1,40 @@
+#pragma once
+// Autoplay: plays levels through their walkthroughs on the booted game, headless, and prints one
+// line per played run:
+//
+//     UFO accept-accept passed game 104.52 s frames 6271 wall 913 ms
+//
+// The game must be booting (the first scene loaded); Run steps frames until the lobby shows,
+// then, for each request, plays the run from the level's lobby tile to its finish screen and goes
+// back to the lobby through the finish screen's Home button (or the in-level Home button when the
+// run failed). A run fails when its walkthrough fails or when anything is logged at error level
+// while it plays (apart from the game's own trace lines, see IsGameDebugLine).
+//
+// Requests: "UFO" (the file's first run), "UFO:refuse-accept" (that run), "UFO:*" (every run).
+// No request: the first run of every configured level that has a walkthrough file.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+class Autoplay {
+public:
+    static constexpr const char* kFinishHome = "/UICanvas/FinishScreen/Buttons/HomeButton";
+    static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
+
+    // 0 when every run passed, 1 otherwise.
+    static int Run(const std::vector<std::string>& requests, std::ostream& out);
+    // The lobby screen is registered and showing.
+    static bool LobbyShowing();
+    // Steps frames until the lobby shows (false after maxFrames).
+    static bool WaitForLobby(int maxFrames = 60 * 60);
+    // The game's own trace lines that it logs at error level on purpose ("=============== ShowBanner"
+    // and the like, kept verbatim); they are not faults.
+    static bool IsGameDebugLine(const std::string& text);
+    // From the finish screen or the middle of a level back to the lobby, by its Home buttons.
+    static bool BackToLobby();
+};
+
+}  // namespace autoplay

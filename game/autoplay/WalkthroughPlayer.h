@@ -1,0 +1,137 @@
+#pragma once
+// WalkthroughPlayer: plays one run of a walkthrough frame by frame, the way a player would. All it
+// does to the game goes through the engine's input queue (pointer down, move and up at screen
+// points, the same path as the window's mouse and the test harness's gestures); it only reads
+// the game to know where things are and when they are ready. Each Frame() queues this frame's
+// input and runs one world frame at the fixed step.
+//
+// Before acting on a node the player waits (up to the step's timeout) until the node is ready: it
+// exists, is active, is the topmost raycast target at its centre (or holds it), its button (when
+// it has one) is interactable, and it has not moved for two frames (tools slide in, the tool bar
+// slides up, tiles punch). A dragged or rubbed tool that stops following the finger (it hit its
+// target, or its card completed and it slid out) ends the gesture early with a release where the
+// finger is.
+//
+// While the run plays, every animation started on track 0 of the level's character is recorded;
+// at the end the run's expectations are checked (the finish screen showing, the animation order,
+// animations that must not have played, the last one).
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonView.h"
+#include "engine/core/Event.h"
+#include "engine/base/Math.h"
+#include "engine/core/Node.h"
+#include "engine/base/Ref.h"
+#include "game/autoplay/Walkthrough.h"
+
+namespace autoplay {
+
+// A routine that runs one frame's worth of input at a time: each co_yield ends the frame.
+class FrameScript {
+public:
+    struct promise_type {
+        FrameScript get_return_object() { return FrameScript(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(int) noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+        std::exception_ptr exception;
+    };
+    FrameScript() = default;
+    explicit FrameScript(std::coroutine_handle<promise_type> h) : _h(h) {}
+    FrameScript(FrameScript&& o) noexcept : _h(o._h) { o._h = {}; }
+    FrameScript& operator=(FrameScript&& o) noexcept;
+    FrameScript(const FrameScript&) = delete;
+    FrameScript& operator=(const FrameScript&) = delete;
+    ~FrameScript();
+    // Runs up to the next frame end; false when the routine has finished.
+    bool Next();
+
+private:
+    std::coroutine_handle<promise_type> _h;
+};
+
+class WalkthroughPlayer {
+public:
+    enum class Status { Running, Passed, Failed };
+    static constexpr double kStep = 1.0 / 60.0;
+
+    WalkthroughPlayer(const Walkthrough& walkthrough, WalkRun run);
+    ~WalkthroughPlayer();
+    WalkthroughPlayer(const WalkthroughPlayer&) = delete;
+    WalkthroughPlayer& operator=(const WalkthroughPlayer&) = delete;
+
+    // Queues this frame's input and runs one world frame. False (and no frame run) once the run
+    // has ended.
+    bool Frame();
+    // Frames until the run ends or maxFrames ran (then it fails).
+    Status Play(int maxFrames = 60 * 60 * 20);
+    // Ends the run now, without checking its expectations (a test leaving the level mid-way).
+    void Abort();
+
+    Status status() const { return _status; }
+    bool passed() const { return _status == Status::Passed; }
+    const std::string& error() const { return _error; }
+    const WalkRun& run() const { return _run; }
+    // The step being played; steps().size() while the end is checked or after it.
+    int stepIndex() const { return _stepIndex; }
+    int frames() const { return _frames; }
+    double gameSeconds() const;
+    // The frames (counted like frames()) in which the player pressed, in order.
+    const std::vector<int>& pressFrames() const { return _pressFrames; }
+    // Animations started on track 0 of the character, in order.
+    const std::vector<std::string>& animations() const { return _animations; }
+    void SetVerbose(bool on) { _verbose = on; }
+
+    // "~/A" relative to the current level's root, else a node of any loaded scene.
+    static engine::Node* Resolve(const std::string& path);
+    static engine::Node* LevelRoot();
+    // Centre of a node's rectangle in screen points.
+    static engine::Vector2 CentreOf(const engine::Node* node);
+    // Whether a tap at the node's centre would reach it; why not, when it would not.
+    static bool Reachable(const engine::Node* node, std::string& why);
+
+private:
+    FrameScript Main();
+    FrameScript Execute(const WalkStep& step);
+    FrameScript WaitReady(std::string path, double timeout, engine::Node*& out);
+    FrameScript WaitReadyNode(std::function<engine::Node*()> find, std::string what, double timeout, engine::Node*& out);
+    FrameScript WaitFor(std::string what, double timeout, std::function<bool()> done);
+    FrameScript TapAt(engine::Vector2 p);
+    FrameScript TapLevel(const WalkStep& step);
+    FrameScript Drag(const WalkStep& step);
+    FrameScript Rub(const WalkStep& step);
+    FrameScript Hold(const WalkStep& step);
+    FrameScript Swipe(const WalkStep& step);
+    FrameScript Stroke(engine::Node* tool, std::vector<engine::Vector2> points, std::function<bool()> stop);
+    void CheckEnd();
+    void Fail(const std::string& message);
+    void Record();
+    void Unrecord();
+
+    Walkthrough _walkthrough;  // a copy: the player may outlive the caller's object
+    WalkRun _run;
+    FrameScript _main;
+    Status _status = Status::Running;
+    std::string _error;
+    int _stepIndex = 0;
+    int _frames = 0;
+    double _startTime = 0;
+    bool _verbose = false;
+    engine::Ref<engine::SkeletonView> _recorded;
+    engine::EventToken _recordToken = 0;
+    std::vector<std::string> _animations;
+    std::vector<int> _pressFrames;
+    bool _pointerDown = false;
+    engine::Vector2 _pointer{0, 0};
+};
+
+const char* ToString(WalkthroughPlayer::Status status);
+
+}  // namespace autoplay

@@ -1,1 +1,0 @@
-#include "game/core/MoveDirection.h"

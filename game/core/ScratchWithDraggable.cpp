@@ -1,5 +1,0 @@
-#include "game/core/ScratchWithDraggable.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(Parvik::custom::ScratchWithDraggable)

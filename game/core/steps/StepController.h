@@ -1,0 +1,64 @@
+#pragma once
+// MorviTransform::StepController: base of the character-level steps. A level controller Inits
+// every step with its index (= its tool slot), itself, the tool bar, the character container and
+// the character's skeleton view. While enabled, every step hears every tool-bar tap; only the
+// step whose index matches the tapped slot hides the bar, zooms the character in and runs its own
+// Play. StartStep shows the bar, unlocks the step's slot and zooms out; CompleteStep marks the
+// slot done and hands control back to the level.
+//
+// CompleteStep acts once per step: a later call (a level's content finishing twice) is logged at
+// warning level and ignored, so a step can never skip the next step or finish the level twice.
+
+#include <string>
+
+#include "engine/anim/SkeletonView.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/base/Ref.h"
+#include "game/core/steps/ILevelController.h"
+
+class UIScreenTools;
+
+namespace MorviTransform {
+
+class StepController : public engine::Component {
+    ENGINE_COMPONENT(StepController, "MorviTransform.StepController")
+public:
+    static constexpr float kZoomDuration = 0.4f;
+    static constexpr float kZoomInScale = 1.1f;
+    static constexpr float kZoomInRise = 100;
+
+    // No editor-set fields: everything comes from Init. CompleteStep may be wired in templates.
+    void Fields(engine::FieldVisitor& v) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual void Init(int stepIndex, ILevelController* levelController, UIScreenTools* screenTools,
+                      engine::RectTransform* characterContainer, engine::SkeletonView* skeletonGraphic);
+    virtual void CompleteStep();
+    virtual void StartStep();
+    virtual void ZoomInCharacter();
+    virtual void ZoomOutCharacter();
+    virtual void Play() = 0;
+
+    int StepIndex() const { return _stepIndex; }
+    bool IsStepCompleted() const { return _isStepCompleted; }
+
+protected:
+    engine::Ref<engine::RectTransform> _characterContainer;
+    engine::Ref<engine::SkeletonView> _skeletonGraphic;
+    int _stepIndex = 0;
+    engine::Ref<UIScreenTools> _screenTools;
+    // The level controller, through its interface; _levelControllerObject tells whether it is
+    // still alive.
+    ILevelController* _levelController = nullptr;
+    engine::Ref<engine::Component> _levelControllerObject;
+
+private:
+    void OnToolClicked(int toolIndex);
+
+    bool _isStepCompleted = false;
+};
+
+}  // namespace MorviTransform

@@ -1,5 +1,0 @@
-#include "game/shell/GameplayCanvas.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(GameplayCanvas)

@@ -1,9 +1,0 @@
-#pragma once
-// GameplayCanvas: its object in the scene "Game" is the parent under which every level template is
-// instantiated.
-
-#include "game/shell/MonoSingleton.h"
-
-class GameplayCanvas : public MonoSingleton<GameplayCanvas> {
-    ENGINE_COMPONENT(GameplayCanvas, "GameplayCanvas")
-};

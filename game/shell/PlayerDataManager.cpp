@@ -1,5 +1,0 @@
-#include "game/shell/PlayerDataManager.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(PlayerDataManager)

@@ -1,9 +1,0 @@
-#include "game/shell/TabBase.h"
-
-#include "engine/core/TypeRegistry.h"
-#include "game/shell/FrameWorkUtility.h"
-
-ENGINE_REGISTER_COMPONENT(TabBase)
-
-void TabBase::OnShowTab() { FrameWorkUtility::SetActive(groupTab.Get(), true, 0); }
-void TabBase::OnHideTab() { FrameWorkUtility::SetActive(groupTab.Get(), false, 0); }

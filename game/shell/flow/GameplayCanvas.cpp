@@ -1,0 +1,5 @@
+#include "game/shell/flow/GameplayCanvas.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(GameplayCanvas)
