@@ -171,13 +171,17 @@ TargetList& CurrentTargets() {
 // The combined state of each link, worked out once per pass when first needed.
 class LinkStates {
 public:
-    explicit LinkStates(const TargetList& list) : _list(list) { Clear(); }
+    explicit LinkStates(const TargetList& list) : _list(list) {}
     void Clear() {
-        _states.assign(_list.links.size(), WalkState{});
-        _known.assign(_list.links.size(), 0);
+        _states.clear();
+        _known.clear();
     }
     WalkState Get(int i) {
         if (i < 0) return WalkState{};
+        if (_known.empty()) {  // sized at the first need: most raycasts end before any link
+            _states.assign(_list.links.size(), WalkState{});
+            _known.assign(_list.links.size(), 0);
+        }
         if (_known[i]) return _states[i];
         const Link& l = _list.links[i];
         WalkState s = Get(l.parent);
@@ -204,20 +208,24 @@ private:
     std::vector<char> _known;
 };
 
-// Whether a raycast at p hits the target; fills the result when it does.
-bool Hits(const Target& t, int depth, Vector2 p, LinkStates& states, RaycastResult& out) {
+// Whether a raycast at p hits the target.
+bool Hits(const Target& t, Vector2 p, LinkStates& states) {
     Graphic* g = t.graphic;
     if (!g->raycastTarget()) return false;
     WalkState s = states.Get(t.link);
     if (!s.blocksRaycasts || !ClipContains(s.clip, p)) return false;
     bool hit = false;
     World::Guard(g, "HitTest", [&] { hit = g->HitTest(p); });
-    if (!hit) return false;
-    out.node = g->NodePtr();
-    out.graphic = g;
-    out.layer = g->GetNode().Layer();
-    out.depth = depth;
-    return true;
+    return hit;
+}
+
+RaycastResult ResultOf(const Target& t, int depth) {
+    RaycastResult r;
+    r.node = t.graphic->NodePtr();
+    r.graphic = t.graphic;
+    r.layer = t.graphic->GetNode().Layer();
+    r.depth = depth;
+    return r;
 }
 
 }  // namespace
@@ -262,10 +270,8 @@ std::vector<RaycastResult> UiTree::RaycastAll(Vector2 p) {
     const TargetList& list = CurrentTargets();
     LinkStates states(list);
     std::vector<RaycastResult> hits;
-    for (std::size_t i = list.targets.size(); i-- > 0;) {
-        RaycastResult r;
-        if (Hits(list.targets[i], static_cast<int>(i), p, states, r)) hits.push_back(std::move(r));
-    }
+    for (std::size_t i = list.targets.size(); i-- > 0;)
+        if (Hits(list.targets[i], p, states)) hits.push_back(ResultOf(list.targets[i], static_cast<int>(i)));
     return hits;
 }
 
@@ -273,8 +279,9 @@ RaycastResult UiTree::Raycast(Vector2 p, const std::function<bool(const RaycastR
     const TargetList& list = CurrentTargets();
     LinkStates states(list);
     for (std::size_t i = list.targets.size(); i-- > 0;) {
-        RaycastResult r;
-        if (Hits(list.targets[i], static_cast<int>(i), p, states, r) && (!accept || accept(r))) return r;
+        if (!Hits(list.targets[i], p, states)) continue;
+        RaycastResult r = ResultOf(list.targets[i], static_cast<int>(i));
+        if (!accept || accept(r)) return r;
     }
     return {};
 }
