@@ -41,6 +41,11 @@ std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>>& list, const T* ite
     list.erase(it);
     return owned;
 }
+
+// Marks everything in a scene for the sweep (the root stays).
+void DestroyRootsOf(Scene& scene) {
+    for (auto& ch : scene.Root().Children()) Destroy(ch.get());
+}
 }  // namespace
 
 World& World::Get() {
@@ -151,8 +156,7 @@ void World::SwapInPendingScene() {
         }
         _pendingLoads.erase(_pendingLoads.begin() + static_cast<long>(i));
         // Single-scene load: everything not kept across loads goes now.
-        for (auto& s : _scenes)
-            for (auto& ch : s->Root().Children()) Destroy(ch.get());
+        for (auto& s : _scenes) DestroyRootsOf(*s);
         Sweep();
         _scenes.clear();
         Scene* raw = op->_scene.get();
@@ -395,10 +399,8 @@ void World::Frame(double realDelta) {
 void World::Reset() {
     _phase = Phase::None;
     _pendingLoads.clear();
-    for (auto& s : _scenes)
-        for (auto& ch : s->Root().Children()) Destroy(ch.get());
-    if (_persistent)
-        for (auto& ch : _persistent->Root().Children()) Destroy(ch.get());
+    for (auto& s : _scenes) DestroyRootsOf(*s);
+    if (_persistent) DestroyRootsOf(*_persistent);
     Sweep();
     TaskScheduler::KillAll();
     _scenes.clear();
