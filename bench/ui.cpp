@@ -44,7 +44,8 @@ Node* BuildLobby(int screens, int tilesPerScreen) {
             Node* tile = view->CreateChild("Tile");
             tile->AddComponent<Image>();
             tile->Transform().SetSizeDelta({300, 300});
-            tile->Transform().SetAnchoredPosition({static_cast<float>(t % 3) * 320 - 320, static_cast<float>(t / 3) * 320 - 640});
+            tile->Transform().SetAnchoredPosition(
+                {static_cast<float>(t % 3) * 320 - 320, static_cast<float>(t / 3) * 320 - 640});
             Node* avatar = tile->CreateChild("Avatar");
             avatar->AddComponent<Image>();
             avatar->AddComponent<Button>();

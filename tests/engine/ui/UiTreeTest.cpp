@@ -59,34 +59,54 @@ TEST_F(UiTreeTest, RaycastsFollowChangesMadeAfterTheListWasBuilt) {
     auto group = [](const char* path) { return World::Get().FindNode(path)->GetComponent<CanvasGroup>(); };
     const Case cases[] = {
         {"B hidden", none, [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->SetActive(false); }, "B", "A"},
-        {"B's holder hidden", none, [](UiTreeTest& t) { t.Find("/Canvas/Holder")->SetActive(false); }, "B", "A"},
-        {"B's image disabled", none,
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->GetComponent<Image>()->SetEnabled(false); }, "B", "A"},
-        {"B's raycastTarget off", none,
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->GetComponent<Image>()->SetRaycastTarget(false); }, "B", "A"},
-        {"B destroyed", none, [](UiTreeTest& t) { Destroy(t.Find("/Canvas/Holder/B")); }, "B", "A"},
-        {"B moved to the back", none, [](UiTreeTest& t) { t.Find("/Canvas/Holder")->SetAsFirstSibling(); }, "B", "A"},
-        {"B moved away", none, [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->Transform().SetPosition(Vector2{800, 800}); },
-         "B", "A"},
-        {"a cover added on top", none, [](UiTreeTest& t) { t.Box(t.canvas, "Cover", {325, 300}, {20, 20}); }, "B",
-         "Cover"},
-        {"a group that blocks nothing added above B", none,
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "B",
+        {"B's holder hidden", none, [](UiTreeTest& t) { t.Find("/Canvas/Holder")->SetActive(false); }, "B",
          "A"},
+        {"B's image disabled", none,
+         [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->GetComponent<Image>()->SetEnabled(false); }, "B",
+         "A"},
+        {"B's raycastTarget off", none,
+         [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->GetComponent<Image>()->SetRaycastTarget(false); },
+         "B", "A"},
+        {"B destroyed", none, [](UiTreeTest& t) { Destroy(t.Find("/Canvas/Holder/B")); }, "B", "A"},
+        {"B moved to the back", none, [](UiTreeTest& t) { t.Find("/Canvas/Holder")->SetAsFirstSibling(); },
+         "B", "A"},
+        {"B moved away", none,
+         [](UiTreeTest& t) {
+             t.Find("/Canvas/Holder/B")->Transform().SetPosition(Vector2{800, 800});
+         },
+         "B", "A"},
+        {"a cover added on top", none,
+         [](UiTreeTest& t) {
+             t.Box(t.canvas, "Cover", {325, 300}, {20, 20});
+         },
+         "B", "Cover"},
+        {"a group that blocks nothing added above B", none,
+         [](UiTreeTest& t) {
+             t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
+         "B", "A"},
         {"B reparented under a group that blocks nothing",
-         [](UiTreeTest& t) { t.canvas->CreateChild("Ghost")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [](UiTreeTest& t) {
+             t.canvas->CreateChild("Ghost")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
          [](UiTreeTest& t) { t.Find("/Canvas/Holder/B")->SetParent(t.Find("/Canvas/Ghost")); }, "B", "A"},
         {"the holder's group stops blocking",
          [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>(); },
          [group](UiTreeTest&) { group("/Canvas/Holder")->SetBlocksRaycasts(false); }, "B", "A"},
         {"the non-blocking group disabled",
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [](UiTreeTest& t) {
+             t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
          [group](UiTreeTest&) { group("/Canvas/Holder")->SetEnabled(false); }, "A", "B"},
         {"the non-blocking group destroyed (before the sweep)",
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [](UiTreeTest& t) {
+             t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
          [group](UiTreeTest&) { Destroy(group("/Canvas/Holder")); }, "A", "B"},
         {"the non-blocking group destroyed and swept",
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [](UiTreeTest& t) {
+             t.Find("/Canvas/Holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
          [group](UiTreeTest& t) {
              Destroy(group("/Canvas/Holder"));
              t.h.Step();
@@ -104,7 +124,10 @@ TEST_F(UiTreeTest, RaycastsFollowChangesMadeAfterTheListWasBuilt) {
              holder->AddComponent<RectMask2D>();
              holder->Transform().SetSizeDelta({1080, 1920});
          },
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->Transform().SetSizeDelta({1, 1}); }, "B", "A"},
+         [](UiTreeTest& t) {
+             t.Find("/Canvas/Holder")->Transform().SetSizeDelta({1, 1});
+         },
+         "B", "A"},
         {"the canvas sorts B's canvas below",
          [](UiTreeTest& t) {
              Node* top = t.h.CreateCanvas(World::Get().ActiveScene(), "Top", 1);
@@ -116,14 +139,18 @@ TEST_F(UiTreeTest, RaycastsFollowChangesMadeAfterTheListWasBuilt) {
              Node* top = t.h.CreateCanvas(World::Get().ActiveScene(), "Top", 1);
              t.Find("/Canvas/Holder")->SetParent(top);
          },
-         [](UiTreeTest& t) { t.Find("/Top")->GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera); },
+         [](UiTreeTest& t) {
+             t.Find("/Top")->GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+         },
          "B", "A"},
         {"a nested canvas above B overrides sorting below its parent",
          [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<Canvas>()->SetSortingOrder(-1); },
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->GetComponent<Canvas>()->SetOverrideSorting(true); }, "B", "A"},
+         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->GetComponent<Canvas>()->SetOverrideSorting(true); },
+         "B", "A"},
         {"B's nested canvas disabled",
          [](UiTreeTest& t) { t.Find("/Canvas/Holder")->AddComponent<Canvas>(); },
-         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->GetComponent<Canvas>()->SetEnabled(false); }, "B", "A"},
+         [](UiTreeTest& t) { t.Find("/Canvas/Holder")->GetComponent<Canvas>()->SetEnabled(false); }, "B",
+         "A"},
     };
     const Vector2 overlap{325, 300};
     for (const Case& c : cases) {
@@ -175,14 +202,18 @@ TEST_F(UiTreeTest, AButtonFollowsItsCanvasGroupsAfterItAsked) {
         bool after;
     };
     auto group = [](const char* path) { return World::Get().FindNode(path)->GetComponent<CanvasGroup>(); };
-    auto lockedPanel = [](UiTreeTest& t) { t.Find("/Canvas/Panel")->AddComponent<CanvasGroup>()->SetInteractable(false); };
+    auto lockedPanel = [](UiTreeTest& t) {
+        t.Find("/Canvas/Panel")->AddComponent<CanvasGroup>()->SetInteractable(false);
+    };
     const Case cases[] = {
         {"the panel's group turns non-interactable",
          [](UiTreeTest& t) { t.Find("/Canvas/Panel")->AddComponent<CanvasGroup>(); },
          [group](UiTreeTest&) { group("/Canvas/Panel")->SetInteractable(false); }, true, false},
         {"a non-interactable group added to the panel", [](UiTreeTest&) {}, lockedPanel, true, false},
         {"the button moved under a locked group",
-         [](UiTreeTest& t) { t.canvas->CreateChild("Locked")->AddComponent<CanvasGroup>()->SetInteractable(false); },
+         [](UiTreeTest& t) {
+             t.canvas->CreateChild("Locked")->AddComponent<CanvasGroup>()->SetInteractable(false);
+         },
          [](UiTreeTest& t) { t.Find("/Canvas/Panel/Ok")->SetParent(t.Find("/Canvas/Locked")); }, true, false},
         {"the button moved out of the locked panel", lockedPanel,
          [](UiTreeTest& t) { t.Find("/Canvas/Panel/Ok")->SetParent(t.canvas); }, false, true},
