@@ -45,6 +45,7 @@ std::string Component::Path() const {
 void Component::SetEnabled(bool on) {
     if (_enabled == on || _destroyed) return;
     _enabled = on;
+    World::Get().MarkStructureChanged();
     if (_node) _node->NotifyComponent(this);
 }
 

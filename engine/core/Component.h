@@ -26,6 +26,16 @@ public:                                                                     \
                                                                             \
 private:
 
+// Engine component families the per-frame UI passes look for, as bits. A class sets its bits in
+// its constructor; a node keeps the union over its components, so a pass skips a node that holds
+// none of a family without looking at its components, and casts statically where a bit is set.
+namespace ComponentKind {
+inline constexpr std::uint32_t Canvas = 1u << 0;
+inline constexpr std::uint32_t CanvasGroup = 1u << 1;
+inline constexpr std::uint32_t Graphic = 1u << 2;
+inline constexpr std::uint32_t RectMask2D = 1u << 3;
+}  // namespace ComponentKind
+
 class Component : public Object {
 public:
     Component();
@@ -49,6 +59,8 @@ public:
     // How many times the component became active and enabled (OnEnable); lets a holder tell a
     // component that was disabled and enabled again from one that stayed live.
     std::uint32_t EnableCount() const { return _enableCount; }
+    // The ComponentKind bits of this object's class.
+    std::uint32_t Kinds() const { return _kinds; }
 
     template <class T>
     T* GetComponent() const;
@@ -80,6 +92,10 @@ public:
     virtual void OnApplicationFocus(bool focused) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // Called from the constructors of the classes of a ComponentKind family.
+    void AddKinds(std::uint32_t kinds) { _kinds |= kinds; }
+
 private:
     friend class Node;
     friend class World;
@@ -91,6 +107,7 @@ private:
     bool _started = false;
     bool _live = false;  // currently notified as active and enabled (OnEnable ran, OnDisable not yet)
     std::uint32_t _enableCount = 0;
+    std::uint32_t _kinds = 0;
     bool _startQueued = false;
     bool _noUpdate = false;
     bool _noFixedUpdate = false;

@@ -209,6 +209,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_node = this;
     _components.push_back(std::move(c));
+    _kinds |= raw->Kinds();
     World::Get().MarkHierarchyChanged();
     if (_destroyed) {
         raw->_destroyed = true;
@@ -216,6 +217,11 @@ Component* Node::AddComponent(std::unique_ptr<Component> c) {
     }
     NotifyComponent(raw);
     return raw;
+}
+
+void Node::RefreshKinds() {
+    _kinds = 0;
+    for (auto& c : _components) _kinds |= c->Kinds();
 }
 
 void Node::MarkDestroyed() {

@@ -64,6 +64,9 @@ public:
         return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Whether a component of one of these ComponentKind families may be on this node (destroyed
+    // ones count until the sweep frees them).
+    bool MayHaveKinds(std::uint32_t kinds) const { return (_kinds & kinds) != 0; }
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
@@ -121,6 +124,8 @@ private:
     void RefreshActive(bool parentActive);   // recompute active-in-hierarchy below, with callbacks
     void NotifyComponent(Component* c);       // bring one component's live state in line
     void MarkDestroyed();
+    void RefreshKinds();  // after a component left the list
+
 
     std::string _name;
     std::string _layer = "Default";
@@ -132,6 +137,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _isSceneRoot = false;
+    std::uint32_t _kinds = 0;  // union of the components' ComponentKind bits
 };
 
 }  // namespace engine

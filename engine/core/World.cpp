@@ -31,6 +31,23 @@ void FrameHooks::Add(Phase phase, int order, const char* name, std::function<voi
 const std::vector<FrameHook>& FrameHooks::All() { return HookList(); }
 
 // ---- world -----------------------------------------------------------------------------------
+namespace {
+// Takes one element out of a list of owned objects (null when it is not there).
+template <class T>
+std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>>& list, const T* item) {
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == item; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<T> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+
+// Marks everything in a scene for the sweep (the root stays).
+void DestroyRootsOf(Scene& scene) {
+    for (auto& ch : scene.Root().Children()) Destroy(ch.get());
+}
+}  // namespace
+
 World& World::Get() {
     static World w;
     return w;
@@ -74,11 +91,8 @@ void World::DontDestroyOnLoad(Node* node) {
     Scene& keep = Persistent();
     if (!sceneRoot || sceneRoot == &keep.Root()) return;
     // Move without lifecycle callbacks: both scenes are live, nothing changes activity.
-    auto& sib = sceneRoot->_children;
-    auto it = std::find_if(sib.begin(), sib.end(), [&](auto& u) { return u.get() == root; });
-    if (it == sib.end()) return;
-    std::unique_ptr<Node> owned = std::move(*it);
-    sib.erase(it);
+    std::unique_ptr<Node> owned = TakeOwned(sceneRoot->_children, static_cast<const Node*>(root));
+    if (!owned) return;
     owned->_parent = &keep.Root();
     bool wasActive = owned->_activeInHierarchy;
     keep.Root()._children.push_back(std::move(owned));
@@ -90,6 +104,16 @@ void World::ForEachLiveScene(const std::function<void(Scene&)>& fn) const {
     for (auto& s : _scenes)
         if (s->IsLive()) fn(*s);
     if (_persistent) fn(*_persistent);
+}
+
+void World::ForEachActiveComponent(const std::function<void(Component*)>& fn) const {
+    std::vector<Component*> all;
+    ForEachLiveScene([&](Scene& s) {
+        auto v = s.Root().GetComponentsInChildren<Component>(false);
+        all.insert(all.end(), v.begin(), v.end());
+    });
+    for (Component* c : all)
+        if (c->IsActiveAndEnabled()) fn(c);
 }
 
 Node* World::FindNode(std::string_view path) const {
@@ -132,8 +156,7 @@ void World::SwapInPendingScene() {
         }
         _pendingLoads.erase(_pendingLoads.begin() + static_cast<long>(i));
         // Single-scene load: everything not kept across loads goes now.
-        for (auto& s : _scenes)
-            for (auto& ch : s->Root().Children()) Destroy(ch.get());
+        for (auto& s : _scenes) DestroyRootsOf(*s);
         Sweep();
         _scenes.clear();
         Scene* raw = op->_scene.get();
@@ -169,6 +192,18 @@ void World::MarkComponentDestroyed(Component* c) {
     QueueDestroy(c);
 }
 
+void World::Retire(Component* c) {
+    if (c->_live) {
+        c->_live = false;
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    TaskScheduler::KillCoroutinesOf(c->_coroutines);
+    if (c->_awoken) {
+        c->_awoken = false;
+        Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+}
+
 void World::Sweep() {
     // Objects destroyed by callbacks during the sweep are swept in the same pass.
     std::size_t guard = 0;
@@ -182,47 +217,15 @@ void World::Sweep() {
                 // Callbacks children first, then detach and free the subtree.
                 std::function<void(Node*)> visit = [&](Node* n) {
                     for (std::size_t i = 0; i < n->_children.size(); ++i) visit(n->_children[i].get());
-                    for (std::size_t i = 0; i < n->_components.size(); ++i) {
-                        Component* c = n->_components[i].get();
-                        if (c->_live) {
-                            c->_live = false;
-                            Guard(c, "OnDisable", [&] { c->OnDisable(); });
-                        }
-                        TaskScheduler::KillCoroutinesOf(c->_coroutines);
-                        if (c->_awoken) {
-                            c->_awoken = false;
-                            Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-                        }
-                    }
+                    for (std::size_t i = 0; i < n->_components.size(); ++i) Retire(n->_components[i].get());
                 };
                 visit(node);
-                if (Node* p = node->_parent) {
-                    auto& sib = p->_children;
-                    auto it = std::find_if(sib.begin(), sib.end(), [&](auto& u) { return u.get() == node; });
-                    if (it != sib.end()) {
-                        std::unique_ptr<Node> doomed = std::move(*it);
-                        sib.erase(it);
-                        doomed.reset();
-                    }
-                }
+                if (Node* p = node->_parent) TakeOwned(p->_children, static_cast<const Node*>(node));
             } else if (auto* c = dynamic_cast<Component*>(o)) {
-                if (c->_live) {
-                    c->_live = false;
-                    Guard(c, "OnDisable", [&] { c->OnDisable(); });
-                }
-                TaskScheduler::KillCoroutinesOf(c->_coroutines);
-                if (c->_awoken) {
-                    c->_awoken = false;
-                    Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-                }
+                Retire(c);
                 Node* n = c->_node;
-                auto& comps = n->_components;
-                auto it = std::find_if(comps.begin(), comps.end(), [&](auto& u) { return u.get() == c; });
-                if (it != comps.end()) {
-                    std::unique_ptr<Component> doomed = std::move(*it);
-                    comps.erase(it);
-                    doomed.reset();
-                }
+                TakeOwned(n->_components, static_cast<const Component*>(c));
+                n->RefreshKinds();
             }
         }
         MarkHierarchyChanged();
@@ -286,13 +289,7 @@ void World::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
     if (_dispatchVersion != _hierarchyVersion) RebuildDispatchList();
-    std::vector<Component*> all;
-    ForEachLiveScene([&](Scene& s) {
-        auto v = s.Root().GetComponentsInChildren<Component>(false);
-        all.insert(all.end(), v.begin(), v.end());
-    });
-    for (Component* c : all)
-        if (c->IsActiveAndEnabled()) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    ForEachActiveComponent([](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
     OnQuit.Raise();
 }
 
@@ -318,18 +315,12 @@ void World::Frame(double realDelta) {
         std::vector<int> events;
         events.swap(_pendingPause);
         for (int ev : events) {
-            std::vector<Component*> all;
-            ForEachLiveScene([&](Scene& s) {
-                auto v = s.Root().GetComponentsInChildren<Component>(false);
-                all.insert(all.end(), v.begin(), v.end());
-            });
-            for (Component* c : all) {
-                if (!c->IsActiveAndEnabled()) continue;
+            ForEachActiveComponent([ev](Component* c) {
                 if (ev <= 1)
                     Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(ev == 1); });
                 else
                     Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(ev == 3); });
-            }
+            });
             if (ev <= 1) OnApplicationPauseEvent.Raise(ev == 1);
         }
     }
@@ -408,10 +399,8 @@ void World::Frame(double realDelta) {
 void World::Reset() {
     _phase = Phase::None;
     _pendingLoads.clear();
-    for (auto& s : _scenes)
-        for (auto& ch : s->Root().Children()) Destroy(ch.get());
-    if (_persistent)
-        for (auto& ch : _persistent->Root().Children()) Destroy(ch.get());
+    for (auto& s : _scenes) DestroyRootsOf(*s);
+    if (_persistent) DestroyRootsOf(*_persistent);
     Sweep();
     TaskScheduler::KillAll();
     _scenes.clear();

@@ -132,13 +132,27 @@ public:
     void QueueDestroy(Object* o);
     void MarkNodeDestroyed(Node* n);
     void MarkComponentDestroyed(Component* c);
-    void MarkHierarchyChanged() { ++_hierarchyVersion; }
+    void MarkHierarchyChanged() {
+        ++_hierarchyVersion;
+        ++_structureVersion;
+    }
+    // A change that lookups along the tree see but the dispatch lists do not: a component
+    // enabled or disabled, a canvas's sorting changed.
+    void MarkStructureChanged() { ++_structureVersion; }
     bool AnythingDestroyedThisFrame() const { return _destroyedThisFrame; }
     // Runs the destruction sweep now (engine use: Reset, tools between frames).
     void Sweep();
     std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+    // Bumped by every change of the tree and by MarkStructureChanged. Caches of lookups along the
+    // tree (canvas-group chains, the UI's raycast targets) are valid while it stays the same; as
+    // destroying bumps it, a cache never holds an object the sweep has freed.
+    std::uint64_t StructureVersion() const { return _structureVersion; }
     // Calls fn on every live scene in dispatch order (scenes in load order, persistent last).
     void ForEachLiveScene(const std::function<void(Scene&)>& fn) const;
+    // Calls fn on every component of the live scenes that is active and enabled, in tree order.
+    // The set is gathered first; a component that stops being active and enabled before its turn
+    // is skipped.
+    void ForEachActiveComponent(const std::function<void(Component*)>& fn) const;
 
     // Runs a callback into game code, logging exceptions with the object's path.
     template <class F>
@@ -163,6 +177,9 @@ private:
             if (auto* t = FindIn<T>(*ch)) return t;
         return nullptr;
     }
+    // Takes a component out of play at the sweep: OnDisable when live, its object coroutines
+    // end, OnDestroy when it had Awake.
+    static void Retire(Component* c);
     void RebuildDispatchList();
     void RunStarts();
     void SwapInPendingScene();
@@ -181,7 +198,7 @@ private:
     std::vector<ObjectId> _destroyQueue;
     bool _destroyedThisFrame = false;
 
-    std::uint64_t _hierarchyVersion = 1, _dispatchVersion = 0;
+    std::uint64_t _hierarchyVersion = 1, _dispatchVersion = 0, _structureVersion = 1;
     std::vector<Component*> _dispatch, _dispatchFixed, _dispatchLate;
     std::vector<int> _pendingPause;   // 0/1 pause, 2/3 focus
     bool _quitRequested = false;

@@ -11,7 +11,7 @@ void Button::SetInteractable(bool on) {
 }
 
 bool Button::IsInteractable() const {
-    return _interactable && NodePtr() && IsActiveAndEnabled() && CanvasGroup::IsInteractable(GetNode());
+    return _interactable && NodePtr() && IsActiveAndEnabled() && _groups.Combined(GetNode()).interactable;
 }
 
 void Button::Press() {

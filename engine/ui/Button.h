@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
@@ -49,6 +50,7 @@ private:
     bool _interactable = true;
     bool _pressed = false;
     Ref<Graphic> _targetGraphic;
+    mutable CanvasGroup::Chain _groups;  // asked every frame by the tint
 };
 
 }  // namespace engine

@@ -2,16 +2,35 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
 Canvas* EnabledCanvasOn(const Node& n) {
+    if (!n.MayHaveKinds(ComponentKind::Canvas)) return nullptr;
     for (auto& c : n.Components())
-        if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && !cv->IsDestroyed() && cv->IsEnabled()) return cv;
+        if (c->Kinds() & ComponentKind::Canvas)
+            if (auto* cv = static_cast<Canvas*>(c.get()); !cv->IsDestroyed() && cv->IsEnabled()) return cv;
     return nullptr;
 }
 }  // namespace
+
+// The draw order and the raycast targets depend on these: the UI passes rebuild their lists.
+void Canvas::SetSortingOrder(int order) {
+    _sortingOrder = order;
+    World::Get().MarkStructureChanged();
+}
+
+void Canvas::SetRenderMode(CanvasRenderMode m) {
+    _renderMode = m;
+    World::Get().MarkStructureChanged();
+}
+
+void Canvas::SetOverrideSorting(bool on) {
+    _overrideSorting = on;
+    World::Get().MarkStructureChanged();
+}
 
 bool Canvas::isRootCanvas() const {
     for (Node* p = GetNode().Parent(); p && !p->IsSceneRoot(); p = p->Parent())
@@ -45,6 +64,7 @@ void Canvas::Fields(FieldVisitor& v) {
     v.Field("sortingOrder", _sortingOrder);
     v.Field("renderMode", _renderMode);
     v.Field("overrideSorting", _overrideSorting);
+    World::Get().MarkStructureChanged();
 }
 
 ENGINE_REGISTER_COMPONENT(Canvas)

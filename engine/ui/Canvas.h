@@ -16,15 +16,16 @@ enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
 class Canvas final : public Component {
     ENGINE_COMPONENT(Canvas, "Canvas")
 public:
+    Canvas() { AddKinds(ComponentKind::Canvas); }
     static constexpr float kWidth = 1080;
     static constexpr float kHeight = 1920;
 
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     CanvasRenderMode renderMode() const { return _renderMode; }
-    void SetRenderMode(CanvasRenderMode m) { _renderMode = m; }
+    void SetRenderMode(CanvasRenderMode m);
     bool overrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool on) { _overrideSorting = on; }
+    void SetOverrideSorting(bool on);
 
     // True when no enabled canvas sits above this one.
     bool isRootCanvas() const;

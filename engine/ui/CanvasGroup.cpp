@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -17,21 +18,48 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     _alpha = std::isnan(_alpha) ? 0.0f : math::Clamp01(_alpha);
 }
 
-CanvasGroup::State CanvasGroup::Combined(const Node& node) {
-    State s;
+// Every enabled group from the node up to its scene root, nearest first.
+void CanvasGroup::CollectLinks(const Node& node, Links& out) {
+    out.clear();
     for (const Node* n = &node; n && !n->IsSceneRoot(); n = n->Parent()) {
-        bool stop = false;
+        if (!n->MayHaveKinds(ComponentKind::CanvasGroup)) continue;
         for (auto& c : n->Components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!g || g->IsDestroyed() || !g->IsEnabled()) continue;
-            s.alpha *= g->_alpha;
-            s.interactable = s.interactable && g->_interactable;
-            s.blocksRaycasts = s.blocksRaycasts && g->_blocksRaycasts;
-            if (g->_ignoreParentGroups) stop = true;
+            if (!(c->Kinds() & ComponentKind::CanvasGroup)) continue;
+            auto* g = static_cast<const CanvasGroup*>(c.get());
+            if (!g->IsDestroyed() && g->IsEnabled()) out.emplace_back(g, n);
         }
-        if (stop) break;
+    }
+}
+
+// Combines the groups up to the node holding the first that ignores its parents (all groups of
+// that node count).
+CanvasGroup::State CanvasGroup::Evaluate(const Links& links) {
+    State s;
+    const Node* stopAfter = nullptr;
+    for (const auto& [g, n] : links) {
+        if (stopAfter && n != stopAfter) break;
+        s.alpha *= g->_alpha;
+        s.interactable = s.interactable && g->_interactable;
+        s.blocksRaycasts = s.blocksRaycasts && g->_blocksRaycasts;
+        if (g->_ignoreParentGroups) stopAfter = n;
     }
     return s;
+}
+
+CanvasGroup::State CanvasGroup::Combined(const Node& node) {
+    Links links;
+    CollectLinks(node, links);
+    return Evaluate(links);
+}
+
+CanvasGroup::State CanvasGroup::Chain::Combined(const Node& node) {
+    const std::uint64_t version = World::Get().StructureVersion();
+    if (_node != &node || _version != version) {
+        CollectLinks(node, _links);
+        _node = &node;
+        _version = version;
+    }
+    return Evaluate(_links);
 }
 
 ENGINE_REGISTER_COMPONENT(CanvasGroup)

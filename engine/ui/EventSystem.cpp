@@ -91,15 +91,10 @@ const bool uiPointerDispatchBound = [] {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const { return UiTree::RaycastAll(screenPoint); }
 
-RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
-    auto hits = UiTree::RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult{} : hits.front();
-}
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) const { return UiTree::Raycast(screenPoint); }
 
 bool EventSystem::IsPointerOverUIObject(Vector2 screenPoint) const {
-    for (auto& h : UiTree::RaycastAll(screenPoint))
-        if (h.layer == "UI") return true;
-    return false;
+    return UiTree::Raycast(screenPoint, [](const RaycastResult& h) { return h.layer == "UI"; }).valid();
 }
 
 bool EventSystem::IsPointerOverUIObject() const { return IsPointerOverUIObject(Input::mousePosition()); }

@@ -12,6 +12,8 @@ namespace engine {
 
 class Graphic : public Component {
 public:
+    Graphic() { AddKinds(ComponentKind::Graphic); }
+
     Color color() const { return _color; }
     void SetColor(Color c) { _color = c; }
     // Colour stored as written (alpha outside 0..1 is kept); drawing clamps.

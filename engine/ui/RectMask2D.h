@@ -10,6 +10,7 @@ namespace engine {
 class RectMask2D final : public Component {
     ENGINE_COMPONENT(RectMask2D, "RectMask2D")
 public:
+    RectMask2D() { AddKinds(ComponentKind::RectMask2D); }
     // The clip rectangle in world units.
     Rect WorldClip() const;
     void Fields(FieldVisitor&) override {}

@@ -22,9 +22,10 @@ Rect ScrollRect::contentRect() const {
     RectTransform* v = viewport();
     if (!c || !v) return {};
     auto corners = c->GetWorldCorners();
+    const Affine2 toViewport = v->WorldMatrix().Inverse();  // once for the four corners
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& p : corners) {
-        Vector2 l = v->InverseTransformPoint(p.xy());
+        Vector2 l = toViewport.Apply(p.xy());
         x0 = std::min(x0, l.x);
         y0 = std::min(y0, l.y);
         x1 = std::max(x1, l.x);

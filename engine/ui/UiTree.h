@@ -1,6 +1,7 @@
 #pragma once
 // The UI passes over the live scenes: visiting graphics in draw order (back to front), building
-// the frame's draw list and raycasting. Draw order: canvases by render mode (camera, then
+// the frame's draw list and raycasting. The passes walk a list of the drawn graphics kept until
+// the tree or an enabled state changes, so a pass costs the graphics, not the nodes. Draw order: canvases by render mode (camera, then
 // overlay), sortingOrder and tree order (see Canvas.h); inside a canvas, depth-first tree order.
 // Skipped: inactive nodes, disabled graphics, disabled canvases (with everything below them) and
 // graphics under no canvas. Canvas groups multiply their alpha down the tree; RectMask2D clips.
@@ -33,6 +34,9 @@ public:
     static void BuildDrawList(DrawList& list);
     // Every raycast target under a screen point, front to back.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // The first of RaycastAll's hits that accept takes (any when null); invalid when none. Stops
+    // at that hit without testing the targets behind it.
+    static RaycastResult Raycast(Vector2 screenPoint, const std::function<bool(const RaycastResult&)>& accept = {});
 };
 
 // Clip rectangles: intersection (empty result keeps a zero-size rect at the overlap).
