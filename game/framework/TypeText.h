@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/Fields.h"
+
 namespace Framework {
 
 template <class T>
@@ -35,11 +37,17 @@ std::string TypeDisplayName() {
 }
 
 // The text of a value: strings as they are, booleans as True/False, numbers in their shortest
-// form, anything else through operator<< or fmt.
+// form, declared enumerations by name (else their number), anything else through fmt or <<.
 template <class T>
 std::string ValueText(const T& value) {
     if constexpr (std::is_convertible_v<const T&, std::string>) return std::string(value);
     else if constexpr (std::is_same_v<T, bool>) return value ? "True" : "False";
+    else if constexpr (std::is_enum_v<T>) {
+        if constexpr (requires { engine::EnumTraits<T>::Desc(); }) {
+            if (const char* n = engine::EnumTraits<T>::Desc().NameOf(static_cast<int>(value))) return n;
+        }
+        return std::to_string(static_cast<long long>(value));
+    }
     else if constexpr (fmt::is_formattable<T>::value) return fmt::format("{}", value);
     else {
         std::ostringstream os;
