@@ -14,7 +14,8 @@ bool AnimatorExtension::ContainsAnimation(const engine::Animator& animator, cons
     return TryGetAnimation(animator, name, clip);
 }
 
-bool AnimatorExtension::ContainsAnimation(const engine::Animator& animator, const engine::AnimatorStateData* clip) {
+bool AnimatorExtension::ContainsAnimation(const engine::Animator& animator,
+                                          const engine::AnimatorStateData* clip) {
     for (const auto& s : animator.States())
         if (&s == clip) return true;
     return false;

@@ -6,7 +6,8 @@ namespace Framework {
 
 struct ButtonMethodAttribute {
     enum class EDrawOrder { BeforeInspector = 0, AfterInspector = 1 };
-    explicit ButtonMethodAttribute(EDrawOrder drawOrder = EDrawOrder::AfterInspector) : DrawOrder(drawOrder) {}
+    explicit ButtonMethodAttribute(EDrawOrder drawOrder = EDrawOrder::AfterInspector)
+        : DrawOrder(drawOrder) {}
     EDrawOrder DrawOrder;
 };
 

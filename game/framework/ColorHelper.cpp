@@ -14,7 +14,146 @@ engine::Color Hex(unsigned rgb) {
 }
 
 const std::array<std::string, ColorHelper::kNamedColorCount>& Names() {
-    static const std::array<std::string, ColorHelper::kNamedColorCount> names = {"AliceBlue", "AntiqueWhite", "Aqua", "Aquamarine", "Azure", "Beige", "Bisque", "Black", "BlanchedAlmond", "Blue", "BlueViolet", "Brown", "Burlywood", "CadetBlue", "Chartreuse", "Chocolate", "Coral", "CornflowerBlue", "Cornsilk", "Crimson", "Cyan", "DarkBlue", "DarkCyan", "DarkGoldenRod", "DarkGray", "DarkGreen", "DarkKhaki", "DarkMagenta", "DarkOliveGreen", "DarkOrange", "DarkOrchid", "DarkRed", "DarkSalmon", "DarkSeaGreen", "DarkSlateBlue", "DarkSlateGray", "DarkTurquoise", "DarkViolet", "DeepPink", "DeepSkyBlue", "DimGray", "DodgerBlue", "FireBrick", "FloralWhite", "ForestGreen", "Fuchsia", "Gainsboro", "GhostWhite", "Gold", "GoldenRod", "Gray", "Green", "GreenYellow", "HoneyDew", "HotPink", "IndianRed", "Indigo", "Ivory", "Khaki", "Lavender", "Lavenderblush", "LawnGreen", "LemonChiffon", "LightBlue", "LightCoral", "LightCyan", "LightGoldenodYellow", "LightGray", "LightGreen", "LightPink", "LightSalmon", "LightSeaGreen", "LightSkyBlue", "LightSlateGray", "LightSteelBlue", "LightYellow", "Lime", "LimeGreen", "Linen", "Magenta", "Maroon", "MediumAquamarine", "MediumBlue", "MediumOrchid", "MediumPurple", "MediumSeaGreen", "MediumSlateBlue", "MediumSpringGreen", "MediumTurquoise", "MediumVioletRed", "MidnightBlue", "Mintcream", "MistyRose", "Moccasin", "NavajoWhite", "Navy", "OldLace", "Olive", "Olivedrab", "Orange", "Orangered", "Orchid", "PaleGoldenRod", "PaleGreen", "PaleTurquoise", "PaleVioletred", "PapayaWhip", "PeachPuff", "Peru", "Pink", "Plum", "PowderBlue", "Purple", "Red", "RosyBrown", "RoyalBlue", "SaddleBrown", "Salmon", "SandyBrown", "SeaGreen", "SeaShell", "Sienna", "Silver", "SkyBlue", "SlateBlue", "SlateGray", "Snow", "SpringGreen", "SteelBlue", "Tan", "Teal", "Thistle", "Tomato", "Turquoise", "Violet", "Wheat", "White", "WhiteSmoke", "Yellow", "YellowGreen"};
+    static const std::array<std::string, ColorHelper::kNamedColorCount> names = {"AliceBlue",
+                                                                                 "AntiqueWhite",
+                                                                                 "Aqua",
+                                                                                 "Aquamarine",
+                                                                                 "Azure",
+                                                                                 "Beige",
+                                                                                 "Bisque",
+                                                                                 "Black",
+                                                                                 "BlanchedAlmond",
+                                                                                 "Blue",
+                                                                                 "BlueViolet",
+                                                                                 "Brown",
+                                                                                 "Burlywood",
+                                                                                 "CadetBlue",
+                                                                                 "Chartreuse",
+                                                                                 "Chocolate",
+                                                                                 "Coral",
+                                                                                 "CornflowerBlue",
+                                                                                 "Cornsilk",
+                                                                                 "Crimson",
+                                                                                 "Cyan",
+                                                                                 "DarkBlue",
+                                                                                 "DarkCyan",
+                                                                                 "DarkGoldenRod",
+                                                                                 "DarkGray",
+                                                                                 "DarkGreen",
+                                                                                 "DarkKhaki",
+                                                                                 "DarkMagenta",
+                                                                                 "DarkOliveGreen",
+                                                                                 "DarkOrange",
+                                                                                 "DarkOrchid",
+                                                                                 "DarkRed",
+                                                                                 "DarkSalmon",
+                                                                                 "DarkSeaGreen",
+                                                                                 "DarkSlateBlue",
+                                                                                 "DarkSlateGray",
+                                                                                 "DarkTurquoise",
+                                                                                 "DarkViolet",
+                                                                                 "DeepPink",
+                                                                                 "DeepSkyBlue",
+                                                                                 "DimGray",
+                                                                                 "DodgerBlue",
+                                                                                 "FireBrick",
+                                                                                 "FloralWhite",
+                                                                                 "ForestGreen",
+                                                                                 "Fuchsia",
+                                                                                 "Gainsboro",
+                                                                                 "GhostWhite",
+                                                                                 "Gold",
+                                                                                 "GoldenRod",
+                                                                                 "Gray",
+                                                                                 "Green",
+                                                                                 "GreenYellow",
+                                                                                 "HoneyDew",
+                                                                                 "HotPink",
+                                                                                 "IndianRed",
+                                                                                 "Indigo",
+                                                                                 "Ivory",
+                                                                                 "Khaki",
+                                                                                 "Lavender",
+                                                                                 "Lavenderblush",
+                                                                                 "LawnGreen",
+                                                                                 "LemonChiffon",
+                                                                                 "LightBlue",
+                                                                                 "LightCoral",
+                                                                                 "LightCyan",
+                                                                                 "LightGoldenodYellow",
+                                                                                 "LightGray",
+                                                                                 "LightGreen",
+                                                                                 "LightPink",
+                                                                                 "LightSalmon",
+                                                                                 "LightSeaGreen",
+                                                                                 "LightSkyBlue",
+                                                                                 "LightSlateGray",
+                                                                                 "LightSteelBlue",
+                                                                                 "LightYellow",
+                                                                                 "Lime",
+                                                                                 "LimeGreen",
+                                                                                 "Linen",
+                                                                                 "Magenta",
+                                                                                 "Maroon",
+                                                                                 "MediumAquamarine",
+                                                                                 "MediumBlue",
+                                                                                 "MediumOrchid",
+                                                                                 "MediumPurple",
+                                                                                 "MediumSeaGreen",
+                                                                                 "MediumSlateBlue",
+                                                                                 "MediumSpringGreen",
+                                                                                 "MediumTurquoise",
+                                                                                 "MediumVioletRed",
+                                                                                 "MidnightBlue",
+                                                                                 "Mintcream",
+                                                                                 "MistyRose",
+                                                                                 "Moccasin",
+                                                                                 "NavajoWhite",
+                                                                                 "Navy",
+                                                                                 "OldLace",
+                                                                                 "Olive",
+                                                                                 "Olivedrab",
+                                                                                 "Orange",
+                                                                                 "Orangered",
+                                                                                 "Orchid",
+                                                                                 "PaleGoldenRod",
+                                                                                 "PaleGreen",
+                                                                                 "PaleTurquoise",
+                                                                                 "PaleVioletred",
+                                                                                 "PapayaWhip",
+                                                                                 "PeachPuff",
+                                                                                 "Peru",
+                                                                                 "Pink",
+                                                                                 "Plum",
+                                                                                 "PowderBlue",
+                                                                                 "Purple",
+                                                                                 "Red",
+                                                                                 "RosyBrown",
+                                                                                 "RoyalBlue",
+                                                                                 "SaddleBrown",
+                                                                                 "Salmon",
+                                                                                 "SandyBrown",
+                                                                                 "SeaGreen",
+                                                                                 "SeaShell",
+                                                                                 "Sienna",
+                                                                                 "Silver",
+                                                                                 "SkyBlue",
+                                                                                 "SlateBlue",
+                                                                                 "SlateGray",
+                                                                                 "Snow",
+                                                                                 "SpringGreen",
+                                                                                 "SteelBlue",
+                                                                                 "Tan",
+                                                                                 "Teal",
+                                                                                 "Thistle",
+                                                                                 "Tomato",
+                                                                                 "Turquoise",
+                                                                                 "Violet",
+                                                                                 "Wheat",
+                                                                                 "White",
+                                                                                 "WhiteSmoke",
+                                                                                 "Yellow",
+                                                                                 "YellowGreen"};
     return names;
 }
 
@@ -22,21 +161,32 @@ void ToHsv(engine::Color c, float& h, float& s, float& v) {
     float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
     v = mx;
     s = mx > 0 ? d / mx : 0;
-    if (d <= 0) h = 0;
-    else if (mx == c.r) h = std::fmod((c.g - c.b) / d + 6, 6.0f) / 6;
-    else if (mx == c.g) h = ((c.b - c.r) / d + 2) / 6;
-    else h = ((c.r - c.g) / d + 4) / 6;
+    if (d <= 0)
+        h = 0;
+    else if (mx == c.r)
+        h = std::fmod((c.g - c.b) / d + 6, 6.0f) / 6;
+    else if (mx == c.g)
+        h = ((c.b - c.r) / d + 2) / 6;
+    else
+        h = ((c.r - c.g) / d + 4) / 6;
 }
 
 engine::Color FromHsv(float h, float s, float v, float a) {
-    float i = std::floor(h * 6), f = h * 6 - i, p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
+    float i = std::floor(h * 6), f = h * 6 - i, p = v * (1 - s), q = v * (1 - f * s),
+          t = v * (1 - (1 - f) * s);
     switch (static_cast<int>(i) % 6) {
-        case 0: return {v, t, p, a};
-        case 1: return {q, v, p, a};
-        case 2: return {p, v, t, a};
-        case 3: return {p, q, v, a};
-        case 4: return {t, p, v, a};
-        default: return {v, p, q, a};
+        case 0:
+            return {v, t, p, a};
+        case 1:
+            return {q, v, p, a};
+        case 2:
+            return {p, v, t, a};
+        case 3:
+            return {p, q, v, a};
+        case 4:
+            return {t, p, v, a};
+        default:
+            return {v, p, q, a};
     }
 }
 }  // namespace
@@ -184,7 +334,146 @@ const engine::Color ColorHelper::YellowGreen = Hex(0x9ACD32);
 
 namespace {
 const engine::Color* Table() {
-    static const engine::Color table[ColorHelper::kNamedColorCount] = {ColorHelper::AliceBlue, ColorHelper::AntiqueWhite, ColorHelper::Aqua, ColorHelper::Aquamarine, ColorHelper::Azure, ColorHelper::Beige, ColorHelper::Bisque, ColorHelper::Black, ColorHelper::BlanchedAlmond, ColorHelper::Blue, ColorHelper::BlueViolet, ColorHelper::Brown, ColorHelper::Burlywood, ColorHelper::CadetBlue, ColorHelper::Chartreuse, ColorHelper::Chocolate, ColorHelper::Coral, ColorHelper::CornflowerBlue, ColorHelper::Cornsilk, ColorHelper::Crimson, ColorHelper::Cyan, ColorHelper::DarkBlue, ColorHelper::DarkCyan, ColorHelper::DarkGoldenRod, ColorHelper::DarkGray, ColorHelper::DarkGreen, ColorHelper::DarkKhaki, ColorHelper::DarkMagenta, ColorHelper::DarkOliveGreen, ColorHelper::DarkOrange, ColorHelper::DarkOrchid, ColorHelper::DarkRed, ColorHelper::DarkSalmon, ColorHelper::DarkSeaGreen, ColorHelper::DarkSlateBlue, ColorHelper::DarkSlateGray, ColorHelper::DarkTurquoise, ColorHelper::DarkViolet, ColorHelper::DeepPink, ColorHelper::DeepSkyBlue, ColorHelper::DimGray, ColorHelper::DodgerBlue, ColorHelper::FireBrick, ColorHelper::FloralWhite, ColorHelper::ForestGreen, ColorHelper::Fuchsia, ColorHelper::Gainsboro, ColorHelper::GhostWhite, ColorHelper::Gold, ColorHelper::GoldenRod, ColorHelper::Gray, ColorHelper::Green, ColorHelper::GreenYellow, ColorHelper::HoneyDew, ColorHelper::HotPink, ColorHelper::IndianRed, ColorHelper::Indigo, ColorHelper::Ivory, ColorHelper::Khaki, ColorHelper::Lavender, ColorHelper::Lavenderblush, ColorHelper::LawnGreen, ColorHelper::LemonChiffon, ColorHelper::LightBlue, ColorHelper::LightCoral, ColorHelper::LightCyan, ColorHelper::LightGoldenodYellow, ColorHelper::LightGray, ColorHelper::LightGreen, ColorHelper::LightPink, ColorHelper::LightSalmon, ColorHelper::LightSeaGreen, ColorHelper::LightSkyBlue, ColorHelper::LightSlateGray, ColorHelper::LightSteelBlue, ColorHelper::LightYellow, ColorHelper::Lime, ColorHelper::LimeGreen, ColorHelper::Linen, ColorHelper::Magenta, ColorHelper::Maroon, ColorHelper::MediumAquamarine, ColorHelper::MediumBlue, ColorHelper::MediumOrchid, ColorHelper::MediumPurple, ColorHelper::MediumSeaGreen, ColorHelper::MediumSlateBlue, ColorHelper::MediumSpringGreen, ColorHelper::MediumTurquoise, ColorHelper::MediumVioletRed, ColorHelper::MidnightBlue, ColorHelper::Mintcream, ColorHelper::MistyRose, ColorHelper::Moccasin, ColorHelper::NavajoWhite, ColorHelper::Navy, ColorHelper::OldLace, ColorHelper::Olive, ColorHelper::Olivedrab, ColorHelper::Orange, ColorHelper::Orangered, ColorHelper::Orchid, ColorHelper::PaleGoldenRod, ColorHelper::PaleGreen, ColorHelper::PaleTurquoise, ColorHelper::PaleVioletred, ColorHelper::PapayaWhip, ColorHelper::PeachPuff, ColorHelper::Peru, ColorHelper::Pink, ColorHelper::Plum, ColorHelper::PowderBlue, ColorHelper::Purple, ColorHelper::Red, ColorHelper::RosyBrown, ColorHelper::RoyalBlue, ColorHelper::SaddleBrown, ColorHelper::Salmon, ColorHelper::SandyBrown, ColorHelper::SeaGreen, ColorHelper::SeaShell, ColorHelper::Sienna, ColorHelper::Silver, ColorHelper::SkyBlue, ColorHelper::SlateBlue, ColorHelper::SlateGray, ColorHelper::Snow, ColorHelper::SpringGreen, ColorHelper::SteelBlue, ColorHelper::Tan, ColorHelper::Teal, ColorHelper::Thistle, ColorHelper::Tomato, ColorHelper::Turquoise, ColorHelper::Violet, ColorHelper::Wheat, ColorHelper::White, ColorHelper::WhiteSmoke, ColorHelper::Yellow, ColorHelper::YellowGreen};
+    static const engine::Color table[ColorHelper::kNamedColorCount] = {ColorHelper::AliceBlue,
+                                                                       ColorHelper::AntiqueWhite,
+                                                                       ColorHelper::Aqua,
+                                                                       ColorHelper::Aquamarine,
+                                                                       ColorHelper::Azure,
+                                                                       ColorHelper::Beige,
+                                                                       ColorHelper::Bisque,
+                                                                       ColorHelper::Black,
+                                                                       ColorHelper::BlanchedAlmond,
+                                                                       ColorHelper::Blue,
+                                                                       ColorHelper::BlueViolet,
+                                                                       ColorHelper::Brown,
+                                                                       ColorHelper::Burlywood,
+                                                                       ColorHelper::CadetBlue,
+                                                                       ColorHelper::Chartreuse,
+                                                                       ColorHelper::Chocolate,
+                                                                       ColorHelper::Coral,
+                                                                       ColorHelper::CornflowerBlue,
+                                                                       ColorHelper::Cornsilk,
+                                                                       ColorHelper::Crimson,
+                                                                       ColorHelper::Cyan,
+                                                                       ColorHelper::DarkBlue,
+                                                                       ColorHelper::DarkCyan,
+                                                                       ColorHelper::DarkGoldenRod,
+                                                                       ColorHelper::DarkGray,
+                                                                       ColorHelper::DarkGreen,
+                                                                       ColorHelper::DarkKhaki,
+                                                                       ColorHelper::DarkMagenta,
+                                                                       ColorHelper::DarkOliveGreen,
+                                                                       ColorHelper::DarkOrange,
+                                                                       ColorHelper::DarkOrchid,
+                                                                       ColorHelper::DarkRed,
+                                                                       ColorHelper::DarkSalmon,
+                                                                       ColorHelper::DarkSeaGreen,
+                                                                       ColorHelper::DarkSlateBlue,
+                                                                       ColorHelper::DarkSlateGray,
+                                                                       ColorHelper::DarkTurquoise,
+                                                                       ColorHelper::DarkViolet,
+                                                                       ColorHelper::DeepPink,
+                                                                       ColorHelper::DeepSkyBlue,
+                                                                       ColorHelper::DimGray,
+                                                                       ColorHelper::DodgerBlue,
+                                                                       ColorHelper::FireBrick,
+                                                                       ColorHelper::FloralWhite,
+                                                                       ColorHelper::ForestGreen,
+                                                                       ColorHelper::Fuchsia,
+                                                                       ColorHelper::Gainsboro,
+                                                                       ColorHelper::GhostWhite,
+                                                                       ColorHelper::Gold,
+                                                                       ColorHelper::GoldenRod,
+                                                                       ColorHelper::Gray,
+                                                                       ColorHelper::Green,
+                                                                       ColorHelper::GreenYellow,
+                                                                       ColorHelper::HoneyDew,
+                                                                       ColorHelper::HotPink,
+                                                                       ColorHelper::IndianRed,
+                                                                       ColorHelper::Indigo,
+                                                                       ColorHelper::Ivory,
+                                                                       ColorHelper::Khaki,
+                                                                       ColorHelper::Lavender,
+                                                                       ColorHelper::Lavenderblush,
+                                                                       ColorHelper::LawnGreen,
+                                                                       ColorHelper::LemonChiffon,
+                                                                       ColorHelper::LightBlue,
+                                                                       ColorHelper::LightCoral,
+                                                                       ColorHelper::LightCyan,
+                                                                       ColorHelper::LightGoldenodYellow,
+                                                                       ColorHelper::LightGray,
+                                                                       ColorHelper::LightGreen,
+                                                                       ColorHelper::LightPink,
+                                                                       ColorHelper::LightSalmon,
+                                                                       ColorHelper::LightSeaGreen,
+                                                                       ColorHelper::LightSkyBlue,
+                                                                       ColorHelper::LightSlateGray,
+                                                                       ColorHelper::LightSteelBlue,
+                                                                       ColorHelper::LightYellow,
+                                                                       ColorHelper::Lime,
+                                                                       ColorHelper::LimeGreen,
+                                                                       ColorHelper::Linen,
+                                                                       ColorHelper::Magenta,
+                                                                       ColorHelper::Maroon,
+                                                                       ColorHelper::MediumAquamarine,
+                                                                       ColorHelper::MediumBlue,
+                                                                       ColorHelper::MediumOrchid,
+                                                                       ColorHelper::MediumPurple,
+                                                                       ColorHelper::MediumSeaGreen,
+                                                                       ColorHelper::MediumSlateBlue,
+                                                                       ColorHelper::MediumSpringGreen,
+                                                                       ColorHelper::MediumTurquoise,
+                                                                       ColorHelper::MediumVioletRed,
+                                                                       ColorHelper::MidnightBlue,
+                                                                       ColorHelper::Mintcream,
+                                                                       ColorHelper::MistyRose,
+                                                                       ColorHelper::Moccasin,
+                                                                       ColorHelper::NavajoWhite,
+                                                                       ColorHelper::Navy,
+                                                                       ColorHelper::OldLace,
+                                                                       ColorHelper::Olive,
+                                                                       ColorHelper::Olivedrab,
+                                                                       ColorHelper::Orange,
+                                                                       ColorHelper::Orangered,
+                                                                       ColorHelper::Orchid,
+                                                                       ColorHelper::PaleGoldenRod,
+                                                                       ColorHelper::PaleGreen,
+                                                                       ColorHelper::PaleTurquoise,
+                                                                       ColorHelper::PaleVioletred,
+                                                                       ColorHelper::PapayaWhip,
+                                                                       ColorHelper::PeachPuff,
+                                                                       ColorHelper::Peru,
+                                                                       ColorHelper::Pink,
+                                                                       ColorHelper::Plum,
+                                                                       ColorHelper::PowderBlue,
+                                                                       ColorHelper::Purple,
+                                                                       ColorHelper::Red,
+                                                                       ColorHelper::RosyBrown,
+                                                                       ColorHelper::RoyalBlue,
+                                                                       ColorHelper::SaddleBrown,
+                                                                       ColorHelper::Salmon,
+                                                                       ColorHelper::SandyBrown,
+                                                                       ColorHelper::SeaGreen,
+                                                                       ColorHelper::SeaShell,
+                                                                       ColorHelper::Sienna,
+                                                                       ColorHelper::Silver,
+                                                                       ColorHelper::SkyBlue,
+                                                                       ColorHelper::SlateBlue,
+                                                                       ColorHelper::SlateGray,
+                                                                       ColorHelper::Snow,
+                                                                       ColorHelper::SpringGreen,
+                                                                       ColorHelper::SteelBlue,
+                                                                       ColorHelper::Tan,
+                                                                       ColorHelper::Teal,
+                                                                       ColorHelper::Thistle,
+                                                                       ColorHelper::Tomato,
+                                                                       ColorHelper::Turquoise,
+                                                                       ColorHelper::Violet,
+                                                                       ColorHelper::Wheat,
+                                                                       ColorHelper::White,
+                                                                       ColorHelper::WhiteSmoke,
+                                                                       ColorHelper::Yellow,
+                                                                       ColorHelper::YellowGreen};
     return table;
 }
 }  // namespace
@@ -205,7 +494,9 @@ const std::string& ColorHelper::GetColorNameAt(int index) {
     return Names()[index];
 }
 
-engine::Color ColorHelper::RandomColor() { return GetColorAt(engine::Random::Range(0, kNamedColorCount)); }
+engine::Color ColorHelper::RandomColor() {
+    return GetColorAt(engine::Random::Range(0, kNamedColorCount));
+}
 
 engine::Color ColorHelper::GetRandomColor(float minValue, float maxValue, bool randomAlpha) {
     float r = engine::Random::Range(minValue, maxValue);
@@ -215,8 +506,12 @@ engine::Color ColorHelper::GetRandomColor(float minValue, float maxValue, bool r
     return {r, g, b, a};
 }
 
-engine::Color ColorHelper::GetLighterColor(engine::Color color) { return GetColorWithBrightnessOffset(color, LIGHT_OFFSET); }
-engine::Color ColorHelper::GetDarkerColor(engine::Color color) { return GetColorWithBrightnessOffset(color, -LIGHT_OFFSET); }
+engine::Color ColorHelper::GetLighterColor(engine::Color color) {
+    return GetColorWithBrightnessOffset(color, LIGHT_OFFSET);
+}
+engine::Color ColorHelper::GetDarkerColor(engine::Color color) {
+    return GetColorWithBrightnessOffset(color, -LIGHT_OFFSET);
+}
 
 engine::Color ColorHelper::GetColorWithBrightnessOffset(engine::Color color, float offset) {
     auto ch = [&](float x) { return std::clamp(x + offset, 0.0f, 1.0f); };
@@ -232,9 +527,12 @@ engine::Color ColorHelper::Colorize(engine::Color baseColor, engine::Color color
             return FromHsv(h, s, bv, baseColor.a);
         }
         case ColoringMode::Multiply:
-            return {baseColor.r * color.r, baseColor.g * color.g, baseColor.b * color.b, baseColor.a * color.a};
-        case ColoringMode::Replace: return color;
-        case ColoringMode::ReplaceKeepAlpha: return {color.r, color.g, color.b, baseColor.a};
+            return {baseColor.r * color.r, baseColor.g * color.g, baseColor.b * color.b,
+                    baseColor.a * color.a};
+        case ColoringMode::Replace:
+            return color;
+        case ColoringMode::ReplaceKeepAlpha:
+            return {color.r, color.g, color.b, baseColor.a};
         case ColoringMode::Add:
             return {std::min(1.0f, baseColor.r + color.r), std::min(1.0f, baseColor.g + color.g),
                     std::min(1.0f, baseColor.b + color.b), baseColor.a};

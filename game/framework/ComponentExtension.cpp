@@ -17,7 +17,8 @@ struct RefId {
 struct Count {
     std::size_t n = 0;
 };
-using Value = std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color, RefId, Count>;
+using Value = std::variant<bool, int, float, std::string, engine::Vector2, engine::Vector3, engine::Color,
+                           RefId, Count>;
 
 // Reads every declared field, lists and records included, into one flat sequence.
 struct Reader : engine::FieldVisitor {
@@ -76,8 +77,8 @@ struct Writer : engine::FieldVisitor {
 
 void ComponentExtension::CopyFields(engine::Component& source, engine::Component& destination) {
     if (std::strcmp(source.TypeName(), destination.TypeName()) != 0) {
-        engine::Log::Error(std::string("ComponentExtension: cannot copy a ") + source.TypeName() + " onto a " +
-                           destination.TypeName());
+        engine::Log::Error(std::string("ComponentExtension: cannot copy a ") + source.TypeName() +
+                           " onto a " + destination.TypeName());
         return;
     }
     Reader reader;
@@ -97,7 +98,8 @@ engine::Component* ComponentExtension::CopyComponent(engine::Component& source, 
     if (!target) {
         auto created = engine::TypeRegistry::Get().Create(source.TypeName());
         if (!created) {
-            engine::Log::Error(std::string("ComponentExtension: type ") + source.TypeName() + " is not registered");
+            engine::Log::Error(std::string("ComponentExtension: type ") + source.TypeName() +
+                               " is not registered");
             return nullptr;
         }
         target = destination.AddComponent(std::move(created));

@@ -13,7 +13,8 @@ namespace Framework {
 
 struct ConditionalFieldAttribute {
     template <class... V>
-    explicit ConditionalFieldAttribute(std::string fieldToCheck, bool inverse = false, const V&... compareValues)
+    explicit ConditionalFieldAttribute(std::string fieldToCheck, bool inverse = false,
+                                       const V&... compareValues)
         : FieldToCheck(std::move(fieldToCheck)), Inverse(inverse) {
         (CompareValues.push_back(StringExtension::ToUpper(ValueText(compareValues))), ...);
     }

@@ -6,7 +6,8 @@
 namespace Framework {
 
 struct DateTimeExtension {
-    static DateTime ChangeTime(const DateTime& dateTime, int hours, int minutes, int seconds, int milliseconds);
+    static DateTime ChangeTime(const DateTime& dateTime, int hours, int minutes, int seconds,
+                               int milliseconds);
 };
 
 }  // namespace Framework

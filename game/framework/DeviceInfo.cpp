@@ -22,9 +22,15 @@ std::string& CachedId() {
 engine::StaticResetRegistrar resetId([] { CachedId().clear(); });
 }  // namespace
 
-bool DeviceInfo::IsTallPhone() { return Ratio() >= 2.0; }
-bool DeviceInfo::IsIpad() { return Ratio() <= 1.775; }
-bool DeviceInfo::HasInternet() { return platform::Device::Network().HasInternet(); }
+bool DeviceInfo::IsTallPhone() {
+    return Ratio() >= 2.0;
+}
+bool DeviceInfo::IsIpad() {
+    return Ratio() <= 1.775;
+}
+bool DeviceInfo::HasInternet() {
+    return platform::Device::Network().HasInternet();
+}
 
 std::string DeviceInfo::GetLocalIPAddress() {
     std::string out;
@@ -44,6 +50,8 @@ std::string DeviceInfo::GetUDID() {
     return id;
 }
 
-void DeviceInfo::OpenDeviceWifiSetting() { platform::Device::Intents().OpenWifiSettings(); }
+void DeviceInfo::OpenDeviceWifiSetting() {
+    platform::Device::Intents().OpenWifiSettings();
+}
 
 }  // namespace Framework

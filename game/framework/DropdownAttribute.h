@@ -7,7 +7,8 @@
 namespace Framework {
 
 struct DropdownAttribute {
-    explicit DropdownAttribute(std::vector<std::any> dropdownValues) : DropdownValues(std::move(dropdownValues)) {}
+    explicit DropdownAttribute(std::vector<std::any> dropdownValues)
+        : DropdownValues(std::move(dropdownValues)) {}
     std::vector<std::any> DropdownValues;
 };
 

@@ -21,7 +21,8 @@ struct EnumHelper {
     template <class T>
     static std::map<std::string, T> ConvertToDictionaryKeyString() {
         std::map<std::string, T> out;
-        for (const auto& [name, v] : engine::EnumTraits<T>::Desc().values) out.emplace(name, static_cast<T>(v));
+        for (const auto& [name, v] : engine::EnumTraits<T>::Desc().values)
+            out.emplace(name, static_cast<T>(v));
         return out;
     }
     template <class T>

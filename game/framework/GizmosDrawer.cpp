@@ -23,10 +23,13 @@ std::vector<GizmoCube>& C() {
 }
 engine::StaticResetRegistrar resetGizmos([] { GizmosDrawer::Clear(); });
 
-void Line(engine::Vector3 a, engine::Vector3 b, engine::Color c, float d) { L().push_back({a, b, c, d}); }
+void Line(engine::Vector3 a, engine::Vector3 b, engine::Color c, float d) {
+    L().push_back({a, b, c, d});
+}
 
 // The two head strokes at `tip` for a direction, turned in the plane of the drawing (about z).
-void Head(engine::Vector3 tip, engine::Vector3 direction, engine::Color c, float d, float length, float angle) {
+void Head(engine::Vector3 tip, engine::Vector3 direction, engine::Color c, float d, float length,
+          float angle) {
     float len = direction.Length();
     if (len <= 0) return;
     engine::Vector3 back = direction / len * -length;
@@ -35,8 +38,8 @@ void Head(engine::Vector3 tip, engine::Vector3 direction, engine::Color c, float
 }
 }  // namespace
 
-void GizmosDrawer::DrawArrow(engine::Vector3 pos, engine::Vector3 direction, engine::Color color, float duration,
-                             float headLength, float headAngle) {
+void GizmosDrawer::DrawArrow(engine::Vector3 pos, engine::Vector3 direction, engine::Color color,
+                             float duration, float headLength, float headAngle) {
     Line(pos, pos + direction, color, duration);
     Head(pos + direction, direction, color, duration, headLength, headAngle);
 }
@@ -53,7 +56,8 @@ void GizmosDrawer::DrawCross(engine::Vector3 pos, float size, engine::Color colo
 }
 
 void GizmosDrawer::DrawRectangle(engine::Rect r, float z, engine::Color color, float duration) {
-    engine::Vector3 a{r.xMin(), r.yMin(), z}, b{r.xMax(), r.yMin(), z}, c{r.xMax(), r.yMax(), z}, d{r.xMin(), r.yMax(), z};
+    engine::Vector3 a{r.xMin(), r.yMin(), z}, b{r.xMax(), r.yMin(), z}, c{r.xMax(), r.yMax(), z},
+        d{r.xMin(), r.yMax(), z};
     Line(a, b, color, duration);
     Line(b, c, color, duration);
     Line(c, d, color, duration);
@@ -67,11 +71,13 @@ void GizmosDrawer::DrawPoint(engine::Vector3 pos, float size, engine::Color colo
     Line(pos - engine::Vector3{0, 0, h}, pos + engine::Vector3{0, 0, h}, color, duration);
 }
 
-void GizmosDrawer::DrawRay(engine::Vector3 pos, engine::Vector3 direction, engine::Color color, float duration) {
+void GizmosDrawer::DrawRay(engine::Vector3 pos, engine::Vector3 direction, engine::Color color,
+                           float duration) {
     Line(pos, pos + direction, color, duration);
 }
 
-void GizmosDrawer::DrawCube(engine::Vector3 center, engine::Vector3 size, engine::Color color, float duration) {
+void GizmosDrawer::DrawCube(engine::Vector3 center, engine::Vector3 size, engine::Color color,
+                            float duration) {
     engine::Vector3 h = size / 2;
     auto corner = [&](int i) {
         return center + engine::Vector3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
@@ -81,16 +87,24 @@ void GizmosDrawer::DrawCube(engine::Vector3 center, engine::Vector3 size, engine
             if (!(i & bit)) Line(corner(i), corner(i | bit), color, duration);
 }
 
-void GizmosDrawer::DrawGizmoPoint(engine::Vector3 pos, float radius, engine::Color color) { S().push_back({pos, radius, color}); }
+void GizmosDrawer::DrawGizmoPoint(engine::Vector3 pos, float radius, engine::Color color) {
+    S().push_back({pos, radius, color});
+}
 
 void GizmosDrawer::DrawGizmoCube(engine::Vector3 center, engine::Vector3 size, engine::Color color) {
     C().push_back({center, size, color, true});
     C().push_back({center, size, color, false});
 }
 
-const std::vector<GizmoLine>& GizmosDrawer::Lines() { return L(); }
-const std::vector<GizmoSphere>& GizmosDrawer::Spheres() { return S(); }
-const std::vector<GizmoCube>& GizmosDrawer::Cubes() { return C(); }
+const std::vector<GizmoLine>& GizmosDrawer::Lines() {
+    return L();
+}
+const std::vector<GizmoSphere>& GizmosDrawer::Spheres() {
+    return S();
+}
+const std::vector<GizmoCube>& GizmosDrawer::Cubes() {
+    return C();
+}
 
 void GizmosDrawer::Clear() {
     L().clear();

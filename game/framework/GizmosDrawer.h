@@ -32,15 +32,17 @@ struct GizmoCube {
 };
 
 struct GizmosDrawer {
-    static void DrawArrow(engine::Vector3 pos, engine::Vector3 direction, engine::Color color, float duration = 0,
-                          float headLength = 0.25f, float headAngle = 20);
-    static void DrawArrowEnd(engine::Vector3 from, engine::Vector3 to, engine::Color color, float duration = 0,
-                             float headLength = 0.25f, float headAngle = 20);
+    static void DrawArrow(engine::Vector3 pos, engine::Vector3 direction, engine::Color color,
+                          float duration = 0, float headLength = 0.25f, float headAngle = 20);
+    static void DrawArrowEnd(engine::Vector3 from, engine::Vector3 to, engine::Color color,
+                             float duration = 0, float headLength = 0.25f, float headAngle = 20);
     static void DrawCross(engine::Vector3 pos, float size, engine::Color color, float duration = 0);
     static void DrawRectangle(engine::Rect rect, float z, engine::Color color, float duration = 0);
     static void DrawPoint(engine::Vector3 pos, float size, engine::Color color, float duration = 0);
-    static void DrawRay(engine::Vector3 pos, engine::Vector3 direction, engine::Color color, float duration = 0);
-    static void DrawCube(engine::Vector3 center, engine::Vector3 size, engine::Color color, float duration = 0);
+    static void DrawRay(engine::Vector3 pos, engine::Vector3 direction, engine::Color color,
+                        float duration = 0);
+    static void DrawCube(engine::Vector3 center, engine::Vector3 size, engine::Color color,
+                         float duration = 0);
     static void DrawGizmoPoint(engine::Vector3 pos, float radius, engine::Color color);
     static void DrawGizmoCube(engine::Vector3 center, engine::Vector3 size, engine::Color color);
     static void DrawHandlesBounds(engine::Vector3, engine::Vector3, engine::Color) {}

@@ -1,6 +1,5 @@
 #include "game/framework/GoogleSheetHelper.h"
 
-
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -26,8 +25,8 @@ engine::StaticResetRegistrar resetSettings([] {
 std::string UrlEscape(std::string_view s) {
     std::string out;
     for (unsigned char c : s) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
             out += static_cast<char>(c);
         } else {
             char buf[4];
@@ -56,10 +55,18 @@ std::vector<std::string_view> Split(std::string_view text, bool lines) {
 }
 }  // namespace
 
-const std::string& GoogleSheetHelper::DocumentAddress() { return Address(); }
-void GoogleSheetHelper::SetDocumentAddress(std::string address) { Address() = std::move(address); }
-int GoogleSheetHelper::TimeLimitMs() { return TimeLimit(); }
-void GoogleSheetHelper::SetTimeLimitMs(int ms) { TimeLimit() = ms > 0 ? ms : WebTextRequest::kDefaultTimeLimitMs; }
+const std::string& GoogleSheetHelper::DocumentAddress() {
+    return Address();
+}
+void GoogleSheetHelper::SetDocumentAddress(std::string address) {
+    Address() = std::move(address);
+}
+int GoogleSheetHelper::TimeLimitMs() {
+    return TimeLimit();
+}
+void GoogleSheetHelper::SetTimeLimitMs(int ms) {
+    TimeLimit() = ms > 0 ? ms : WebTextRequest::kDefaultTimeLimitMs;
+}
 
 std::string GoogleSheetHelper::GetSheetUrl(std::string_view sheetId, std::string_view gridId) {
     return Address() + UrlEscape(sheetId) + "/export?gid=" + UrlEscape(gridId) + "&format=tsv";
@@ -70,7 +77,8 @@ void GoogleSheetHelper::GetSheetTSVText(const std::string& sheetId, const std::s
     LoadTextFromWeb(GetSheetUrl(sheetId, gridId), std::move(callback));
 }
 
-void GoogleSheetHelper::LoadTextFromWeb(const std::string& url, std::function<void(const WebTextResult&)> callBack) {
+void GoogleSheetHelper::LoadTextFromWeb(const std::string& url,
+                                        std::function<void(const WebTextResult&)> callBack) {
     WebTextRequest::Start(
         url,
         [url, callBack = std::move(callBack)](const WebTextResult& r) {
@@ -128,13 +136,27 @@ std::string GoogleSheetHelper::EscapeString(std::string_view str) {
     for (char ch : str) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

@@ -36,11 +36,17 @@ struct IListExtension {
         return item;
     }
     template <class T>
-    static bool IsNull(const std::vector<T>* list) { return list == nullptr; }
+    static bool IsNull(const std::vector<T>* list) {
+        return list == nullptr;
+    }
     template <class T>
-    static bool IsEmpty(const std::vector<T>& list) { return list.empty(); }
+    static bool IsEmpty(const std::vector<T>& list) {
+        return list.empty();
+    }
     template <class T>
-    static bool IsNullOrEmpty(const std::vector<T>* list) { return list == nullptr || list->empty(); }
+    static bool IsNullOrEmpty(const std::vector<T>* list) {
+        return list == nullptr || list->empty();
+    }
     template <class T>
     static bool IsIndexOutOfList(const std::vector<T>& list, int index) {
         return index < 0 || index >= static_cast<int>(list.size());

@@ -6,16 +6,18 @@ engine::TaskHandle InvokeExtension::InvokeDelay(engine::Component* component, fl
     return component->StartCoroutine(CRDelayAction(component, delay, std::move(action)));
 }
 
-engine::TaskHandle InvokeExtension::InvokeDelayRealtime(engine::Component* component, float delay, Action action) {
+engine::TaskHandle InvokeExtension::InvokeDelayRealtime(engine::Component* component, float delay,
+                                                        Action action) {
     return component->StartCoroutine(CRDelayRealtimeAction(component, delay, std::move(action)));
 }
 
-engine::TaskHandle InvokeExtension::InvokeDelayFrame(engine::Component* component, int frameCount, Action action) {
+engine::TaskHandle InvokeExtension::InvokeDelayFrame(engine::Component* component, int frameCount,
+                                                     Action action) {
     return component->StartCoroutine(CRDelayFrameAction(component, frameCount, std::move(action)));
 }
 
-engine::TaskHandle InvokeExtension::InvokeDelayUntil(engine::Component* component, std::function<bool()> predicate,
-                                                     Action action) {
+engine::TaskHandle InvokeExtension::InvokeDelayUntil(engine::Component* component,
+                                                     std::function<bool()> predicate, Action action) {
     return component->StartCoroutine(CRDelayUntilAction(component, std::move(predicate), std::move(action)));
 }
 

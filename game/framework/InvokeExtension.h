@@ -29,7 +29,8 @@ struct InvokeExtension {
     static engine::Task CRDelayAction(const engine::Object* owner, float delay, Action action);
     static engine::Task CRDelayRealtimeAction(const engine::Object* owner, float delay, Action action);
     static engine::Task CRDelayFrameAction(const engine::Object* owner, int frameCount, Action action);
-    static engine::Task CRDelayUntilAction(const engine::Object* owner, std::function<bool()> predicate, Action action);
+    static engine::Task CRDelayUntilAction(const engine::Object* owner, std::function<bool()> predicate,
+                                           Action action);
 };
 
 }  // namespace Framework

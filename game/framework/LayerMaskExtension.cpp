@@ -8,13 +8,18 @@
 namespace Framework {
 
 namespace {
-int Bit(int layer) { return static_cast<int>(std::uint32_t{1} << layer); }
+int Bit(int layer) {
+    return static_cast<int>(std::uint32_t{1} << layer);
+}
 }  // namespace
 
-int LayerMaskExtension::GetRaycastValue(int mask) { return mask >= 0 && mask < 32 ? Bit(mask) : 0; }
+int LayerMaskExtension::GetRaycastValue(int mask) {
+    return mask >= 0 && mask < 32 ? Bit(mask) : 0;
+}
 
 bool LayerMaskExtension::Contains(int mask, int layer) {
-    return layer >= 0 && layer < 32 && (static_cast<std::uint32_t>(mask) & static_cast<std::uint32_t>(Bit(layer))) != 0;
+    return layer >= 0 && layer < 32 &&
+           (static_cast<std::uint32_t>(mask) & static_cast<std::uint32_t>(Bit(layer))) != 0;
 }
 
 int LayerMaskExtension::AddToMask(int mask, const std::vector<std::string>& layerNames) {

@@ -15,22 +15,26 @@ std::string NameOf(const engine::Object* o) {
 }
 }  // namespace
 
-std::string Logger::Format(std::string_view message, const engine::Object* context, std::optional<engine::Color> color) {
+std::string Logger::Format(std::string_view message, const engine::Object* context,
+                           std::optional<engine::Color> color) {
     std::string text(message);
     if (context) text = "[" + NameOf(context) + "] " + text;
     if (color) text = "<color=#" + ColorExtension::ToHtmlStringRGB(*color) + ">" + text + "</color>";
     return text;
 }
 
-void Logger::Log(std::string_view message, const engine::Object* context, std::optional<engine::Color> color) {
+void Logger::Log(std::string_view message, const engine::Object* context,
+                 std::optional<engine::Color> color) {
     engine::Log::Info(Format(message, context, color));
 }
 
-void Logger::LogWarning(std::string_view message, const engine::Object* context, std::optional<engine::Color> color) {
+void Logger::LogWarning(std::string_view message, const engine::Object* context,
+                        std::optional<engine::Color> color) {
     engine::Log::Warn(Format(message, context, color));
 }
 
-void Logger::LogError(std::string_view message, const engine::Object* context, std::optional<engine::Color> color) {
+void Logger::LogError(std::string_view message, const engine::Object* context,
+                      std::optional<engine::Color> color) {
     engine::Log::Error(Format(message, context, color));
 }
 

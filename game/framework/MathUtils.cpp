@@ -27,7 +27,8 @@ float MathUtils::ClampAngle(float angle, float minimumAngle, float maximumAngle)
 
 float MathUtils::AngleBetween2D(engine::Vector2 a, engine::Vector2 b) {
     double lengths = double(a.Length()) * b.Length();
-    double cosine = lengths < 1e-15 ? 0.0 : std::clamp((double(a.x) * b.x + double(a.y) * b.y) / lengths, -1.0, 1.0);
+    double cosine =
+        lengths < 1e-15 ? 0.0 : std::clamp((double(a.x) * b.x + double(a.y) * b.y) / lengths, -1.0, 1.0);
     double angle = std::acos(cosine) * kDeg;
     if (double(a.x) * b.y - double(a.y) * b.x > 0) angle = 360 - angle;
     return static_cast<float>(angle);
@@ -41,7 +42,8 @@ engine::Vector3 MathUtils::DirectionFromAngle2D(float angle) {
     return {static_cast<float>(std::cos(angle * kRad)), static_cast<float>(std::sin(angle * kRad)), 0};
 }
 
-engine::Vector3 MathUtils::ProjectPointOnLine(engine::Vector3 point, engine::Vector3 lineStart, engine::Vector3 lineEnd) {
+engine::Vector3 MathUtils::ProjectPointOnLine(engine::Vector3 point, engine::Vector3 lineStart,
+                                              engine::Vector3 lineEnd) {
     engine::Vector3 dir = lineEnd - lineStart;
     float length = dir.Length();
     if (length > 1e-6f) dir = dir / length;
@@ -51,7 +53,8 @@ engine::Vector3 MathUtils::ProjectPointOnLine(engine::Vector3 point, engine::Vec
     return lineStart + dir * t;
 }
 
-float MathUtils::DistanceBetweenPointAndLine(engine::Vector3 point, engine::Vector3 lineStart, engine::Vector3 lineEnd) {
+float MathUtils::DistanceBetweenPointAndLine(engine::Vector3 point, engine::Vector3 lineStart,
+                                             engine::Vector3 lineEnd) {
     return engine::Vector3::Distance(point, ProjectPointOnLine(point, lineStart, lineEnd));
 }
 

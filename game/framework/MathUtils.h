@@ -18,8 +18,10 @@ struct MathUtils {
     // (cos, sin, 0).
     static engine::Vector3 DirectionFromAngle2D(float angle);
     // The projection onto the segment, clamped to its ends.
-    static engine::Vector3 ProjectPointOnLine(engine::Vector3 point, engine::Vector3 lineStart, engine::Vector3 lineEnd);
-    static float DistanceBetweenPointAndLine(engine::Vector3 point, engine::Vector3 lineStart, engine::Vector3 lineEnd);
+    static engine::Vector3 ProjectPointOnLine(engine::Vector3 point, engine::Vector3 lineStart,
+                                              engine::Vector3 lineEnd);
+    static float DistanceBetweenPointAndLine(engine::Vector3 point, engine::Vector3 lineStart,
+                                             engine::Vector3 lineEnd);
     // value x 10^fractNum rounded to the nearest whole 32-bit number (halves to even), / 10^fractNum.
     static float NormalizeFloat(float value, int fractNum);
     static float GetAngle(engine::Vector3 start, engine::Vector3 end);

@@ -14,9 +14,17 @@ std::string Folder(const char* name) {
 }
 }  // namespace
 
-std::string PathUtils::GetDataPath() { return platform::Device::StandIns().app.DataDir(); }
-std::string PathUtils::GetDownloadFolderPath() { return Folder(kDownloadFolder); }
-std::string PathUtils::GetSaveFolderPath() { return Folder(kSaveFolder); }
-std::string PathUtils::GetScreenShotFolderPath() { return Folder(kScreenshotFolder); }
+std::string PathUtils::GetDataPath() {
+    return platform::Device::StandIns().app.DataDir();
+}
+std::string PathUtils::GetDownloadFolderPath() {
+    return Folder(kDownloadFolder);
+}
+std::string PathUtils::GetSaveFolderPath() {
+    return Folder(kSaveFolder);
+}
+std::string PathUtils::GetScreenShotFolderPath() {
+    return Folder(kScreenshotFolder);
+}
 
 }  // namespace Framework

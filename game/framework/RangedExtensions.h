@@ -16,7 +16,8 @@ struct RangedExtensions {
     }
     template <class Range>
     static float LerpFromRangeUnclamped(const Range& range, float t) {
-        return static_cast<float>(range.min) + (static_cast<float>(range.max) - static_cast<float>(range.min)) * t;
+        return static_cast<float>(range.min) +
+               (static_cast<float>(range.max) - static_cast<float>(range.min)) * t;
     }
 };
 

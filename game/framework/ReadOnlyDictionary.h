@@ -52,7 +52,8 @@ public:
     void CopyTo(std::vector<std::pair<TKey, TValue>>& array, int arrayIndex) const {
         if (arrayIndex < 0) throw std::out_of_range("arrayIndex");
         if (array.size() - std::min<std::size_t>(array.size(), arrayIndex) < _dictionary.size())
-            throw std::invalid_argument("Destination array is not long enough to copy all the items in the collection.");
+            throw std::invalid_argument(
+                "Destination array is not long enough to copy all the items in the collection.");
         std::size_t i = arrayIndex;
         for (const auto& kv : _dictionary) array[i++] = {kv.first, kv.second};
     }

@@ -12,7 +12,8 @@ engine::Task SceneUtils::CRLoadSceneAsync(const engine::Object* owner, std::stri
         engine::Log::Error("Invalid sceneName: " + sceneName);
         co_return;
     }
-    if (isAdditive) engine::Log::Warn("SceneUtils: additive loads are not available; " + sceneName + " loads alone");
+    if (isAdditive)
+        engine::Log::Warn("SceneUtils: additive loads are not available; " + sceneName + " loads alone");
     (void)setActive;  // the loaded scene is always the active one
     co_await engine::WaitUntil(owner, [op] { return op->isDone(); });
     if (onLoadSceneCompleted) onLoadSceneCompleted();

@@ -4,7 +4,8 @@
 
 namespace Framework {
 
-float ScrollRectExtension::CalculateFocusedScrollPosition(const engine::ScrollRect& scroll, engine::Vector2 point) {
+float ScrollRectExtension::CalculateFocusedScrollPosition(const engine::ScrollRect& scroll,
+                                                          engine::Vector2 point) {
     engine::RectTransform* content = scroll.content();
     if (!content) return 1;
     engine::Rect local = content->rect();

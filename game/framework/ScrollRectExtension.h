@@ -13,7 +13,8 @@ namespace Framework {
 struct ScrollRectExtension {
     // point in the content's local space.
     static float CalculateFocusedScrollPosition(const engine::ScrollRect& scroll, engine::Vector2 point);
-    static float CalculateFocusedScrollPosition(const engine::ScrollRect& scroll, const engine::RectTransform& item);
+    static float CalculateFocusedScrollPosition(const engine::ScrollRect& scroll,
+                                                const engine::RectTransform& item);
     static void FocusAtPoint(engine::ScrollRect& scroll, engine::Vector2 point);
     static void FocusOnItem(engine::ScrollRect& scroll, const engine::RectTransform& item);
 };

@@ -20,12 +20,15 @@ void SpeedTester::StartTest(const std::string& testID) {
 std::optional<double> SpeedTester::EndTest(const std::string& testID) {
     auto it = Tests().find(testID);
     if (it == Tests().end()) return std::nullopt;
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - it->second.timer).count();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - it->second.timer)
+                    .count();
     Tests().erase(it);
     engine::Log::Infof("SpeedTester: {} took {:.3f} ms", testID, ms);
     return ms;
 }
 
-bool SpeedTester::IsRunning(const std::string& testID) { return Tests().count(testID) != 0; }
+bool SpeedTester::IsRunning(const std::string& testID) {
+    return Tests().count(testID) != 0;
+}
 
 }  // namespace Framework

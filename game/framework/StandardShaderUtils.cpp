@@ -13,7 +13,8 @@ struct Row {
 };
 const Row kRows[] = {
     {StandardShaderUtils::BlendFactor::One, StandardShaderUtils::BlendFactor::Zero, 1, nullptr, -1},
-    {StandardShaderUtils::BlendFactor::One, StandardShaderUtils::BlendFactor::Zero, 1, StandardShaderUtils::kAlphaTest, 2450},
+    {StandardShaderUtils::BlendFactor::One, StandardShaderUtils::BlendFactor::Zero, 1,
+     StandardShaderUtils::kAlphaTest, 2450},
     {StandardShaderUtils::BlendFactor::SrcAlpha, StandardShaderUtils::BlendFactor::OneMinusSrcAlpha, 0,
      StandardShaderUtils::kAlphaBlend, 3000},
     {StandardShaderUtils::BlendFactor::One, StandardShaderUtils::BlendFactor::OneMinusSrcAlpha, 1,

@@ -13,13 +13,25 @@ namespace Framework {
 
 namespace {
 
-bool IsLowerLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
-bool IsUpperLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
-char32_t Lower(char32_t c) { return IsUpperLetter(c) ? c + 32 : c; }
-char32_t Upper(char32_t c) { return IsLowerLetter(c) && c != 0xDF && c != 0xFF ? c - 32 : c; }
+bool IsLowerLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
+bool IsUpperLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+char32_t Lower(char32_t c) {
+    return IsUpperLetter(c) ? c + 32 : c;
+}
+char32_t Upper(char32_t c) {
+    return IsLowerLetter(c) && c != 0xDF && c != 0xFF ? c - 32 : c;
+}
 
-std::u32string Decode(std::string_view s) { return engine::Utf8::Decode(s); }
-std::string Encode(const std::u32string& s) { return engine::Utf8::Encode(s); }
+std::u32string Decode(std::string_view s) {
+    return engine::Utf8::Decode(s);
+}
+std::string Encode(const std::u32string& s) {
+    return engine::Utf8::Encode(s);
+}
 
 std::string MapCase(std::string_view text, char32_t (*fn)(char32_t)) {
     auto cps = Decode(text);
@@ -29,16 +41,25 @@ std::string MapCase(std::string_view text, char32_t (*fn)(char32_t)) {
 
 }  // namespace
 
-std::string StringExtension::ToLower(std::string_view text) { return MapCase(text, Lower); }
-std::string StringExtension::ToUpper(std::string_view text) { return MapCase(text, Upper); }
+std::string StringExtension::ToLower(std::string_view text) {
+    return MapCase(text, Lower);
+}
+std::string StringExtension::ToUpper(std::string_view text) {
+    return MapCase(text, Upper);
+}
 
-bool StringExtension::IsMatchWith(std::string_view text, std::string_view pattern, EStringMatchType matchType) {
+bool StringExtension::IsMatchWith(std::string_view text, std::string_view pattern,
+                                  EStringMatchType matchType) {
     switch (matchType) {
-        case EStringMatchType::Exactly_IgnoreCase: return ToLower(text) == ToLower(pattern);
-        case EStringMatchType::Contains: return text.find(pattern) != std::string_view::npos;
-        case EStringMatchType::Contains_IgnoreCase: return Contains(text, pattern, true);
+        case EStringMatchType::Exactly_IgnoreCase:
+            return ToLower(text) == ToLower(pattern);
+        case EStringMatchType::Contains:
+            return text.find(pattern) != std::string_view::npos;
+        case EStringMatchType::Contains_IgnoreCase:
+            return Contains(text, pattern, true);
         case EStringMatchType::Exactly:
-        default: return text == pattern;
+        default:
+            return text == pattern;
     }
 }
 
@@ -101,12 +122,13 @@ bool StringExtension::TryParseToFloat(std::string_view text, float& value) {
     if (t.empty()) return false;
     // Only the invariant number form: no hex, no infinity or NaN words, no thousands separators.
     for (char c : t)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'))
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'e' ||
+              c == 'E'))
             return false;
     char* end = nullptr;
     errno = 0;
     float v = std::strtof(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || errno == ERANGE && std::isinf(v)) return false;
+    if (end != t.c_str() + t.size() || (errno == ERANGE && std::isinf(v))) return false;
     value = v;
     return true;
 }

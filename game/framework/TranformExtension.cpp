@@ -10,8 +10,12 @@
 namespace Framework {
 
 namespace {
-float& Part(engine::Vector3& v, Axis3 a) { return a == Axis3::X ? v.x : a == Axis3::Y ? v.y : v.z; }
-void Apply(engine::Vector3& v, Axis3 a, float value, bool add) { Part(v, a) = add ? Part(v, a) + value : value; }
+float& Part(engine::Vector3& v, Axis3 a) {
+    return a == Axis3::X ? v.x : a == Axis3::Y ? v.y : v.z;
+}
+void Apply(engine::Vector3& v, Axis3 a, float value, bool add) {
+    Part(v, a) = add ? Part(v, a) + value : value;
+}
 bool Matches(const engine::Node& n, const char* name, EStringMatchType t) {
     return StringExtension::IsMatchWith(n.Name(), name, t);
 }
@@ -49,8 +53,8 @@ engine::Node* TranformExtension::FindDeepChildDFS(const engine::Node& node, cons
     return nullptr;
 }
 
-void TranformExtension::DestroyAllChildren(engine::Node& node, const char* exceptChildType, const char* exceptChildName,
-                                           EStringMatchType matchType) {
+void TranformExtension::DestroyAllChildren(engine::Node& node, const char* exceptChildType,
+                                           const char* exceptChildName, EStringMatchType matchType) {
     for (int i = static_cast<int>(node.ChildCount()) - 1; i >= 0; --i) {
         engine::Node* child = node.Child(i);
         if (exceptChildName && Matches(*child, exceptChildName, matchType)) continue;
@@ -66,7 +70,8 @@ void TranformExtension::DestroyAllChildren(engine::Node& node, const char* excep
 
 engine::Vector3 TranformExtension::WorldEulerAngles(const engine::Node& n) {
     engine::Vector3 sum;
-    for (const engine::Node* p = &n; p && !p->IsSceneRoot(); p = p->Parent()) sum += p->Transform().rawEulerAngles();
+    for (const engine::Node* p = &n; p && !p->IsSceneRoot(); p = p->Parent())
+        sum += p->Transform().rawEulerAngles();
     return sum;
 }
 

@@ -25,9 +25,10 @@ struct TypeExtensions {
     static constexpr bool IsPrimitive() {
         return std::is_same_v<T, bool> || std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::uint8_t> ||
                std::is_same_v<T, char> || std::is_same_v<T, double> || std::is_same_v<T, float> ||
-               std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::int64_t> ||
-               std::is_same_v<T, std::uint64_t> || std::is_same_v<T, std::int16_t> ||
-               std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::string>;
+               std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
+               std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t> ||
+               std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t> ||
+               std::is_same_v<T, std::string>;
     }
     template <class T>
     static constexpr bool IsEngineValueType() {
@@ -37,11 +38,16 @@ struct TypeExtensions {
 
     template <class T>
     static bool IsEngineSerializable() {
-        if constexpr (std::is_abstract_v<T>) return false;
-        else if constexpr (std::is_base_of_v<engine::Object, T>) return true;
-        else if constexpr (std::is_enum_v<T> || IsPrimitive<T>() || IsEngineValueType<T>()) return true;
-        else if constexpr (engine::HasFields<T>::value) return CountFields<T>() > 0;
-        else return false;
+        if constexpr (std::is_abstract_v<T>)
+            return false;
+        else if constexpr (std::is_base_of_v<engine::Object, T>)
+            return true;
+        else if constexpr (std::is_enum_v<T> || IsPrimitive<T>() || IsEngineValueType<T>())
+            return true;
+        else if constexpr (engine::HasFields<T>::value)
+            return CountFields<T>() > 0;
+        else
+            return false;
     }
 
     template <class T, class Base>

@@ -67,7 +67,8 @@ WebTextResult Fetch(const std::string& url, int timeLimitMs) {
         r.error = "response larger than " + std::to_string(WebTextRequest::kMaxBytes) + " bytes";
     } else if (code != CURLE_OK) {
         r.error = message[0] ? message : curl_easy_strerror(code);
-        if (code == CURLE_OPERATION_TIMEDOUT) r.error = "timed out after " + std::to_string(timeLimitMs) + " ms";
+        if (code == CURLE_OPERATION_TIMEDOUT)
+            r.error = "timed out after " + std::to_string(timeLimitMs) + " ms";
     } else if (r.status < 200 || r.status > 299) {
         r.error = "HTTP " + std::to_string(r.status);
     } else {
@@ -91,6 +92,8 @@ void WebTextRequest::Start(std::string url, Done done, int timeLimitMs) {
     }).detach();
 }
 
-int WebTextRequest::InFlight() { return inFlight.load(); }
+int WebTextRequest::InFlight() {
+    return inFlight.load();
+}
 
 }  // namespace Framework

@@ -64,7 +64,8 @@ public:
     void Add(const std::vector<WeightedListItem<T>>& listItems) {
         std::vector<int> fixed;
         fixed.reserve(listItems.size());
-        for (const auto& li : listItems) fixed.push_back(FixWeight(li._weight));  // may throw: nothing added yet
+        for (const auto& li : listItems)
+            fixed.push_back(FixWeight(li._weight));  // may throw: nothing added yet
         for (std::size_t i = 0; i < listItems.size(); ++i) {
             _list.push_back(listItems[i]._item);
             _weights.push_back(fixed[i]);
@@ -113,8 +114,9 @@ public:
     void AddWeightToAll(int weight) {
         if (BadWeightErrorHandling == WeightErrorHandlingType::ThrowExceptionOnAdd &&
             static_cast<std::int64_t>(weight) + _minWeight <= 0)
-            throw std::invalid_argument("Subtracting " + std::to_string(-static_cast<std::int64_t>(weight)) +
-                                        " from all items would set weight to non-positive for at least one element.");
+            throw std::invalid_argument(
+                "Subtracting " + std::to_string(-static_cast<std::int64_t>(weight)) +
+                " from all items would set weight to non-positive for at least one element.");
         for (auto& x : _weights) x = FixWeight(x + weight);
         Recalculate();
     }
@@ -142,7 +144,8 @@ public:
     int MaxWeight() const { return _maxWeight; }
 
     std::string ToString() const {
-        std::string s = "WeightedList<" + TypeDisplayName<T>() + ">: TotalWeight:" + std::to_string(_totalWeight) +
+        std::string s = "WeightedList<" + TypeDisplayName<T>() +
+                        ">: TotalWeight:" + std::to_string(_totalWeight) +
                         ", Min:" + std::to_string(_minWeight) + ", Max:" + std::to_string(_maxWeight) +
                         ", Count:" + std::to_string(Count()) + ", {";
         for (std::size_t i = 0; i < _list.size(); ++i) {

@@ -26,12 +26,15 @@ void CheatButtonsManager::Fields(engine::FieldVisitor& v) {
 }
 
 void CheatButtonsManager::OnEnable() {
-    if (_toggleHomeMenu) _toggleHomeMenu->onClick.AddListener(this, &CheatButtonsManager::OnToggleHomeMenuButtonClick);
-    if (_toggleToolsMenu) _toggleToolsMenu->onClick.AddListener(this, &CheatButtonsManager::OnToggleToolsMenuButtonClick);
+    if (_toggleHomeMenu)
+        _toggleHomeMenu->onClick.AddListener(this, &CheatButtonsManager::OnToggleHomeMenuButtonClick);
+    if (_toggleToolsMenu)
+        _toggleToolsMenu->onClick.AddListener(this, &CheatButtonsManager::OnToggleToolsMenuButtonClick);
 }
 
 void CheatButtonsManager::OnDisable() {
-    if (_toggleHomeMenu) _toggleHomeMenu->onClick.RemoveListener(this, &CheatButtonsManager::OnToggleHomeMenuButtonClick);
+    if (_toggleHomeMenu)
+        _toggleHomeMenu->onClick.RemoveListener(this, &CheatButtonsManager::OnToggleHomeMenuButtonClick);
     if (_toggleToolsMenu)
         _toggleToolsMenu->onClick.RemoveListener(this, &CheatButtonsManager::OnToggleToolsMenuButtonClick);
 }

@@ -12,7 +12,9 @@ void CheatTestScreenShoot::Fields(engine::FieldVisitor& v) {
     v.Field("_image", _image);
 }
 
-void CheatTestScreenShoot::Start() { engine::StartTask(this, Run()); }
+void CheatTestScreenShoot::Start() {
+    engine::StartTask(this, Run());
+}
 
 engine::Task CheatTestScreenShoot::Run() {
     co_await FrameWaitHelpers::Wait(this, kDelaySeconds);
@@ -21,14 +23,15 @@ engine::Task CheatTestScreenShoot::Run() {
         co_return;
     }
     engine::Ref<engine::RawImage> image = _image;
-    engine::StartTask(_screenShot.Get(),
-                      ScreenShooter::DoSnapshot(_screenShot.Get(), [image](const ScreenShooter::Sprite& sprite) {
-                          if (!image) return;
-                          image->SetTexture(sprite.texture);
-                          auto& rt = image->Transform();
-                          rt.SetSizeDelta({static_cast<float>(sprite.texture->width),
-                                           static_cast<float>(sprite.texture->height)});
-                          rt.SetPivot({0.5f, 0.0f});
-                          rt.SetAnchoredPosition({0, 0});
-                      }));
+    engine::StartTask(
+        _screenShot.Get(),
+        ScreenShooter::DoSnapshot(_screenShot.Get(), [image](const ScreenShooter::Sprite& sprite) {
+            if (!image) return;
+            image->SetTexture(sprite.texture);
+            auto& rt = image->Transform();
+            rt.SetSizeDelta(
+                {static_cast<float>(sprite.texture->width), static_cast<float>(sprite.texture->height)});
+            rt.SetPivot({0.5f, 0.0f});
+            rt.SetAnchoredPosition({0, 0});
+        }));
 }

@@ -4,8 +4,8 @@
 // anchored at (0, 0).
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/RawImage.h"
 

@@ -32,8 +32,8 @@ ScreenShooter::Sprite ScreenShooter::Capture(engine::Rect screenRect) {
     tex->rgba.assign(static_cast<std::size_t>(w) * h * 4, 0);
     const auto& px = frame.Pixels();
     for (int row = 0; row < h; ++row) {
-        int screenY = y0 + (h - 1 - row);            // texture rows run top-down, screen y bottom-up
-        int frameRow = screenH - 1 - screenY;        // the renderer's rows run top-down
+        int screenY = y0 + (h - 1 - row);      // texture rows run top-down, screen y bottom-up
+        int frameRow = screenH - 1 - screenY;  // the renderer's rows run top-down
         for (int col = 0; col < w; ++col) {
             int x = x0 + col;
             std::uint8_t* out = &tex->rgba[(static_cast<std::size_t>(row) * w + col) * 4];

@@ -2,8 +2,8 @@
 // RyxTest::TestEyesFollow (debug aid): makes a monster's eyes follow a target and let go.
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "game/core/MonsterEyesController.h"
 
 namespace RyxTest {

@@ -8,7 +8,9 @@ ENGINE_REGISTER_COMPONENT(RyxTest::TestScratchMoving)
 namespace RyxTest {
 
 void TestScratchMoving::Start() {
-    engine::Tween::AnchorPosX(Transform(), kTargetX, kDuration).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(this);
+    engine::Tween::AnchorPosX(Transform(), kTargetX, kDuration)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(this);
 }
 
 }  // namespace RyxTest

@@ -19,10 +19,16 @@ TEST(ReadOnlyDictionaryTest, EveryWriteThrowsAndLeavesTheDataUnchanged) {
     ReadOnlyDictionary<std::string, int> view(data);
     const std::vector<std::pair<const char*, std::function<void()>>> writes = {
         {"Add(key, value)", [&] { view.Add("c", 3); }},
-        {"Add(pair)", [&] { view.Add(std::pair<std::string, int>{"c", 3}); }},
+        {"Add(pair)",
+         [&] {
+             view.Add(std::pair<std::string, int>{"c", 3});
+         }},
         {"indexer write", [&] { view.Set("a", 9); }},
         {"Remove(key)", [&] { view.Remove("a"); }},
-        {"Remove(pair)", [&] { view.Remove(std::pair<std::string, int>{"a", 1}); }},
+        {"Remove(pair)",
+         [&] {
+             view.Remove(std::pair<std::string, int>{"a", 1});
+         }},
         {"Clear", [&] { view.Clear(); }},
     };
     for (const auto& [name, write] : writes) {

@@ -79,8 +79,9 @@ private:
             ++_requests;
             for (int waited = 0; waited < _reply.delayMs && !_stop; waited += 10)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            std::string head = "HTTP/1.1 " + std::to_string(_reply.status) + " X\r\nContent-Type: text/plain\r\n" +
-                               "Content-Length: " + std::to_string(_reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+            std::string head =
+                "HTTP/1.1 " + std::to_string(_reply.status) + " X\r\nContent-Type: text/plain\r\n" +
+                "Content-Length: " + std::to_string(_reply.body.size()) + "\r\nConnection: close\r\n\r\n";
             std::string all = head + _reply.body;
             ::send(c, all.data(), all.size(), MSG_NOSIGNAL);
             ::close(c);

@@ -89,8 +89,8 @@ TEST(TypeExtensionsTest, SerialisableAndInheritanceTests) {
 
     Loadout probe;
     EXPECT_EQ(TypeExtensions::GetSerializedFields(probe),
-              (std::vector<std::string>{"level", "speed", "title", "match", "offset", "tint", "target", "slots",
-                                        "numbers", "range"}));
+              (std::vector<std::string>{"level", "speed", "title", "match", "offset", "tint", "target",
+                                        "slots", "numbers", "range"}));
 }
 
 TEST(ComponentExtensionTest, CopyComponentCopiesEveryDeclaredField) {

@@ -91,7 +91,8 @@ TEST_F(SceneObjectTest, DestroyAllChildrenKeepsTheExceptions) {
     engine::Node* list = root->CreateChild("List");
     for (const char* n : {"Item1", "Keep", "Item2", "KeepToo", "Marked"}) list->CreateChild(n);
     list->Find("Marked")->AddComponent<Marker>();
-    TranformExtension::DestroyAllChildren(*list, Marker::kTypeName, "keep", EStringMatchType::Contains_IgnoreCase);
+    TranformExtension::DestroyAllChildren(*list, Marker::kTypeName, "keep",
+                                          EStringMatchType::Contains_IgnoreCase);
     Step();
     std::vector<std::string> left;
     for (const auto& c : list->Children()) left.push_back(c->Name());
@@ -184,8 +185,10 @@ TEST_F(SceneObjectTest, ScrollFocusCentresThePoint) {
         float fromBottom;
         float expected;
     };
-    for (const Case& c : std::vector<Case>{{750, 0.5f}, {250, 0}, {100, 0}, {1250, 1}, {1400, 1}, {500, 0.25f}})
-        EXPECT_NEAR(ScrollRectExtension::CalculateFocusedScrollPosition(*scroll, engine::Vector2{0, bottomY + c.fromBottom}),
+    for (const Case& c :
+         std::vector<Case>{{750, 0.5f}, {250, 0}, {100, 0}, {1250, 1}, {1400, 1}, {500, 0.25f}})
+        EXPECT_NEAR(ScrollRectExtension::CalculateFocusedScrollPosition(
+                        *scroll, engine::Vector2{0, bottomY + c.fromBottom}),
                     c.expected, 1e-4)
             << c.fromBottom;
     ScrollRectExtension::FocusAtPoint(*scroll, {0, bottomY + 1000});
@@ -251,14 +254,17 @@ TEST_F(SceneObjectTest, CamerasSpritesAndDebugShapes) {
     ortho.orthographicSize = 5;
     ortho.aspect = 0.5f;
     EXPECT_TRUE(RendererExtension::IsVisibleFromCamera({{0, 0, 0}, {1, 1, 1}}, ortho));
-    EXPECT_TRUE(RendererExtension::IsVisibleFromCamera({{3, 0, 0}, {1, 1, 1}}, ortho)) << "edge x 2.5 touches";
+    EXPECT_TRUE(RendererExtension::IsVisibleFromCamera({{3, 0, 0}, {1, 1, 1}}, ortho))
+        << "edge x 2.5 touches";
     EXPECT_FALSE(RendererExtension::IsVisibleFromCamera({{4, 0, 0}, {1, 1, 1}}, ortho));
-    EXPECT_FALSE(RendererExtension::IsVisibleFromCamera({{0, 0, -20}, {1, 1, 1}}, ortho)) << "behind the camera";
+    EXPECT_FALSE(RendererExtension::IsVisibleFromCamera({{0, 0, -20}, {1, 1, 1}}, ortho))
+        << "behind the camera";
     Camera persp = ortho;
     persp.orthographic = false;
     persp.fieldOfView = 90;
     persp.aspect = 1;
-    EXPECT_TRUE(RendererExtension::IsVisibleFromCamera({{9, 0, 0}, {1, 1, 1}}, persp)) << "inside at distance 10";
+    EXPECT_TRUE(RendererExtension::IsVisibleFromCamera({{9, 0, 0}, {1, 1, 1}}, persp))
+        << "inside at distance 10";
     EXPECT_FALSE(RendererExtension::IsVisibleFromCamera({{12, 0, 0}, {1, 1, 1}}, persp));
 
     auto* sprite = body->AddComponent<SceneSprite>();

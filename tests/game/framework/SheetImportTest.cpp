@@ -48,7 +48,8 @@ protected:
         std::filesystem::remove_all(dir);
     }
     // Runs frames until pred holds or the real-time limit passes.
-    bool PumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    bool PumpUntil(const std::function<bool()>& pred,
+                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
         auto end = std::chrono::steady_clock::now() + limit;
         while (!pred() && std::chrono::steady_clock::now() < end) {
             engine::World::Get().Frame(1.0 / 60.0);
@@ -65,10 +66,11 @@ TEST_F(SheetImportTest, TsvToJsonTable) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"name\tprice\nhat\t5", R"([{"name":"hat","price":"5"}])"},
         {"name\tprice\r\nhat\t\r\n\tcap", R"([{"name":"hat"},{"price":"cap"}])"},  // empty cells omitted
-        {"name\tprice\nhat", R"([{"name":"hat"}])"},                                 // short row
-        {"name\tprice\nhat\t5\n", R"([{"name":"hat","price":"5"},{}])"},             // trailing newline
+        {"name\tprice\nhat", R"([{"name":"hat"}])"},                               // short row
+        {"name\tprice\nhat\t5\n", R"([{"name":"hat","price":"5"},{}])"},           // trailing newline
         {"name\tprice\rhat\t5\r\rcap\t6", R"([{"name":"hat","price":"5"},{},{"name":"cap","price":"6"}])"},
-        {"name\nsay \"hi\"\nC:\\dir", R"([{"name":"say \"hi\""},{"name":"C:\\dir"}])"},  // quote and backslash
+        {"name\nsay \"hi\"\nC:\\dir",
+         R"([{"name":"say \"hi\""},{"name":"C:\\dir"}])"},  // quote and backslash
         {"k\"ey\nv", R"([{"k\"ey":"v"}])"},
         {"name\tname\nfirst\tsecond", R"([{"name":"first"}])"},  // a repeated key keeps its first column
         {"name", "[]"},
@@ -151,8 +153,8 @@ TEST_F(SheetImportTest, ConfigWritesBothCachesOnSuccessAndKeepsThemOnFailure) {
         LoopbackHttpServer server({200, "name\tprice\nhat\t5"});
         GoogleSheetHelper::SetDocumentAddress(server.Url("/d/"));
         std::optional<std::vector<Row>> rows;
-        GoogleSheetHelper::GetConfig<Row>("doc", "7", [&](std::vector<Row> r) { rows = std::move(r); }, tsvCache,
-                                          jsonCache);
+        GoogleSheetHelper::GetConfig<Row>(
+            "doc", "7", [&](std::vector<Row> r) { rows = std::move(r); }, tsvCache, jsonCache);
         ASSERT_TRUE(PumpUntil([&] { return rows.has_value(); }));
         ASSERT_EQ(rows->size(), 1u);
         EXPECT_EQ((*rows)[0].name, "hat");
@@ -177,10 +179,12 @@ TEST_F(SheetImportTest, ConfigWritesBothCachesOnSuccessAndKeepsThemOnFailure) {
         GoogleSheetHelper::SetTimeLimitMs(300);
         engine::LogCapture logs;
         bool called = false;
-        GoogleSheetHelper::GetConfig<Row>("doc", "7", [&](std::vector<Row>) { called = true; }, tsvCache, jsonCache);
+        GoogleSheetHelper::GetConfig<Row>(
+            "doc", "7", [&](std::vector<Row>) { called = true; }, tsvCache, jsonCache);
         auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(PumpUntil([&] { return logs.Contains(engine::LogLevel::Error, "failed"); }));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400)) << "no time limit";
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400))
+            << "no time limit";
         EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.reason));
         EXPECT_FALSE(called) << "a failure must not look like data";
         EXPECT_EQ(ReadFile(tsvCache), "name\tprice\nhat\t5") << "the cache was overwritten";
@@ -196,15 +200,16 @@ TEST_F(SheetImportTest, UnreachableAddressAndResetInFlight) {
         port = std::stoi(probe.Url().substr(17));
     }
     std::optional<WebTextResult> got;
-    Framework::WebTextRequest::Start("http://127.0.0.1:" + std::to_string(port) + "/",
-                                     [&](const WebTextResult& r) { got = r; }, 1000);
+    Framework::WebTextRequest::Start(
+        "http://127.0.0.1:" + std::to_string(port) + "/", [&](const WebTextResult& r) { got = r; }, 1000);
     ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
     EXPECT_FALSE(got->ok);
     EXPECT_FALSE(got->error.empty());
 
     // Only http and https are fetched.
     got.reset();
-    Framework::WebTextRequest::Start("file:///etc/hostname", [&](const WebTextResult& r) { got = r; }, 1000);
+    Framework::WebTextRequest::Start(
+        "file:///etc/hostname", [&](const WebTextResult& r) { got = r; }, 1000);
     ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
     EXPECT_FALSE(got->ok);
     EXPECT_TRUE(got->text.empty());
@@ -212,7 +217,8 @@ TEST_F(SheetImportTest, UnreachableAddressAndResetInFlight) {
     // A result that arrives after a world reset is dropped.
     LoopbackHttpServer slow({200, "x", 200});
     bool called = false;
-    Framework::WebTextRequest::Start(slow.Url(), [&](const WebTextResult&) { called = true; }, 2000);
+    Framework::WebTextRequest::Start(
+        slow.Url(), [&](const WebTextResult&) { called = true; }, 2000);
     engine::World::Get().Reset();
     PumpUntil([] { return Framework::WebTextRequest::InFlight() == 0; });
     for (int i = 0; i < 5; ++i) engine::World::Get().Frame(1.0 / 60.0);

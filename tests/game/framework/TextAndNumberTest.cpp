@@ -54,7 +54,8 @@ TEST(StringExtensionTest, MatchTypesAndCapitalising) {
         {"Hand", "hand", static_cast<EStringMatchType>(9), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StringExtension::IsMatchWith(c.text, c.pattern, c.type), c.match) << c.text << " / " << c.pattern;
+        EXPECT_EQ(StringExtension::IsMatchWith(c.text, c.pattern, c.type), c.match)
+            << c.text << " / " << c.pattern;
 
     EXPECT_EQ(StringExtension::CapitalizeFirstChar("hello"), "Hello");
     EXPECT_EQ(StringExtension::CapitalizeFirstChar("Hello"), "Hello");
@@ -75,9 +76,12 @@ TEST(StringExtensionTest, TryParseToFloatInvariantForms) {
         float value;
     };
     const std::vector<Case> cases = {
-        {"1.5", true, 1.5f},   {"  -2.25e2 ", true, -225.0f}, {"+.5", true, 0.5f}, {"3", true, 3.0f},
-        {"1,5", false, 0},     {"", false, 0},                {"abc", false, 0},   {"1.5x", false, 0},
-        {"0x10", false, 0},    {"inf", false, 0},             {"1e99", false, 0},
+        {"1.5", true, 1.5f}, {"  -2.25e2 ", true, -225.0f},
+        {"+.5", true, 0.5f}, {"3", true, 3.0f},
+        {"1,5", false, 0},   {"", false, 0},
+        {"abc", false, 0},   {"1.5x", false, 0},
+        {"0x10", false, 0},  {"inf", false, 0},
+        {"1e99", false, 0},
     };
     for (const auto& c : cases) {
         float v = 123;
@@ -136,8 +140,8 @@ TEST(ColorTest, NamedTableAndHtmlText) {
     std::set<std::string> names;
     for (int i = 0; i < ColorHelper::kNamedColorCount; ++i) names.insert(ColorHelper::GetColorNameAt(i));
     EXPECT_EQ(names.size(), 140u);
-    for (const char* odd : {"Burlywood", "Lavenderblush", "LightGoldenodYellow", "Mintcream", "Olivedrab", "Orangered",
-                            "PaleVioletred"})
+    for (const char* odd : {"Burlywood", "Lavenderblush", "LightGoldenodYellow", "Mintcream", "Olivedrab",
+                            "Orangered", "PaleVioletred"})
         EXPECT_TRUE(names.count(odd)) << odd;
     EXPECT_EQ(ColorExtension::ToHtmlStringRGB(ColorHelper::GetColorAt(0)), "F0F8FF");
     EXPECT_EQ(ColorExtension::ToHtmlStringRGB(ColorHelper::Green), "008000");
@@ -148,7 +152,8 @@ TEST(ColorTest, NamedTableAndHtmlText) {
     EXPECT_THROW(ColorHelper::GetColorAt(140), std::out_of_range);
     auto lighter = ColorHelper::GetLighterColor({0.5f, 0.5f, 0.98f, 0.3f});
     EXPECT_EQ(lighter, (engine::Color{0.5625f, 0.5625f, 1.0f, 0.3f}));
-    EXPECT_EQ(ColorHelper::Colorize({0.2f, 0.4f, 0.6f, 0.5f}, {1, 0, 0, 1}, ColorHelper::ColoringMode::ReplaceKeepAlpha),
+    EXPECT_EQ(ColorHelper::Colorize({0.2f, 0.4f, 0.6f, 0.5f}, {1, 0, 0, 1},
+                                    ColorHelper::ColoringMode::ReplaceKeepAlpha),
               (engine::Color{1, 0, 0, 0.5f}));
 }
 
@@ -186,7 +191,8 @@ TEST(ListAndTimeTest, ListOperationsTimeTextAndEpoch) {
     auto d = TimeUtils::FromEpochTime(1700000000);
     EXPECT_EQ(d.Year(), 2023);
     EXPECT_EQ(TimeUtils::ToEpochTime(d), 1700000000);
-    auto changed = DateTimeExtension::ChangeTime(DateTime::Make(2024, 2, 29, 23, 59, 1, 5, DateTimeKind::Local), 6, 30, 0, 0);
+    auto changed = DateTimeExtension::ChangeTime(
+        DateTime::Make(2024, 2, 29, 23, 59, 1, 5, DateTimeKind::Local), 6, 30, 0, 0);
     EXPECT_EQ(changed, DateTime::Make(2024, 2, 29, 6, 30, 0, 0, DateTimeKind::Local));
 
     EXPECT_TRUE(RectExtension::Intersects({0, 0, 10, 10}, {10, 10, 5, 5})) << "touching corners intersect";

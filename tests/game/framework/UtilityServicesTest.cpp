@@ -67,14 +67,20 @@ TEST_F(UtilityServicesTest, DelayedCallsTimingTable) {
     bool flag = false;
     const std::vector<Case> cases = {
         {"frame 0 runs at once", 1, [](Host* h, auto a) { InvokeExtension::InvokeDelayFrame(h, 0, a); }, 0},
-        {"negative frames run at once", 1, [](Host* h, auto a) { InvokeExtension::InvokeDelayFrame(h, -3, a); }, 0},
+        {"negative frames run at once", 1,
+         [](Host* h, auto a) { InvokeExtension::InvokeDelayFrame(h, -3, a); }, 0},
         {"3 frames", 1, [](Host* h, auto a) { InvokeExtension::InvokeDelayFrame(h, 3, a); }, 4},
         {"0.5 s scaled", 1, [](Host* h, auto a) { InvokeExtension::InvokeDelay(h, 0.5f, a); }, 31},
-        {"0.5 s scaled at half speed", 0.5f, [](Host* h, auto a) { InvokeExtension::InvokeDelay(h, 0.5f, a); }, 61},
+        {"0.5 s scaled at half speed", 0.5f,
+         [](Host* h, auto a) { InvokeExtension::InvokeDelay(h, 0.5f, a); }, 61},
         {"0.5 s real time ignores the time scale", 0.25f,
          [](Host* h, auto a) { InvokeExtension::InvokeDelayRealtime(h, 0.5f, a); }, 31},
         {"until a predicate", 1,
-         [&flag](Host* h, auto a) { InvokeExtension::InvokeDelayUntil(h, [&flag] { return flag; }, a); }, 10},
+         [&flag](Host* h, auto a) {
+             InvokeExtension::InvokeDelayUntil(
+                 h, [&flag] { return flag; }, a);
+         },
+         10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +113,8 @@ TEST_F(UtilityServicesTest, DelayedCallsDieWithTheirObject) {
         auto a = InvokeExtension::InvokeDelay(host, 0.2f, [&] { ++ran; });
         auto b = InvokeExtension::InvokeDelayRealtime(host, 0.2f, [&] { ++ran; });
         auto c = InvokeExtension::InvokeDelayFrame(host, 5, [&] { ++ran; });
-        auto d = InvokeExtension::InvokeDelayUntil(host, [] { return true; }, [&] { ++ran; });
+        auto d = InvokeExtension::InvokeDelayUntil(
+            host, [] { return true; }, [&] { ++ran; });
         EXPECT_TRUE(a.IsRunning());
         if (std::string(how) == "destroyed")
             engine::Destroy(host->NodePtr());
@@ -159,8 +166,11 @@ TEST_F(UtilityServicesTest, DeviceFactsAndPersistedId) {
         int w, h;
         bool tall, ipad;
     };
-    for (const Case& c : std::vector<Case>{{1080, 1920, false, false}, {1080, 2160, true, false}, {2160, 1080, true, false},
-                                          {1536, 2048, false, true}, {1000, 1775, false, true}}) {
+    for (const Case& c : std::vector<Case>{{1080, 1920, false, false},
+                                           {1080, 2160, true, false},
+                                           {2160, 1080, true, false},
+                                           {1536, 2048, false, true},
+                                           {1000, 1775, false, true}}) {
         app.SetScreenSize(c.w, c.h);
         EXPECT_EQ(DeviceInfo::IsTallPhone(), c.tall) << c.w << "x" << c.h;
         EXPECT_EQ(DeviceInfo::IsIpad(), c.ipad) << c.w << "x" << c.h;
@@ -195,12 +205,9 @@ TEST_F(UtilityServicesTest, DeviceFactsAndPersistedId) {
 
 TEST_F(UtilityServicesTest, FileNamesAndFolders) {
     const std::vector<std::pair<std::string, std::string>> names = {
-        {" my file (1).txt ", "myfile1.txt"},
-        {"../../etc/passwd", "....etcpasswd"},
-        {"a/b\\c:d*e?f", "abcdef"},
-        {"snake_case.v2", "snake_case.v2"},
-        {"héllo wörld", "hllowrld"},
-        {"   ", ""},
+        {" my file (1).txt ", "myfile1.txt"}, {"../../etc/passwd", "....etcpasswd"},
+        {"a/b\\c:d*e?f", "abcdef"},           {"snake_case.v2", "snake_case.v2"},
+        {"héllo wörld", "hllowrld"},          {"   ", ""},
     };
     for (const auto& [in, out] : names) EXPECT_EQ(FileUtils::GetValidFileName(in), out) << in;
 

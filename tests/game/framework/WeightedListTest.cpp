@@ -46,8 +46,8 @@ WeightedList<std::string> Make(const std::vector<int>& weights, std::uint32_t se
 TEST(WeightedListDraws, FrequenciesFollowTheWeightsUnderChiSquare) {
     // Critical values of chi-square at p = 0.001 by degrees of freedom.
     const double critical[] = {0, 10.83, 13.82, 16.27, 18.47, 20.52, 22.46};
-    const std::vector<std::vector<int>> sets = {
-        {1, 3}, {1, 1, 1}, {5, 0, 5}, {1, 2, 3, 4}, {100, 1, 10, 1000}, {7, 7, 7, 1, 0, 2}};
+    const std::vector<std::vector<int>> sets = {{1, 3},       {1, 1, 1},          {5, 0, 5},
+                                                {1, 2, 3, 4}, {100, 1, 10, 1000}, {7, 7, 7, 1, 0, 2}};
     const int draws = 40000;
     for (const auto& weights : sets) {
         SCOPED_TRACE(::testing::PrintToString(weights));
@@ -107,21 +107,39 @@ TEST(WeightedListWeights, TreatmentPerMode) {
     struct Case {
         const char* name;
         Op op;
-        std::vector<int> oneMode;          // weights after op in SetWeightToOne mode
-        const char* throwMessage;          // message in ThrowExceptionOnAdd mode ("" = no throw)
-        std::vector<int> throwModeWeights; // weights after op in that mode
+        std::vector<int> oneMode;           // weights after op in SetWeightToOne mode
+        const char* throwMessage;           // message in ThrowExceptionOnAdd mode ("" = no throw)
+        std::vector<int> throwModeWeights;  // weights after op in that mode
     };
     const std::vector<Case> cases = {
         {"Add 0", [](auto& l) { l.Add("x", 0); }, {3, 8, 1}, "Weight cannot be non-positive", {3, 8}},
         {"Add -4", [](auto& l) { l.Add("x", -4); }, {3, 8, 1}, "Weight cannot be non-positive", {3, 8}},
-        {"Insert 0", [](auto& l) { l.Insert(1, "x", 0); }, {3, 1, 8}, "Weight cannot be non-positive", {3, 8}},
-        {"SetWeightAtIndex 0", [](auto& l) { l.SetWeightAtIndex(1, 0); }, {3, 1}, "Weight cannot be non-positive",
+        {"Insert 0",
+         [](auto& l) { l.Insert(1, "x", 0); },
+         {3, 1, 8},
+         "Weight cannot be non-positive",
          {3, 8}},
-        {"SetWeight -1", [](auto& l) { l.SetWeight("i0", -1); }, {1, 8}, "Weight cannot be non-positive", {3, 8}},
-        {"SetWeightOfAll 0", [](auto& l) { l.SetWeightOfAll(0); }, {1, 1}, "Weight cannot be non-positive.", {3, 8}},
+        {"SetWeightAtIndex 0",
+         [](auto& l) { l.SetWeightAtIndex(1, 0); },
+         {3, 1},
+         "Weight cannot be non-positive",
+         {3, 8}},
+        {"SetWeight -1",
+         [](auto& l) { l.SetWeight("i0", -1); },
+         {1, 8},
+         "Weight cannot be non-positive",
+         {3, 8}},
+        {"SetWeightOfAll 0",
+         [](auto& l) { l.SetWeightOfAll(0); },
+         {1, 1},
+         "Weight cannot be non-positive.",
+         {3, 8}},
         {"SetWeightOfAll 4", [](auto& l) { l.SetWeightOfAll(4); }, {4, 4}, "", {4, 4}},
-        {"SubtractWeightFromAll 5", [](auto& l) { l.SubtractWeightFromAll(5); }, {1, 3},
-         "Subtracting 5 from all items would set weight to non-positive for at least one element.", {3, 8}},
+        {"SubtractWeightFromAll 5",
+         [](auto& l) { l.SubtractWeightFromAll(5); },
+         {1, 3},
+         "Subtracting 5 from all items would set weight to non-positive for at least one element.",
+         {3, 8}},
         {"SubtractWeightFromAll 2", [](auto& l) { l.SubtractWeightFromAll(2); }, {1, 6}, "", {1, 6}},
         {"AddWeightToAll 2", [](auto& l) { l.AddWeightToAll(2); }, {5, 10}, "", {5, 10}},
     };

@@ -119,7 +119,8 @@ TEST_F(DebugAidsTest, SnapshotCutsFractionsAndReadsTheRightPixels) {
     Step();
 
     std::optional<ScreenShooter::Sprite> shot;
-    engine::StartTask(area, ScreenShooter::DoSnapshot(&area->Transform(), [&](const ScreenShooter::Sprite& s) { shot = s; }));
+    engine::StartTask(area, ScreenShooter::DoSnapshot(&area->Transform(),
+                                                      [&](const ScreenShooter::Sprite& s) { shot = s; }));
     EXPECT_FALSE(shot) << "the capture waits for the end of the frame";
     Step();
     ASSERT_TRUE(shot);
@@ -138,7 +139,8 @@ TEST_F(DebugAidsTest, SnapshotCutsFractionsAndReadsTheRightPixels) {
 
     // The routine dies with its rectangle.
     shot.reset();
-    engine::StartTask(area, ScreenShooter::DoSnapshot(&area->Transform(), [&](const ScreenShooter::Sprite& s) { shot = s; }));
+    engine::StartTask(area, ScreenShooter::DoSnapshot(&area->Transform(),
+                                                      [&](const ScreenShooter::Sprite& s) { shot = s; }));
     engine::Destroy(area);
     Step(2);
     EXPECT_FALSE(shot);
