@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/anim/SkeletonView.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -13,11 +15,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DebugLabel.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "game/core/debug/CheatButtonsManager.h"
 #include "game/core/debug/CheatTestScreenShoot.h"
 #include "game/core/debug/FPSDisplay.h"
 #include "game/core/debug/ScreenShooter.h"
+#include "game/core/debug/TestConnectAnimation.h"
 #include "game/core/debug/TestScratchMoving.h"
+#include "game/core/debug/TestSkeleton.h"
 #include "game/shell/UIManager.h"
 #include "game/shell/UIScreenIngame.h"
 #include "game/shell/UIScreenTools.h"
@@ -208,6 +213,98 @@ TEST_F(DebugAidsTest, ScratchMoverGoesToItsTargetAndBack) {
     EXPECT_LT(n->Transform().anchoredPosition().x, 20) << "back at the start after the second second";
     engine::Destroy(n);
     Step(2);
+}
+
+TEST_F(DebugAidsTest, InvisibleScreenStillTakesTaps) {
+    auto* ingame = AddScreen<UIScreenIngame>("Ingame");
+    ingame->GetNode().Transform().SetSizeDelta({1080, 1920});
+    auto* ui = scene->CreateRoot("UIManager")->AddComponent<UIManager>();
+    ui->arrScreens = {ingame};
+    engine::Node* inner = ingame->GetNode().CreateChild("Inner");
+    inner->Transform().SetSizeDelta({200, 200});
+    inner->AddComponent<engine::Image>();
+    auto* innerButton = inner->AddComponent<engine::Button>();
+    int taps = 0;
+    innerButton->onClick.AddListener([&] { ++taps; });
+    auto* cheats = scene->CreateRoot("Cheats")->AddComponent<CheatButtonsManager>();
+    Step();
+    ingame->cvGroup->SetAlpha(1);
+    ingame->cvGroup->SetBlocksRaycasts(true);
+    ingame->cvGroup->SetInteractable(true);
+    cheats->OnToggleHomeMenuButtonClick();
+    ASSERT_EQ(ingame->cvGroup->alpha(), 0);
+    engine::InputQueue::PointerDown(0, {540, 960});
+    Step();
+    engine::InputQueue::PointerUp(0, {540, 960});
+    Step();
+    EXPECT_EQ(taps, 1) << "the hidden screen's button still takes the tap";
+}
+
+class SkeletonAidsTest : public DebugAidsTest {
+protected:
+    void SetUp() override {
+        DebugAidsTest::SetUp();
+        engine::SkeletonData data;
+        data.name = "debug-aids-skeleton";
+        data.skins = {"default"};
+        for (auto [name, duration] :
+             {std::pair{"walk", 2.0f}, std::pair{"wave", 0.5f}, std::pair{"rest", 1.0f}}) {
+            engine::AnimationData a;
+            a.name = name;
+            a.duration = duration;
+            data.animations.push_back(a);
+        }
+        engine::Assets::AddSkeleton(data);
+        engine::Node* n = canvas->CreateChild("Skeleton");
+        view = n->AddComponent<engine::SkeletonView>();
+        view->SetSkeletonDataName("debug-aids-skeleton");
+    }
+    engine::SkeletonView* view = nullptr;
+};
+
+TEST_F(SkeletonAidsTest, ConnectAnimationHoldsTrackZeroWhileTrackOnePlays) {
+    auto* test = scene->CreateRoot("Test")->AddComponent<RyxTest::TestConnectAnimation>();
+    test->skeletonGraphic = view;
+    test->Animation1Name = "walk";
+    test->Animation2Name = "wave";
+    Step(30);
+    auto& state = view->AnimationState();
+    ASSERT_TRUE(state.GetCurrent(0));
+    EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "walk");
+    engine::InputQueue::KeyPress(engine::Key::Space);
+    Step();
+    EXPECT_TRUE(test->isAnimation2Playing);
+    EXPECT_EQ(state.GetCurrent(0)->TimeScale(), 0);
+    ASSERT_TRUE(state.GetCurrent(1));
+    EXPECT_EQ(state.GetCurrent(1)->AnimationName(), "wave");
+    EXPECT_TRUE(state.GetCurrent(1)->Loop());
+    float held = state.GetCurrent(0)->TrackTime();
+    Step(20);
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->TrackTime(), held) << "track 0 is held";
+    engine::InputQueue::KeyPress(engine::Key::Num1);
+    Step(2);
+    EXPECT_FALSE(test->isAnimation2Playing);
+    EXPECT_FALSE(state.GetCurrent(1));
+    EXPECT_EQ(state.GetCurrent(0)->TimeScale(), 1);
+    EXPECT_GT(state.GetCurrent(0)->TrackTime(), held);
+}
+
+TEST_F(SkeletonAidsTest, SkeletonResumesWhereItWasLeft) {
+    auto* test = scene->CreateRoot("Test")->AddComponent<RyxTest::TestSkeleton>();
+    test->_skeletonGraphic = view;
+    test->_animationName = "walk";
+    test->_animationName2 = "rest";
+    Step();
+    test->StartAnimation();
+    Step(30);
+    test->ChangeAnimation();
+    float left = test->_currentTime;
+    EXPECT_NEAR(left, 0.5f, 0.05f);
+    EXPECT_EQ(view->AnimationState().GetCurrent(0)->AnimationName(), "rest");
+    Step(10);
+    EXPECT_EQ(test->_currentTime, left) << "the copy stops with ChangeAnimation";
+    test->StartAnimation();
+    EXPECT_NEAR(view->AnimationState().GetCurrent(0)->TrackTime(), left, 1e-5) << "resumed where it was left";
 }
 
 }  // namespace
