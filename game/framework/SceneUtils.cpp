@@ -15,7 +15,10 @@ engine::Task SceneUtils::CRLoadSceneAsync(const engine::Object* owner, std::stri
     if (isAdditive)
         engine::Log::Warn("SceneUtils: additive loads are not available; " + sceneName + " loads alone");
     (void)setActive;  // the loaded scene is always the active one
-    co_await engine::WaitUntil(owner, [op] { return op->isDone(); });
+    // The predicate holds a plain pointer: `op` lives in this frame until the routine ends (a
+    // shared_ptr captured in a co_await temporary was released twice by GCC 12).
+    engine::SceneLoadOperation* operation = op.get();
+    co_await engine::WaitUntil(owner, [operation] { return operation->isDone(); });
     if (onLoadSceneCompleted) onLoadSceneCompleted();
 }
 
