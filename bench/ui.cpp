@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

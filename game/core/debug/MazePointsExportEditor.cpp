@@ -1,0 +1,5 @@
+#include "game/core/debug/MazePointsExportEditor.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(MazePointsExportEditor)

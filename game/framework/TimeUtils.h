@@ -1,0 +1,24 @@
+#pragma once
+// Framework::TimeUtils: durations as text, the current time, and Unix epoch conversions.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "game/framework/DateTime.h"
+
+namespace Framework {
+
+struct TimeUtils {
+    // "hh:mm:ss" of the whole total hours taken modulo 24, the minutes and the seconds: the days
+    // of a duration are dropped, so 25 hours read "01:00:00" (a clock face, not a countdown).
+    static std::string SecondsToTimeString(double seconds);
+    // UTC from the host clock; local from the device clock service (deterministic in tests).
+    static DateTime GetCurrentTime(bool utc);
+    static std::chrono::milliseconds GetCurrentTimeSpan(const DateTime& start, bool utc);
+    static DateTime FromEpochTime(std::int64_t seconds);
+    // Whole seconds since 1970-01-01 00:00:00 UTC (towards negative infinity before 1970).
+    static std::int64_t ToEpochTime(const DateTime& date);
+};
+
+}  // namespace Framework
