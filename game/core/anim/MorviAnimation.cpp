@@ -21,7 +21,8 @@ void MorviAnimation::Fields(engine::FieldVisitor& v) {
 engine::TrackEntry MorviAnimation::PlayOnCharacter(std::function<void()> onDone) {
     engine::SkeletonView* character = Character.Get();
     if (!character) return {};
-    return Parvik::AnimationHelper::SetAnimation(character, _animationName.name, _loop, std::move(onDone), this);
+    return Parvik::AnimationHelper::SetAnimation(character, _animationName.name, _loop, std::move(onDone),
+                                                 this);
 }
 
 void MorviAnimation::Play() {

@@ -25,7 +25,8 @@ void MorviAnimationCustom::Play() {
     engine::TrackEntry entry = Parvik::AnimationHelper::SetAnimation(
         _character.Get(), _animationName.name, _loop, [this] { OnComplete.Invoke(); }, this);
     if (!entry) return;
-    entry->Event.Add([this](engine::TrackEntry, const engine::EventData& e) { OnAnimationEvent(e.name); }, this);
+    entry->Event.Add([this](engine::TrackEntry, const engine::EventData& e) { OnAnimationEvent(e.name); },
+                     this);
 }
 
 void MorviAnimationCustom::OnAnimationEvent(const std::string& name) {

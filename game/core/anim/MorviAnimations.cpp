@@ -17,7 +17,8 @@ void MorviAnimations::Fields(engine::FieldVisitor& v) {
 }
 
 void MorviAnimations::Play() {
-    delayTween = engine::Tween::DelayedCall(_delay, [this] { PlaySequence(); }, true);
+    delayTween = engine::Tween::DelayedCall(
+        _delay, [this] { PlaySequence(); }, true);
     delayTween.SetTarget(this);
 }
 
@@ -27,9 +28,11 @@ void MorviAnimations::PlaySequence() {
     std::vector<std::string> names;
     names.reserve(_animationNames.size());
     for (const auto& n : _animationNames) names.push_back(n.name);
-    engine::TrackEntry first = Parvik::AnimationHelper::SetAnimations(character, names, _isEndedWithIdle, _mixDuration);
+    engine::TrackEntry first =
+        Parvik::AnimationHelper::SetAnimations(character, names, _isEndedWithIdle, _mixDuration);
     if (!first) return;
-    Parvik::AnimationHelper::OnComplete(first, [this] { OnComplete.Invoke(); }, this);
+    Parvik::AnimationHelper::OnComplete(
+        first, [this] { OnComplete.Invoke(); }, this);
     first->Event.Add(
         [this](engine::TrackEntry, const engine::EventData& e) {
             if (e.name != kSoundEvent || _sounds.empty()) return;

@@ -23,7 +23,8 @@ void CharacterController::Fields(engine::FieldVisitor& v) {
 }
 
 void CharacterController::Start() {
-    if (_morviController) _morviController->OnLevelCompleted.AddListener(this, &CharacterController::OnCompleteLevel);
+    if (_morviController)
+        _morviController->OnLevelCompleted.AddListener(this, &CharacterController::OnCompleteLevel);
 }
 
 void CharacterController::SetCharacterActive(bool active) {
@@ -42,7 +43,9 @@ void CharacterController::OnCompleteLevel() {
     _circleMaze->Solved.Add(this, &CharacterController::OnMazeSolved);
 }
 
-void CharacterController::OnMazeSolved() { engine::StartTask(this, MazeSolvedRoutine()); }
+void CharacterController::OnMazeSolved() {
+    engine::StartTask(this, MazeSolvedRoutine());
+}
 
 engine::Task CharacterController::MazeSolvedRoutine() {
     co_await FrameWaitHelpers::Wait(this, kShowCharacterDelay);
@@ -67,7 +70,9 @@ void CharacterController::SetPositionY() {
     rt.SetLocalScale({kFinishScale, kFinishScale, kFinishScale});
 }
 
-void CharacterController::ShowFinishScreen(float duration) { engine::StartTask(this, ShowFinishScreenRoutine(duration)); }
+void CharacterController::ShowFinishScreen(float duration) {
+    engine::StartTask(this, ShowFinishScreenRoutine(duration));
+}
 
 engine::Task CharacterController::ShowFinishScreenRoutine(float duration) {
     co_await FrameWaitHelpers::Wait(this, duration);

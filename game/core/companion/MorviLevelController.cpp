@@ -30,7 +30,9 @@ void MorviLevelController::StartLevel(LevelConfig* levelConfig) {
     engine::Input::SetMultiTouchEnabled(false);
 }
 
-void MorviLevelController::OnCompleteLevel() { OnLevelCompleted.Invoke(); }
+void MorviLevelController::OnCompleteLevel() {
+    OnLevelCompleted.Invoke();
+}
 
 void MorviLevelController::ShowScreenFinish() {
     OnShowScrenFinish.Invoke();
@@ -55,7 +57,9 @@ void MorviLevelController::ShowMaze(float delayToShowFinishScreen) {
     _maze->Solved.Add(this, &MorviLevelController::OnSolved);
 }
 
-void MorviLevelController::OnSolved() { engine::StartTask(this, MazeSolvedRoutine()); }
+void MorviLevelController::OnSolved() {
+    engine::StartTask(this, MazeSolvedRoutine());
+}
 
 engine::Task MorviLevelController::MazeSolvedRoutine() {
     OnMazeSolved.Invoke();

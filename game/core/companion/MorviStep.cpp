@@ -12,7 +12,9 @@ void MorviStep::Fields(engine::FieldVisitor& v) {
     v.Field("OnToolClick", OnToolClick);
 }
 
-void MorviStep::Play() { OnToolClick.Invoke(); }
+void MorviStep::Play() {
+    OnToolClick.Invoke();
+}
 
 void MorviStep::StartStep() {
     StepController::StartStep();
@@ -20,7 +22,9 @@ void MorviStep::StartStep() {
         Parvik::AnimationHelper::SetAnimation(_skeletonGraphic.Get(), startIdleAnimation.name, true, nullptr);
 }
 
-void MorviStep::CompleteStep() { StepController::CompleteStep(); }
+void MorviStep::CompleteStep() {
+    StepController::CompleteStep();
+}
 
 void MorviStep::ZoomInCharacter() {
     if (hasZoomTransition) StepController::ZoomInCharacter();

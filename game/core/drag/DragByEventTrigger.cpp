@@ -37,14 +37,19 @@ void DragByEventTrigger::Start() {
     if (autoInitEvent) InitEvent();
 }
 
-void DragByEventTrigger::OnEnable() { isDragging = true; }
+void DragByEventTrigger::OnEnable() {
+    isDragging = true;
+}
 
-void DragByEventTrigger::OnDisable() { isDragging = false; }
+void DragByEventTrigger::OnDisable() {
+    isDragging = false;
+}
 
 void DragByEventTrigger::InitEvent() {
     AddEvent(engine::EventTriggerType::PointerDown, "OnPointerDown",
              [this](engine::PointerEventData& e) { OnPointerDown(e); });
-    AddEvent(engine::EventTriggerType::PointerUp, "OnPointerUp", [this](engine::PointerEventData& e) { OnPointerUp(e); });
+    AddEvent(engine::EventTriggerType::PointerUp, "OnPointerUp",
+             [this](engine::PointerEventData& e) { OnPointerUp(e); });
     isDragging = false;
 }
 

@@ -23,9 +23,13 @@ void DragByInterface::Fields(engine::FieldVisitor& v) {
 }
 
 // Enabling sets the flag only; it starts no hold.
-void DragByInterface::OnEnable() { isDragging = true; }
+void DragByInterface::OnEnable() {
+    isDragging = true;
+}
 
-void DragByInterface::OnDisable() { isDragging = false; }
+void DragByInterface::OnDisable() {
+    isDragging = false;
+}
 
 void DragByInterface::OnPointerDown(engine::PointerEventData& eventData) {
     if (!CanDrag()) return;

@@ -37,6 +37,6 @@ void DragToSetAnimation::OnPickup() {
 
 void DragToSetAnimation::OnDrop() {
     if (_lastAnimation.first.empty()) return;
-    Parvik::AnimationHelper::SetAnimation(MorviAnimation::Character.Get(), _lastAnimation.first, _lastAnimation.second,
-                                          nullptr);
+    Parvik::AnimationHelper::SetAnimation(MorviAnimation::Character.Get(), _lastAnimation.first,
+                                          _lastAnimation.second, nullptr);
 }

@@ -18,7 +18,9 @@ void DragWithScratchable::Awake() {
         if (m && m->Card()) m->Card()->SetScratchOffset(offset);
 }
 
-void DragWithScratchable::OnPickup() { SetCardsInput(true); }
+void DragWithScratchable::OnPickup() {
+    SetCardsInput(true);
+}
 
 void DragWithScratchable::OnDragging(engine::Vector3) {
     if (!ReportProgress()) return;

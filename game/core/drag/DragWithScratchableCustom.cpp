@@ -12,7 +12,9 @@ void DragWithScratchableCustom::Fields(engine::FieldVisitor& v) {
     v.Field("ProgressRestoreDone", ProgressRestoreDone, 0.05f);
 }
 
-void DragWithScratchableCustom::OnPickup() { _isInputEnabled = true; }
+void DragWithScratchableCustom::OnPickup() {
+    _isInputEnabled = true;
+}
 
 void DragWithScratchableCustom::OnDragging(engine::Vector3) {
     if (_isInputEnabled) {

@@ -25,7 +25,9 @@ void DraggableObject::Fields(engine::FieldVisitor& v) {
     v.Method("ForceStopDrag", &DraggableObject::ForceStopDrag);
 }
 
-void DraggableObject::SetInitPosition() { initResetPosition = Transform().position(); }
+void DraggableObject::SetInitPosition() {
+    initResetPosition = Transform().position();
+}
 
 void DraggableObject::AddCallbacks(Action beginDrag, Action drag, Action endDrag) {
     _lastTokens.clear();
@@ -79,9 +81,13 @@ void DraggableObject::SetCanDrag(bool canDrag) {
     if (auto* image = GetNode().GetComponent<engine::Image>()) image->SetRaycastTarget(canDrag);
 }
 
-void DraggableObject::SetActiveDrag(bool canDrag) { SetCanDrag(canDrag); }
+void DraggableObject::SetActiveDrag(bool canDrag) {
+    SetCanDrag(canDrag);
+}
 
-void DraggableObject::ResetPosition(Action callback) { ReturnHome(resetTime, true, false, std::move(callback)); }
+void DraggableObject::ResetPosition(Action callback) {
+    ReturnHome(resetTime, true, false, std::move(callback));
+}
 
 void DraggableObject::ResetPosition(float duration, Action callback) {
     ReturnHome(duration, true, false, std::move(callback));
@@ -113,9 +119,13 @@ void DraggableObject::SetModel(const engine::SpriteName& sprite) {
     if (model) model->SetSprite(sprite);
 }
 
-engine::RectTransform* DraggableObject::GetModel() { return model ? &model->Transform() : nullptr; }
+engine::RectTransform* DraggableObject::GetModel() {
+    return model ? &model->Transform() : nullptr;
+}
 
-void DraggableObject::ForceStopDrag() { isDragging = false; }
+void DraggableObject::ForceStopDrag() {
+    isDragging = false;
+}
 
 void DraggableObject::CheckCollider() {
     if (!detectCollider2D) return;
@@ -133,7 +143,8 @@ void DraggableObject::ChangeContactFilterLayer(int layerMask) {
 }
 
 bool DraggableObject::IsPointerOverUIObject() {
-    for (const engine::RaycastResult& hit : engine::EventSystem::Get().RaycastAll(engine::Input::mousePosition()))
+    for (const engine::RaycastResult& hit :
+         engine::EventSystem::Get().RaycastAll(engine::Input::mousePosition()))
         if (hit.layer == "UI") return true;
     return false;
 }

@@ -8,7 +8,9 @@ namespace RyxLimit {
 
 ENGINE_REGISTER_COMPONENT(LimitMovementArea)
 
-void LimitMovementArea::Fields(engine::FieldVisitor& v) { v.Field("_limitObjectHolder", _limitObjectHolder); }
+void LimitMovementArea::Fields(engine::FieldVisitor& v) {
+    v.Field("_limitObjectHolder", _limitObjectHolder);
+}
 
 void LimitMovementArea::LateUpdate() {
     if (!_limitObjectHolder || !_limitObjectHolder->TfMin() || !_limitObjectHolder->TfMax()) return;

@@ -15,7 +15,9 @@ void ScratchableDrag::Awake() {
     _lastProgress = SummedProgress();
 }
 
-void ScratchableDrag::OnDestroy() { Unsubscribe(); }
+void ScratchableDrag::OnDestroy() {
+    Unsubscribe();
+}
 
 void ScratchableDrag::Subscribe() {
     if (!_draggable || _isSubscribed) return;

@@ -16,7 +16,9 @@ void CubicLineHandler::Fields(engine::FieldVisitor& v) {
     v.Field("_controlPoint2Offset", _controlPoint2Offset);
 }
 
-void CubicLineHandler::CalculateLine() { engine::StartTask(this, CalculateLoop()); }
+void CubicLineHandler::CalculateLine() {
+    engine::StartTask(this, CalculateLoop());
+}
 
 engine::Vector3 CubicLineHandler::PointAt(engine::Vector3 S, engine::Vector3 P, float t) const {
     engine::Vector3 C1 = S + (P - S) * std::clamp(_controlPoint1Ratio, 0.0f, 1.0f) + _controlPoint1Offset;

@@ -20,8 +20,9 @@ void LineHandler::Fields(engine::FieldVisitor& v) {
 
 void LineHandler::CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const {
     if (segmentCount < 1)
-        problems.emplace_back("segmentCount", "must be at least 1 (the cable has segmentCount + 1 points), not " +
-                                                  std::to_string(segmentCount));
+        problems.emplace_back("segmentCount",
+                              "must be at least 1 (the cable has segmentCount + 1 points), not " +
+                                  std::to_string(segmentCount));
 }
 
 bool LineHandler::HasCable() const {

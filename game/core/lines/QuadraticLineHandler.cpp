@@ -15,7 +15,9 @@ void QuadraticLineHandler::Fields(engine::FieldVisitor& v) {
     v.Field("_gravityEffect", _gravityEffect, 2.0f);
 }
 
-void QuadraticLineHandler::CalculateLine() { engine::StartTask(this, CalculateLoop()); }
+void QuadraticLineHandler::CalculateLine() {
+    engine::StartTask(this, CalculateLoop());
+}
 
 engine::Vector3 QuadraticLineHandler::PointAt(engine::Vector3 S, engine::Vector3 P, float t) const {
     engine::Vector3 M = S + (P - S) * std::clamp(_middleControl, 0.0f, 1.0f) + _middleOffset;

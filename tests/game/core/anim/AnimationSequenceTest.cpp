@@ -64,9 +64,15 @@ protected:
             a.events = std::move(events);
             return a;
         };
-        data.animations = {anim("four", 1.0f, {{"sound", 0.1f}, {"other", 0.2f}, {"sound", 0.3f}, {"sound2", 0.4f},
-                                               {"sound", 0.5f}, {"sound", 0.7f}}),
-                           anim("cycle", 0.5f), anim("a", 0.5f, {{"sound", 0.1f}, {"sound", 0.2f}, {"sound", 0.3f}}),
+        data.animations = {anim("four", 1.0f,
+                                {{"sound", 0.1f},
+                                 {"other", 0.2f},
+                                 {"sound", 0.3f},
+                                 {"sound2", 0.4f},
+                                 {"sound", 0.5f},
+                                 {"sound", 0.7f}}),
+                           anim("cycle", 0.5f),
+                           anim("a", 0.5f, {{"sound", 0.1f}, {"sound", 0.2f}, {"sound", 0.3f}}),
                            anim("b", 0.5f, {{"sound", 0.2f}}), anim("idle", 1.0f, {{"sound", 0.5f}})};
         engine::Assets::AddSkeleton(data);
         DataManager* dm = AddDataManager();
@@ -204,7 +210,8 @@ TEST_F(AnimationSequenceTest, ChainStartsAfterItsRealTimeDelayAndWatchesItsFirst
     Advance(0.95);
     EXPECT_EQ(MorviAnimation::GetCurrentAnimation().first, "") << "still waiting";
     Advance(0.1);
-    EXPECT_EQ(MorviAnimation::GetCurrentAnimation().first, "a") << "one real second, though game time runs slow";
+    EXPECT_EQ(MorviAnimation::GetCurrentAnimation().first, "a")
+        << "one real second, though game time runs slow";
     Advance(2.1);
     EXPECT_NEAR(completedAt - start, 1.0 + 0.5 / 0.25, 0.05) << "OnComplete marks the end of a";
     engine::Time::SetTimeScale(1);

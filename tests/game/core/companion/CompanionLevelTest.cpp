@@ -40,7 +40,8 @@ public:
         _tool = GetComponent<RyxDrag::DragByInterface>();
         _tool->SetActiveDrag(true);
         _tool->SetInitPosition();
-        _tool->SetCallbackWithAction(nullptr, [this] { OnDrag(); }, [this] { _tool->ResetPosition(true, nullptr); });
+        _tool->SetCallbackWithAction(
+            nullptr, [this] { OnDrag(); }, [this] { _tool->ResetPosition(true, nullptr); });
     }
 
 private:
@@ -66,7 +67,8 @@ public:
         CharacterController::OnDoneMaze();
         engine::TrackEntry entry = Spine::SetAnimation(_character.Get(), "final", true);
         if (entry)
-            entry->Event.Add([this](engine::TrackEntry e, const engine::EventData& d) { OnEvent(e, d); }, this);
+            entry->Event.Add([this](engine::TrackEntry e, const engine::EventData& d) { OnEvent(e, d); },
+                             this);
         if (_finalSound) _finalSound->Play();
         ShowFinishScreen(kFinalTime);
     }
@@ -101,7 +103,9 @@ protected:
     }
     engine::Node* Find(const std::string& path) { return level->GetNode().Find(path); }
     engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Find(path)); }
-    engine::SkeletonView* Character() { return Find("Character/Skeleton")->GetComponent<engine::SkeletonView>(); }
+    engine::SkeletonView* Character() {
+        return Find("Character/Skeleton")->GetComponent<engine::SkeletonView>();
+    }
     // Steps 0 and 1: the plaster onto the wound, then the template-wired cheer.
     void PlayBothSteps() {
         TapSlot(0);
@@ -155,7 +159,8 @@ TEST_F(CompanionLevelTest, PlaysFromPlayLevelToTheFinishScreen) {
     FinishScreen* finish = Screen<FinishScreen>();
     ASSERT_TRUE(finish->isShowing);
     ASSERT_TRUE(companion);
-    EXPECT_EQ(companion->Parent(), &finish->CharacterContainer()->GetNode()) << "the finish screen adopts the companion";
+    EXPECT_EQ(companion->Parent(), &finish->CharacterContainer()->GetNode())
+        << "the finish screen adopts the companion";
     engine::RectTransform& character = companion->Find("Skeleton")->Transform();
     EXPECT_EQ(character.anchoredPosition().y, 320);
     EXPECT_FLOAT_EQ(character.localScale().x, 0.9f);
@@ -168,7 +173,9 @@ TEST_F(CompanionLevelTest, PlaysFromPlayLevelToTheFinishScreen) {
 
 // The companion swapped for the generic one: maze, character back, and no finish screen.
 TEST_F(CompanionLevelTest, PlainCompanionEndsWithoutAFinishScreen) {
-    Start([](std::string& t) { t.replace(t.find("CompanionFixture.FinalCompanion"), 31, "CharacterController"); });
+    Start([](std::string& t) {
+        t.replace(t.find("CompanionFixture.FinalCompanion"), 31, "CharacterController");
+    });
     PlayBothSteps();
     harness->Step();
     ASSERT_TRUE(Find("Maze")->ActiveSelf());
@@ -253,13 +260,15 @@ TEST_F(CompanionLevelTest, StepSwitchesOfTheTemplateWiredStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start([&](std::string& t) {
-            t.replace(t.find("\"startIdleAnimation\": \"rub\""), 27, std::string("\"startIdleAnimation\": \"") + c.idle + "\"");
+            t.replace(t.find("\"startIdleAnimation\": \"rub\""), 27,
+                      std::string("\"startIdleAnimation\": \"") + c.idle + "\"");
             t.replace(t.find("\"hasZoomTransition\": false"), 26,
                       std::string("\"hasZoomTransition\": ") + (c.zoom ? "true" : "false"));
         });
         TapSlot(0);
         harness->StepSeconds(0.5);
-        EXPECT_FLOAT_EQ(Find("Character")->Transform().localScale().x, 0.9f) << "the custom step zooms to 0.9";
+        EXPECT_FLOAT_EQ(Find("Character")->Transform().localScale().x, 0.9f)
+            << "the custom step zooms to 0.9";
         harness->Drag(Centre("Group0/Plaster"), Centre("Character/Skeleton/Wound"), 12);
         Spine::SetAnimation(Character(), "idle", true);
         harness->StepSeconds(2.05);

@@ -278,7 +278,8 @@ TEST_F(DragAddOnsTest, TouchTriggerActsOnlyWhileTheScreenIsTouched) {
         bool selfActive, firstActive, secondActive;
     };
     const Case cases[] = {
-        {"defaults: the first hit hides both, the second target cannot hit", true, true, 1, false, false, true},
+        {"defaults: the first hit hides both, the second target cannot hit", true, true, 1, false, false,
+         true},
         {"object stays: every target is hit once", true, false, 2, true, false, false},
         {"both stay: raised on every frame of contact", false, false, 4, true, true, true},
     };
@@ -289,7 +290,8 @@ TEST_F(DragAddOnsTest, TouchTriggerActsOnlyWhileTheScreenIsTouched) {
         engine::Node* second = MakeRect("Second", {650, 650}, {50, 50});
         auto* trigger = self->AddComponent<InteractableCustom>();
         ASSERT_TRUE(coretest::SetField(*trigger, "_rectTransform", &self->Transform()));
-        ASSERT_TRUE(coretest::SetRefList(*trigger, "_interactRects", {&first->Transform(), &second->Transform()}));
+        ASSERT_TRUE(
+            coretest::SetRefList(*trigger, "_interactRects", {&first->Transform(), &second->Transform()}));
         ASSERT_TRUE(coretest::SetField(*trigger, "_disableObjectInteract", c.disableObjectInteract));
         ASSERT_TRUE(coretest::SetField(*trigger, "_autoDisable", c.autoDisable));
         int hits = 0;

@@ -46,7 +46,9 @@ protected:
     void Up(Vector2 p, int id = 0) { InputQueue::PointerUp(id, p), Step(); }
     Vector3 Pos() const { return toolNode->Transform().position(); }
     float ScaleX() const { return toolNode->Transform().localScale().x; }
-    int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }
+    int Count(const std::string& what) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), what));
+    }
 
     static constexpr Vector2 kHome{200, 200};
     engine::Node* toolNode = nullptr;
@@ -210,8 +212,10 @@ TEST_F(DragByInterfaceTest, ResetPositionRestoresOrSetsCanDrag) {
         if (c.form == 1) tool->ResetPosition(false, 0.0f, [&] { called = true; });
         if (c.form == 2) tool->ResetPosition(true, [&] { called = true; });
         EXPECT_FALSE(tool->CanDrag()) << "off during the return";
-        if (c.form == 2) Advance(0.25);
-        else Step();  // duration 0 lands at the next tween update
+        if (c.form == 2)
+            Advance(0.25);
+        else
+            Step();  // duration 0 lands at the next tween update
         EXPECT_TRUE(called);
         EXPECT_EQ(Pos().x, kHome.x);
         EXPECT_EQ(Pos().y, kHome.y);
@@ -322,8 +326,11 @@ TEST_F(DragByInterfaceTest, LimitMovementAreaKeepsTheToolOnTheBoxEdge) {
     const struct {
         Vector2 finger;
         Vector2 expected;
-    } cases[] = {{{300, 400}, {300, 400}}, {{900, 400}, {600, 400}}, {{300, 50}, {300, 100}},
-                 {{1000, 1500}, {600, 800}}, {{20, 1500}, {100, 800}}};
+    } cases[] = {{{300, 400}, {300, 400}},
+                 {{900, 400}, {600, 400}},
+                 {{300, 50}, {300, 100}},
+                 {{1000, 1500}, {600, 800}},
+                 {{20, 1500}, {100, 800}}};
     Down(kHome);
     for (const auto& c : cases) {
         MoveTo(c.finger);

@@ -54,10 +54,13 @@ private:
         if (!ItemHelper::IsOverlapping(&_tool->Transform(), _target.Get(), true)) return;
         _tool->SetActiveDrag(false);
         _tool->RemoveAllEvent();
-        Spine::OnComplete(Spine::SetAnimation(_skeletonGraphic.Get(), "happy", false), [this] {
-            _tool->GetNode().SetActive(false);
-            CompleteStep();
-        }, this);
+        Spine::OnComplete(
+            Spine::SetAnimation(_skeletonGraphic.Get(), "happy", false),
+            [this] {
+                _tool->GetNode().SetActive(false);
+                CompleteStep();
+            },
+            this);
     }
     engine::Ref<DragByInterface> _tool;
     engine::Ref<engine::RectTransform> _target;
@@ -169,7 +172,8 @@ TEST_F(DragInterfaceLevelTest, PlaysFromPlayLevelToTheFinishScreen) {
 
     harness->Drag(Centre("Bandage"), Centre("Character/Skeleton/Wound"), 12);
     EXPECT_FALSE(Find("Hand")->ActiveSelf()) << "hidden as the player starts";
-    EXPECT_TRUE(Spine::IsPlayingAnimation(Find("Character/Skeleton")->GetComponent<engine::SkeletonView>(), "happy"));
+    EXPECT_TRUE(
+        Spine::IsPlayingAnimation(Find("Character/Skeleton")->GetComponent<engine::SkeletonView>(), "happy"));
     harness->StepUntil([&] { return SlotState(0) == State::Done; }, 120);
     ASSERT_EQ(SlotState(0), State::Done);
     harness->StepSeconds(2.05);
@@ -192,7 +196,8 @@ TEST_F(DragInterfaceLevelTest, PlaysFromPlayLevelToTheFinishScreen) {
     Vector2 middle = line->Point(10);
     Vector2 first = line->Point(0);
     EXPECT_LT(middle.y, (first.y + last.y) / 2) << "the cable sags";
-    for (int i = 1; i <= 10; ++i) harness->Move({600 + (socket.x - 600) * i / 10, 1000 + (socket.y - 1000) * i / 10});
+    for (int i = 1; i <= 10; ++i)
+        harness->Move({600 + (socket.x - 600) * i / 10, 1000 + (socket.y - 1000) * i / 10});
     harness->Step();
     EXPECT_FALSE(Find("PlugTool")->ActiveSelf()) << "the tool's collider met the socket";
     harness->Release(socket);

@@ -13,8 +13,8 @@
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
 
-using MorviTransform::Robot::UILine::LineHandler;
 using engine::Vector2;
+using MorviTransform::Robot::UILine::LineHandler;
 
 namespace {
 
@@ -26,11 +26,15 @@ std::string CableTemplate(const std::string& type, Vector2 start, Vector2 plug, 
                std::to_string(p.x) + ", " + std::to_string(p.y) + "], \"size\": [10, 10] }";
     };
     return R"({ "name": "Cable", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "pos": [0, 0], "size": [1080, 1920] },
-  "components": [ { "type": ")" + type + R"(", "lineRenderer": "@/Line", "tfStartPosition": "@/Socket", "tfPlugPosition": "@/Plug")" +
+  "components": [ { "type": ")" +
+           type +
+           R"(", "lineRenderer": "@/Line", "tfStartPosition": "@/Socket", "tfPlugPosition": "@/Plug")" +
            extra + R"( } ],
   "children": [
-    { "name": "Socket", )" + rect(start) + R"( },
-    { "name": "Plug", )" + rect(plug) + R"( },
+    { "name": "Socket", )" +
+           rect(start) + R"( },
+    { "name": "Plug", )" +
+           rect(plug) + R"( },
     { "name": "Line", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "pos": [0, 0], "size": [1080, 1920] },
       "components": [ { "type": "UILineRenderer" } ] },
     { "name": "Head", "rect": { "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0.5, 0.5], "pos": [900, 900], "size": [10, 10] } } ] })";
@@ -69,11 +73,15 @@ TEST_F(LineHandlerTest, QuadraticCablePoints) {
         // clamp01(1.5) = 1: M = P lowered by 2 = (100, -2).
         {"middle control clamped", R"(, "_middleControl": 1.5)", {0.375f * 100 + 6.25f, -0.75f}, {75, -1}},
         // M = (50, 0) + (0, 40) - (0, 10) = (50, 30).
-        {"offset and gravity", R"(, "_middleOffset": [0, 40, 0], "_gravityEffect": 10)", {25, 11.25f}, {50, 15}},
+        {"offset and gravity",
+         R"(, "_middleOffset": [0, 40, 0], "_gravityEffect": 10)",
+         {25, 11.25f},
+         {50, 15}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LineHandler* handler = Build("MorviTransform.Robot.UILine.QuadraticLineHandler", {0, 0}, {100, 0}, c.extra);
+        LineHandler* handler =
+            Build("MorviTransform.Robot.UILine.QuadraticLineHandler", {0, 0}, {100, 0}, c.extra);
         ASSERT_NE(handler, nullptr);
         Step();
         ASSERT_EQ(line->PointCount(), 21);
@@ -140,13 +148,14 @@ TEST_F(LineHandlerTest, PlugFollowsTheTargetUntilStopUpdate) {
 }
 
 TEST_F(LineHandlerTest, ACableWithoutSegmentsIsReportedAndDrawsNothing) {
-    const std::string text = CableTemplate("MorviTransform.Robot.UILine.QuadraticLineHandler", {0, 0}, {100, 0},
-                                           R"(, "segmentCount": 0)");
+    const std::string text = CableTemplate("MorviTransform.Robot.UILine.QuadraticLineHandler", {0, 0},
+                                           {100, 0}, R"(, "segmentCount": 0)");
     engine::Templates::Register("core-test-cable-bad", text, "cable-bad.json");
     const engine::Template* tpl = engine::Templates::Find("core-test-cable-bad");
     ASSERT_NE(tpl, nullptr);
     ASSERT_EQ(tpl->Faults().size(), 1u);
-    EXPECT_NE(tpl->Faults()[0].ToString().find("segmentCount: bad value"), std::string::npos) << tpl->Faults()[0].ToString();
+    EXPECT_NE(tpl->Faults()[0].ToString().find("segmentCount: bad value"), std::string::npos)
+        << tpl->Faults()[0].ToString();
 
     // Set up in code instead: no division by zero, one error log, no points.
     engine::LogCapture logs;
@@ -164,7 +173,8 @@ TEST_F(LineHandlerTest, ACableWithoutSegmentsIsReportedAndDrawsNothing) {
     Step(6);
     EXPECT_EQ(renderer->PointCount(), 0);
     EXPECT_TRUE(handler->ComputePoints().empty());
-    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u) << ::testing::PrintToString(logs.Texts(engine::LogLevel::Error));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 1u)
+        << ::testing::PrintToString(logs.Texts(engine::LogLevel::Error));
 }
 
 }  // namespace
