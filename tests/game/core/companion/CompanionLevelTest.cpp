@@ -94,6 +94,9 @@ protected:
         std::string text = coretest::FixtureText("CompanionLevel.json");
         if (edit) edit(text);
         ASSERT_TRUE(BootToLobby(text));
+        const engine::Template* fixture = engine::Templates::Find(kTemplate);
+        ASSERT_NE(fixture, nullptr);
+        ASSERT_TRUE(fixture->Faults().empty()) << fixture->Faults()[0].ToString();
         engine::Input::SetMultiTouchEnabled(true);
         level = dynamic_cast<MorviLevelController*>(Play());
         ASSERT_NE(level, nullptr);

@@ -138,6 +138,9 @@ protected:
             engine::Assets::AddSound({s, 0.5f, 700.0f, "", ""});
         coretest::RegisterFixtureSkeleton("core/walker", "walker.json");
         ASSERT_TRUE(BootToLobby(coretest::FixtureText("DragInterfaceLevel.json")));
+        const engine::Template* fixture = engine::Templates::Find(kTemplate);
+        ASSERT_NE(fixture, nullptr);
+        ASSERT_TRUE(fixture->Faults().empty()) << fixture->Faults()[0].ToString();
         level = Play();
         ASSERT_NE(level, nullptr);
         harness->StepSeconds(3.6);
