@@ -252,6 +252,7 @@ TEST_F(DragByInterfaceTest, OnDoneIsRaisedEveryPassWhileAContactPassesTheFilter)
     engine::Node* target = MakeRect("Target", {500, 500}, {100, 100}, {0.5f, 0.5f});
     target->SetLayer("Target");
     target->AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
+    target->Transform().SetPosition(Vector3(500, 500, 5));  // its depth
     engine::Node* other = MakeRect("Other", {900, 500}, {100, 100}, {0.5f, 0.5f});
     other->AddComponent<engine::BoxCollider2D>();  // on the Default layer
 
@@ -261,6 +262,8 @@ TEST_F(DragByInterfaceTest, OnDoneIsRaisedEveryPassWhileAContactPassesTheFilter)
         int mask;
         Vector2 at;
         bool expectDone;
+        bool useDepth = false;
+        float minDepth = 0, maxDepth = 0;
     };
     const int targetMask = engine::LayerMask::GetMask({"Target"});
     const Case cases[] = {
@@ -269,11 +272,17 @@ TEST_F(DragByInterfaceTest, OnDoneIsRaisedEveryPassWhileAContactPassesTheFilter)
         {"collider outside the mask", true, targetMask, {900, 500}, false},
         {"mask switched to Default", true, engine::LayerMask::GetMask({"Default"}), {900, 500}, true},
         {"nothing under the tool", true, targetMask, {200, 900}, false},
+        {"depth inside the range", true, targetMask, {500, 500}, true, true, 0, 10},
+        {"depth outside the range", true, targetMask, {500, 500}, false, true, -10, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tool->ContactFilter().useTriggers = c.useTriggers;
         tool->ChangeContactFilterLayer(c.mask);
+        if (c.useDepth)
+            tool->ContactFilter().SetDepth(c.minDepth, c.maxDepth);
+        else
+            tool->ContactFilter().ClearDepth();
         EXPECT_TRUE(tool->ContactFilter().useLayerMask);
         int done = 0;
         engine::EventToken t = tool->onDone.AddListener([&] { ++done; });
