@@ -5,6 +5,7 @@
 // FixedUpdate / LateUpdate while active and enabled, OnDisable at every change away from active
 // and enabled, OnDestroy at the destruction sweep (only for components that had Awake).
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     virtual const char* TypeName() const { return "Component"; }
     // Editor-set fields and methods callable from persistent event calls.
     virtual void Fields(FieldVisitor& v) {}
+    // Checks of field values that their kinds cannot express (a count that must be positive):
+    // each (field, what is wrong) appended is reported by the checking loader as a "bad value"
+    // fault of the component.
+    virtual void CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const {}
 
     Node& GetNode() const { return *_node; }
     Node* NodePtr() const { return _node; }

@@ -640,7 +640,12 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
             Fault(ctx, &node, c->TypeName(), "", std::string("bad component: its Fields threw: ") + ex.what());
             continue;
         }
-        if (_check) v.CheckUnknown(kReserved);
+        if (_check) {
+            v.CheckUnknown(kReserved);
+            std::vector<std::pair<std::string, std::string>> problems;
+            c->CheckFields(problems);
+            for (auto& [field, what] : problems) Fault(ctx, &node, c->TypeName(), field, "bad value: " + what);
+        }
     }
     if (_check) CheckNames(node, ctx);
     _names.clear();

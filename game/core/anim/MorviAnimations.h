@@ -1,0 +1,38 @@
+#pragma once
+// MorviAnimations: after _delay seconds of real time (a slowed or stopped game clock does not
+// stretch it), plays a sequence of animations on the level character, the last one looped when
+// _isEndedWithIdle. Only the first animation of the sequence is watched: OnComplete is raised when
+// it completes, and its "sound" events play the sounds of _sounds from the front (no vibration).
+// Destroying the component before the delay has passed cancels the sequence.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/EventList.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "game/shell/MorviSound.h"
+
+class MorviAnimations : public engine::Component {
+    ENGINE_COMPONENT(MorviAnimations, "MorviAnimations")
+public:
+    static constexpr const char* kSoundEvent = "sound";
+
+    engine::EventList<> OnComplete;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void OnDestroy() override;
+
+    void Play();
+
+private:
+    void PlaySequence();
+
+    std::vector<engine::AnimationName> _animationNames;
+    std::vector<engine::Ref<MorviSound>> _sounds;
+    bool _isEndedWithIdle = false;
+    float _delay = 0;
+    float _mixDuration = 0.2f;
+    engine::TweenHandle delayTween;
+};

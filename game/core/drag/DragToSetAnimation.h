@@ -1,0 +1,30 @@
+#pragma once
+// DragToSetAnimation: while its drag item is held, the level character (MorviAnimation::Character)
+// plays _animation (looped when _loop); at the drop it returns to the animation, and loop flag,
+// that was current at the pick-up. When the pick-up found no animation on track 0, the drop
+// leaves the character's animation as it is.
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/drag/DragItemCallbacks.h"
+
+class DragToSetAnimation : public engine::Component {
+    ENGINE_COMPONENT(DragToSetAnimation, "DragToSetAnimation")
+public:
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnPickup();
+    void OnDrop();
+
+    MorviTransform::BaseItem::DragItemCallbacks* _draggable = nullptr;
+    engine::Ref<engine::Component> _draggableComponent;
+    engine::AnimationName _animation;
+    bool _loop = false;
+    std::pair<std::string, bool> _lastAnimation{"", false};
+};
