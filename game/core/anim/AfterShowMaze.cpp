@@ -1,8 +1,8 @@
 #include "game/core/anim/AfterShowMaze.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/FrameWaitHelpers.h"
-#include "game/shell/VibrationManager.h"
+#include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(AfterShowMaze)
 

@@ -1,8 +1,8 @@
 #include "game/core/anim/MorviAnimation.h"
 
-#include "engine/core/StaticReset.h"
+#include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/AnimationHelper.h"
+#include "game/core/anim/AnimationHelper.h"
 
 ENGINE_REGISTER_COMPONENT(MorviAnimation)
 

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class MorviAnimation : public engine::Component {
     ENGINE_COMPONENT(MorviAnimation, "MorviAnimation")

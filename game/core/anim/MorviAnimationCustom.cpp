@@ -1,8 +1,8 @@
 #include "game/core/anim/MorviAnimationCustom.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/core/AnimationHelper.h"
-#include "game/shell/VibrationManager.h"
+#include "game/core/anim/AnimationHelper.h"
+#include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(MorviAnimationCustom)
 

@@ -9,8 +9,8 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Ref.h"
-#include "game/shell/MorviSound.h"
+#include "engine/base/Ref.h"
+#include "game/shell/audio/MorviSound.h"
 
 class MorviAnimationCustom : public engine::Component {
     ENGINE_COMPONENT(MorviAnimationCustom, "MorviAnimationCustom")

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "game/core/anim/MorviAnimation.h"
-#include "game/shell/MorviSound.h"
+#include "game/shell/audio/MorviSound.h"
 
 class MorviAnimationWithSound : public MorviAnimation {
     ENGINE_COMPONENT(MorviAnimationWithSound, "MorviAnimationWithSound")

@@ -1,7 +1,7 @@
 #include "game/core/anim/MorviAnimations.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/core/AnimationHelper.h"
+#include "game/core/anim/AnimationHelper.h"
 #include "game/core/anim/MorviAnimation.h"
 
 ENGINE_REGISTER_COMPONENT(MorviAnimations)

@@ -10,9 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/MorviSound.h"
+#include "game/shell/audio/MorviSound.h"
 
 class MorviAnimations : public engine::Component {
     ENGINE_COMPONENT(MorviAnimations, "MorviAnimations")

@@ -1,13 +1,13 @@
 #include "game/core/companion/CharacterController.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/FinishScreen.h"
-#include "game/shell/FrameWaitHelpers.h"
-#include "game/shell/UIManager.h"
-#include "game/shell/VibrationManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/ui/UIManager.h"
+#include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(CharacterController)
 

@@ -13,11 +13,11 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/core/Maze.h"
+#include "game/core/maze/Maze.h"
 #include "game/core/companion/MorviLevelController.h"
-#include "game/shell/MorviSound.h"
+#include "game/shell/audio/MorviSound.h"
 
 class CharacterController : public engine::Component {
     ENGINE_COMPONENT(CharacterController, "CharacterController")

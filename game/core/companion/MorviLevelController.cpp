@@ -1,14 +1,14 @@
 #include "game/core/companion/MorviLevelController.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "game/core/anim/MorviAnimation.h"
-#include "game/shell/AudioManager.h"
-#include "game/shell/FinishScreen.h"
-#include "game/shell/FrameWaitHelpers.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace MorviLevel::Olmer {
 

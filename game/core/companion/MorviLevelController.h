@@ -16,10 +16,10 @@
 // ShowScreenFinish: OnShowScrenFinish, then the finish screen adopts the whole level at 0.8.
 
 #include "engine/core/EventList.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/core/LevelController.h"
-#include "game/core/Maze.h"
+#include "game/core/steps/LevelController.h"
+#include "game/core/maze/Maze.h"
 
 namespace MorviLevel::Olmer {
 

@@ -1,7 +1,7 @@
 #include "game/core/companion/MorviStep.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/core/AnimationHelper.h"
+#include "game/core/anim/AnimationHelper.h"
 
 ENGINE_REGISTER_COMPONENT(MorviStep)
 

@@ -5,7 +5,7 @@
 // hasZoomTransition off, the step neither zooms in on the tap nor zooms out when it starts.
 
 #include "engine/core/EventList.h"
-#include "game/core/StepController.h"
+#include "game/core/steps/StepController.h"
 
 class MorviStep : public MorviTransform::StepController {
     ENGINE_COMPONENT(MorviStep, "MorviStep")

@@ -1,6 +1,6 @@
 #include "game/core/companion/MorviStepCustom.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 

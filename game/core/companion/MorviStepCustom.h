@@ -5,8 +5,8 @@
 // character by 100, over 0.4 s; the zoom-out is the base one.
 
 #include "engine/core/Node.h"
-#include "engine/core/Ref.h"
-#include "game/core/StepController.h"
+#include "engine/base/Ref.h"
+#include "game/core/steps/StepController.h"
 
 class MorviStepCustom : public MorviTransform::StepController {
     ENGINE_COMPONENT(MorviStepCustom, "MorviStepCustom")

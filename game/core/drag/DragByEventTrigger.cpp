@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace RyxDrag {
 

@@ -6,7 +6,7 @@
 // when it wakes.
 
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 
 namespace MorviTransform::BaseItem {
 

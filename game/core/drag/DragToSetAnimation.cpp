@@ -1,9 +1,9 @@
 #include "game/core/drag/DragToSetAnimation.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/AnimationHelper.h"
+#include "game/core/anim/AnimationHelper.h"
 #include "game/core/anim/MorviAnimation.h"
 
 ENGINE_REGISTER_COMPONENT(DragToSetAnimation)

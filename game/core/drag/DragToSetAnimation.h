@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "game/core/drag/DragItemCallbacks.h"
 
 class DragToSetAnimation : public engine::Component {

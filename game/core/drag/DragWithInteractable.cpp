@@ -1,9 +1,9 @@
 #include "game/core/drag/DragWithInteractable.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/ItemHelper.h"
+#include "game/core/drag/ItemHelper.h"
 
 ENGINE_REGISTER_COMPONENT(DragWithInteractable)
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "game/core/drag/DragItemCallbacks.h"
 
 class DragWithInteractable : public engine::Component {

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 
 namespace RyxDrag {
 

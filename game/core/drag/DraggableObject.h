@@ -30,9 +30,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Math.h"
+#include "engine/base/Math.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"

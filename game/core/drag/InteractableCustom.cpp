@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Input.h"
-#include "game/core/ItemHelper.h"
+#include "engine/input/Input.h"
+#include "game/core/drag/ItemHelper.h"
 
 ENGINE_REGISTER_COMPONENT(InteractableCustom)
 

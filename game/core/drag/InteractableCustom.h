@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 class InteractableCustom : public engine::Component {
     ENGINE_COMPONENT(InteractableCustom, "InteractableCustom")

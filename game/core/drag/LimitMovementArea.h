@@ -6,7 +6,7 @@
 // in use.
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "game/core/drag/LimitObjectHolder.h"
 
 namespace RyxLimit {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace RyxLimit {
 

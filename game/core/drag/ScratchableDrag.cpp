@@ -1,6 +1,6 @@
 #include "game/core/drag/ScratchableDrag.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/time/Time.h"
 #include "game/core/drag/DragToSetAnimation.h"

@@ -16,10 +16,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "game/core/drag/DragItemCallbacks.h"
-#include "game/shell/MorviSound.h"
+#include "game/shell/audio/MorviSound.h"
 
 class ScratchableDrag : public engine::Component {
     ENGINE_COMPONENT(ScratchableDrag, "ScratchableDrag")

@@ -23,7 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/fx/UILineRenderer.h"
 #include "engine/task/Task.h"
 

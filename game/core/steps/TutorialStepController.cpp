@@ -1,7 +1,7 @@
 #include "game/core/steps/TutorialStepController.h"
 
 #include "engine/tween/Tween.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/framework/FrameWaitHelpers.h"
 
 namespace RyxCommon {
 

@@ -14,9 +14,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/core/StepController.h"
+#include "game/core/steps/StepController.h"
 
 namespace RyxCommon {
 

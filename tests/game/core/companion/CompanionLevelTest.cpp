@@ -9,18 +9,18 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/Input.h"
-#include "game/core/ItemHelper.h"
-#include "game/core/SpineHelper.h"
+#include "engine/input/Input.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/core/anim/SpineHelper.h"
 #include "game/core/anim/MorviAnimation.h"
 #include "game/core/companion/CharacterController.h"
 #include "game/core/companion/MorviLevelController.h"
 #include "game/core/companion/MorviStep.h"
 #include "game/core/companion/MorviStepCustom.h"
 #include "game/core/drag/DragByInterface.h"
-#include "game/shell/AudioManager.h"
+#include "game/shell/audio/AudioManager.h"
 #include "tests/game/core/LevelEnv.h"
 
 using Spine = SpineHelper::SpineHelper;

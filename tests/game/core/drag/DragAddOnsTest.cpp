@@ -11,7 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Input.h"
+#include "engine/input/Input.h"
 #include "game/core/anim/MorviAnimation.h"
 #include "game/core/drag/DragItemCallbacks.h"
 #include "game/core/drag/DragToSetAnimation.h"

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/UILineRenderer.h"
-#include "game/core/ItemHelper.h"
-#include "game/core/LastStepController.h"
-#include "game/core/SpineHelper.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/core/steps/LastStepController.h"
+#include "game/core/anim/SpineHelper.h"
 #include "game/core/drag/DragByInterface.h"
 #include "game/core/lines/LineHandler.h"
 #include "game/core/steps/TutorialStepController.h"
-#include "game/shell/FrameWaitHelpers.h"
+#include "game/framework/FrameWaitHelpers.h"
 #include "tests/game/core/LevelEnv.h"
 
 using Spine = SpineHelper::SpineHelper;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Templates.h"
 #include "engine/fx/UILineRenderer.h"
 #include "game/core/lines/CubicLineHandler.h"

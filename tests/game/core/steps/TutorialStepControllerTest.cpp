@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/steps/TutorialStepController.h"
 #include "tests/game/core/CoreScene.h"
