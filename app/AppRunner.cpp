@@ -22,6 +22,7 @@
 #include "engine/ui/InputScript.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
+#include "platform/sdk/Sdk.h"
 
 namespace app {
 
@@ -75,6 +76,11 @@ bool AppRunner::Boot(bool window) {
     device.offline = _o.offline;
     device.hostClock = window;
     platform::Device::Configure(device);
+    platform::SdkConfig sdk;
+    sdk.scenarioPath = ScenarioPath();
+    sdk.analyticsFile = (std::filesystem::path(platform::Device::StandIns().app.DataDir()) / "analytics.jsonl").string();
+    sdk.interactive = window;
+    platform::Sdk::Configure(sdk);
     platform::DeviceKeys::Bind();
     BindDebugKeys();
     BootGame(_o);
@@ -254,9 +260,20 @@ int AppRunner::RunWindow() {
     return shot ? 0 : 1;
 }
 
+std::string AppRunner::ScenarioPath() const {
+    if (!_o.adsScenario.empty()) return _o.adsScenario;
+    std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
+    return dir + "/ad-scenario.json";
+}
+
 int AppRunner::RunValidate() {
     std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
     int faults = engine::RunValidator(dir, std::cout);
+    // The ad scenario the stand-ins follow is content too.
+    std::vector<std::string> scenario;
+    platform::AdScenario::Load(ScenarioPath(), scenario);
+    for (const auto& e : scenario) std::cout << e << "\n";
+    faults += static_cast<int>(scenario.size());
     return faults == 0 ? 0 : 1;
 }
 

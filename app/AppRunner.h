@@ -3,6 +3,7 @@
 // input script and a final screenshot), the validator or the template dump.
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "engine/ui/DrawList.h"
@@ -23,6 +24,8 @@ private:
     int RunValidate();
     int RunDumpTemplate();
     bool Boot(bool window);
+    // --ads FILE, else the assets folder's ad-scenario.json.
+    std::string ScenarioPath() const;
     void BindDebugKeys();
     void UnbindDebugKeys();
     // Debug overlay and device notices over the game's own draw list.

@@ -166,6 +166,8 @@ TEST_F(AdServicesTest, RemoteValuesComeFromTheCache) {
     engine::Destroy(remote->NodePtr());
     auto* fresh = scene->CreateRoot("RemoteConfigControl2")->AddComponent<RemoteConfigControl>();
     EXPECT_EQ(RemoteConfigControl::instance.Get(), fresh);
+    EXPECT_EQ(fresh->native_ads_on_off, 1) << "the cache is read when the remote set-up starts, not on wake";
+    fresh->LoadData();
     EXPECT_EQ(fresh->native_ads_on_off, 0);
     EXPECT_EQ(fresh->aoa_format, 2);
     EXPECT_EQ(fresh->ads_interval, 25) << "absent from the cache: the default";
