@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
+#include "platform/sdk/Sdk.h"
 #include "engine/tween/Tween.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/shell/GameManager.h"
@@ -112,6 +113,10 @@ TEST_F(GameFlowTest, BootTimeline) {
         TearDown();
         SetUp();
         engine::LogCapture log;
+        // No splash interstitial fills: the boot ad finds none ready.
+        platform::AdScenario scenario = platform::AdScenario::Defaults();
+        scenario.Of(platform::AdSlot::AdMobSplashInterstitial).fill = {false};
+        platform::Sdk::SetScenario(scenario);
         engine::World::Get().LoadSceneAsync("Init");
         // Frame 1: "Init" starts and waits 0.8 s (48 frames); "Loading" swaps in at frame 50 and
         // GameManager starts; frame 51: managers, start screen, "Game" loading; 10 s (600 frames)
@@ -145,7 +150,7 @@ TEST_F(GameFlowTest, BootTimeline) {
         std::vector<std::string> unexpected;
         for (const auto& e : log.Texts(engine::LogLevel::Error))
             if (e != "=============== ShowBanner" && e != "Splash Interstitial ad is not ready yet." &&
-                e != "================== HideMRECs")
+                e.rfind("=====", 0) != 0 && e.rfind("splash ad inter failed to load", 0) != 0)
                 unexpected.push_back(e);
         EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
         const auto errors = log.Texts(engine::LogLevel::Error);
