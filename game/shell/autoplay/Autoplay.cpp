@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/services/AdProgressLog.h"
 #include "game/shell/ConfigManager.h"
 #include "game/shell/LevelConfigCollection.h"
 #include "game/shell/LevelKey.h"
@@ -76,7 +77,7 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
 
 }  // namespace
 
-bool Autoplay::IsGameDebugLine(const std::string& text) { return text.rfind("====", 0) == 0; }
+bool Autoplay::IsGameDebugLine(const std::string& text) { return IsAdProgressLine(text); }
 
 bool Autoplay::WaitForLobby(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
