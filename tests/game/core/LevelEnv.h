@@ -23,6 +23,7 @@
 #include "game/shell/UIScreenLevelSelection.h"
 #include "game/shell/UIScreenTools.h"
 #include "tests/game/core/CoreScene.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
 
 namespace coretest {
@@ -46,6 +47,7 @@ protected:
     // lists only levels whose templates exist); false when the lobby did not show in time.
     bool BootToLobby(const std::string& templateText) {
         engine::Templates::Register(kTemplate, templateText, "core test level");
+        support::UseAdDebugSwitch();
         engine::World::Get().LoadSceneAsync("Init");
         return harness->StepUntil(
             [] {

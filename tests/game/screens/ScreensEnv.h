@@ -34,6 +34,7 @@
 #include "game/shell/UIManager.h"
 #include "game/shell/UIScreenLevelSelection.h"
 #include "platform/device/Device.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
 
 namespace screenstest {
@@ -137,6 +138,7 @@ protected:
 
     // Boots from "Init" until the lobby shows. False when it did not within the frames.
     bool Boot(int maxFrames = 900) {
+        support::UseAdDebugSwitch();
         engine::World::Get().LoadSceneAsync("Init");
         return h->StepUntil([] { return LobbyShowing(); }, maxFrames);
     }

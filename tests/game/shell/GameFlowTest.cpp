@@ -12,6 +12,7 @@
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
 #include "platform/sdk/Sdk.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "engine/tween/Tween.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/shell/GameManager.h"
@@ -88,6 +89,7 @@ public:
     }
     // Boots from "Init" and steps until the lobby shows; returns the frame it showed in.
     int BootToLobby(int maxFrames = 800) {
+        support::UseAdDebugSwitch();
         engine::World::Get().LoadSceneAsync("Init");
         for (int i = 0; i < maxFrames; ++i) {
             Step();
@@ -117,6 +119,7 @@ TEST_F(GameFlowTest, BootTimeline) {
         platform::AdScenario scenario = platform::AdScenario::Defaults();
         scenario.Of(platform::AdSlot::AdMobSplashInterstitial).fill = {false};
         platform::Sdk::SetScenario(scenario);
+        support::UseAdDebugSwitch();
         engine::World::Get().LoadSceneAsync("Init");
         // Frame 1: "Init" starts and waits 0.8 s (48 frames); "Loading" swaps in at frame 50 and
         // GameManager starts; frame 51: managers, start screen, "Game" loading; 10 s (600 frames)
@@ -311,6 +314,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
           "Purple", "UFO",       "Tree",  "Robot", "Pink",  "Hat",      "White",  "Brown", "Grimace",
           "Amanda", "Cameraman", "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep"})
         engine::Templates::Register(std::string("levels/") + name, level, "TestLevel.json");
+    support::UseAdDebugSwitch();
     engine::World::Get().LoadSceneAsync("Init");
     ASSERT_TRUE(h.StepUntil([] { return LobbyShowing(); }, 800));
     UIScreenLevelSelection* lobby = Lobby();
