@@ -149,3 +149,9 @@ void RemoteConfigControl::RefrectProperties() {
     SaveData();
     isDataFetched = true;
 }
+
+int RemoteConfigControl::ValueOf(const std::string& key) const {
+    for (const Key& k : kTable)
+        if (key == k.name) return k.number ? this->*k.number : (this->*k.flag ? 1 : 0);
+    return 0;
+}

@@ -68,6 +68,8 @@ public:
     void FetchDataAsync();
     void FetchComplete(platform::FetchTaskStatus task);
     void RefrectProperties();
+    // A key's value as it is cached (switches as 1/0); 0 for a key that is none of the twelve.
+    int ValueOf(const std::string& key) const;
 
 private:
     // How a remote number is judged before it reaches its field.
