@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AdOverlay.h"
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -168,6 +169,7 @@ bool AppRunner::WriteScreenshot() {
     if (_o.screenshot.empty()) return true;
     engine::render::SoftwareRenderer sw(540, 960);
     engine::DrawList list = engine::render::BuildFrameDrawList();
+    AppendAdOverlay(list);
     AppendOverlay(list, 0);
     sw.Render(list);
     if (!sw.SavePng(_o.screenshot)) {
@@ -244,9 +246,11 @@ int AppRunner::RunWindow() {
         last = now;
         double stepDt = std::min(dt, 1.0 / 20.0);
         int steps = _fastForward ? 4 : 1;
+        RouteInputToAd();
         for (int i = 0; i < steps && !world.QuitRequested(); ++i) world.Frame(stepDt);
         ++ran;
         engine::DrawList list = engine::render::BuildFrameDrawList();
+        AppendAdOverlay(list);
         AppendOverlay(list, dt);
         window->Present(list);
         // The frame cap: the game's target frame rate (Application), 60 by default.
