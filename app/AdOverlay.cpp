@@ -54,7 +54,8 @@ void RouteInputToAd() {
             engine::InputQueue::Push(e);  // keys still reach the debug hooks
             continue;
         }
-        if (e.type == engine::InputEvent::Type::PointerUp && AdCloseButton::Contains(e.position.x, e.position.y))
+        if (e.type == engine::InputEvent::Type::PointerUp &&
+            AdCloseButton::Contains(e.position.x, e.position.y))
             platform::Sdk::PressClose();
     }
 }
@@ -90,7 +91,8 @@ void AppendAdOverlay(engine::DrawList& list) {
         Label(list, "Reward in " + std::to_string(seconds) + " s", 0, 800, kCanvasW, 150, 50);
         return;
     }
-    Quad(list, AdCloseButton::kX, AdCloseButton::kY, AdCloseButton::kW, AdCloseButton::kH, {0.8f, 0.2f, 0.2f, 1});
+    Quad(list, AdCloseButton::kX, AdCloseButton::kY, AdCloseButton::kW, AdCloseButton::kH,
+         {0.8f, 0.2f, 0.2f, 1});
     Label(list, "X", AdCloseButton::kX, AdCloseButton::kY, AdCloseButton::kW, AdCloseButton::kH, 80);
 }
 

@@ -14,15 +14,15 @@
 #include "platform/sdk/AttributionService.h"
 
 struct AdImpressionRecord {
-    std::string adPlatform;          // AdMob: the mediation adapter class name; MAX: "AppLovin"
-    std::string adSource;            // AdMob: the loaded adapter's ad source name; MAX: the network
+    std::string adPlatform;  // AdMob: the mediation adapter class name; MAX: "AppLovin"
+    std::string adSource;    // AdMob: the loaded adapter's ad source name; MAX: the network
     std::string adUnitName;
     std::string adFormat;
-    double value = 0;                // in `currency`
+    double value = 0;  // in `currency`
     std::string currency;
-    std::string monetizationNetwork; // AdMob: the same ad's ad source name; MAX: "AppLovin"
+    std::string monetizationNetwork;  // AdMob: the same ad's ad source name; MAX: "AppLovin"
     platform::MediationNetwork mediationNetwork = platform::MediationNetwork::GoogleAdMob;
-    std::string attributionPlatform; // "ad_platform" in the attribution map (MAX: "appLovin")
+    std::string attributionPlatform;  // "ad_platform" in the attribution map (MAX: "appLovin")
 
     // The revenue of an AdMob paid event: micros / 1,000,000.
     static double FromMicros(long long micros) { return static_cast<double>(micros) / 1'000'000.0; }

@@ -7,7 +7,9 @@
 #include "engine/task/Task.h"
 
 // Seconds before the next load after n consecutive failures: 2^min(6, n) (2, 4, ... 64, 64).
-inline double AdRetryDelay(int n) { return std::pow(2.0, std::min(6, std::max(n, 0))); }
+inline double AdRetryDelay(int n) {
+    return std::pow(2.0, std::min(6, std::max(n, 0)));
+}
 
 // Calls self->method() after `seconds` of scaled game time (standing still at time scale 0); dies
 // with `self`. Start it with engine::StartTask(self, CallAfter(self, &T::Method, seconds)).

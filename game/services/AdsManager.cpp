@@ -35,8 +35,12 @@ static engine::StaticResetRegistrar resetAds([] {
 });
 
 namespace {
-platform::MaxService& Max() { return platform::Sdk::Max(); }
-void AppsFlyer(const char* name) { platform::Sdk::Attribution().SendEvent(name, {}); }
+platform::MaxService& Max() {
+    return platform::Sdk::Max();
+}
+void AppsFlyer(const char* name) {
+    platform::Sdk::Attribution().SendEvent(name, {});
+}
 void RunAndClear(std::function<void()>& slot) {
     std::function<void()> fn = std::move(slot);
     slot = nullptr;
@@ -93,11 +97,14 @@ void AdsManager::InitializeInterstitialAds() {
     e.OnAdLoadFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error& error) {
         engine::Log::Error("Interstitial failed to load with error code: " + std::to_string(error.Code));
         ++self.interstitialRetryAttempt;
-        engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadInterstitial, AdRetryDelay(self.interstitialRetryAttempt)));
+        engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadInterstitial,
+                                           AdRetryDelay(self.interstitialRetryAttempt)));
         self.LogAdEvent("inter_ad", "InterstitialAdLoadFailedEvent", "");
     });
-    e.OnAdDisplayed = OnMainThread(this, [](AdsManager&, const std::string&, const Info&) { AppsFlyer("af_inters_displayed"); });
-    e.OnAdDisplayFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error& error, const Info&) {
+    e.OnAdDisplayed = OnMainThread(
+        this, [](AdsManager&, const std::string&, const Info&) { AppsFlyer("af_inters_displayed"); });
+    e.OnAdDisplayFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error& error,
+                                                const Info&) {
         engine::Log::Error("Interstitial failed to display with error code: " + std::to_string(error.Code));
         self.OnInterstitialFinished(true);
     });
@@ -105,8 +112,10 @@ void AdsManager::InitializeInterstitialAds() {
         self.LogAdEvent("inter_ad", "InterstitialAdClickEvent", "");
         self.LogAdEvent("inter_ad", "InterstitialAdClickEvent_" + forceAdsPosition, "");
     });
-    e.OnAdHidden = OnMainThread(this, [](AdsManager& self, const std::string&, const Info&) { self.OnInterstitialFinished(false); });
-    e.OnAdRevenuePaid = OnMainThread(this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
+    e.OnAdHidden = OnMainThread(
+        this, [](AdsManager& self, const std::string&, const Info&) { self.OnInterstitialFinished(false); });
+    e.OnAdRevenuePaid = OnMainThread(
+        this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
     Max().SetInterstitialEvents(std::move(e));
     LoadInterstitial();
 }
@@ -116,7 +125,8 @@ void AdsManager::LoadInterstitial() {
     if (!Max().IsInitialized()) {
         ++interstitialRetryAttempt;
         engine::Log::Info("ReLoad Full Ads - Max Not Ready");
-        engine::StartTask(this, CallAfter(this, &AdsManager::LoadInterstitial, AdRetryDelay(interstitialRetryAttempt)));
+        engine::StartTask(
+            this, CallAfter(this, &AdsManager::LoadInterstitial, AdRetryDelay(interstitialRetryAttempt)));
         return;
     }
     engine::Log::Info("Load Full Ads - Max Ready");
@@ -190,7 +200,8 @@ void AdsManager::InitializeRewardedAds() {
     });
     e.OnAdLoadFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error&) {
         ++self.rewardedRetryAttempt;
-        engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadRewardedAd, AdRetryDelay(self.rewardedRetryAttempt)));
+        engine::StartTask(
+            &self, CallAfter(&self, &AdsManager::LoadRewardedAd, AdRetryDelay(self.rewardedRetryAttempt)));
         self.LogAdEvent("reward_ad", "RewardedVideoAdLoadFailedEvent", "");
     });
     e.OnAdDisplayed = OnMainThread(this, [](AdsManager& self, const std::string&, const Info&) {
@@ -198,24 +209,27 @@ void AdsManager::InitializeRewardedAds() {
         engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadRewardedAd, 0.5));
         self.LogAdEvent("reward_ad", "RewardedVideoAdDisplayedEvent", "");
     });
-    e.OnAdDisplayFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error&, const Info&) {
-        self._rewardShowing = false;
-        actionRewarded = nullptr;  // no video, no reward: the request is over
-        engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadRewardedAd, 0.5));
-        self.LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", "");
-    });
-    e.OnAdClicked = OnMainThread(this, [](AdsManager&, const std::string&, const Info&) { engine::Log::Info("Rewarded ad clicked"); });
-    e.OnAdReceivedReward = OnMainThread(this, [](AdsManager& self, const std::string&, const platform::MaxReward&, const Info&) {
-        if (actionRewarded) {
-            std::function<void()> action = std::move(actionRewarded);
-            actionRewarded = nullptr;
-            engine::StartTask(&self, self.RewardAfterWait(std::move(action)));
-        }
-        self.doneAdsInterval = false;
-        self.WaitEndAdsInterval();
-        self.LogAdEvent("reward_ad", "RewardedVideoAdRewardedEvent", "");
-        self.LogAdEvent("reward_ad", "RewardedVideoAdRewardedEvent_" + rewardAdsPosition, "");
-    });
+    e.OnAdDisplayFailed =
+        OnMainThread(this, [](AdsManager& self, const std::string&, const Error&, const Info&) {
+            self._rewardShowing = false;
+            actionRewarded = nullptr;  // no video, no reward: the request is over
+            engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadRewardedAd, 0.5));
+            self.LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", "");
+        });
+    e.OnAdClicked = OnMainThread(
+        this, [](AdsManager&, const std::string&, const Info&) { engine::Log::Info("Rewarded ad clicked"); });
+    e.OnAdReceivedReward =
+        OnMainThread(this, [](AdsManager& self, const std::string&, const platform::MaxReward&, const Info&) {
+            if (actionRewarded) {
+                std::function<void()> action = std::move(actionRewarded);
+                actionRewarded = nullptr;
+                engine::StartTask(&self, self.RewardAfterWait(std::move(action)));
+            }
+            self.doneAdsInterval = false;
+            self.WaitEndAdsInterval();
+            self.LogAdEvent("reward_ad", "RewardedVideoAdRewardedEvent", "");
+            self.LogAdEvent("reward_ad", "RewardedVideoAdRewardedEvent_" + rewardAdsPosition, "");
+        });
     e.OnAdHidden = OnMainThread(this, [](AdsManager& self, const std::string&, const Info&) {
         self._rewardShowing = false;
         // Closed before the reward: the continuation is dropped, never run by a later close.
@@ -224,7 +238,8 @@ void AdsManager::InitializeRewardedAds() {
         AppOpenAdManager::ResumeFromAds = false;
         self.LogAdEvent("reward_ad", "RewardedVideoAdDismissedEvent", "");
     });
-    e.OnAdRevenuePaid = OnMainThread(this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
+    e.OnAdRevenuePaid = OnMainThread(
+        this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
     Max().SetRewardedEvents(std::move(e));
     engine::StartTask(this, CallAfter(this, &AdsManager::LoadRewardedAd, 0.3));
 }
@@ -235,10 +250,13 @@ engine::Task AdsManager::RewardAfterWait(std::function<void()> action) {
 }
 
 void AdsManager::LoadRewardedAd() {
-    if (Max().IsInitialized() && !Max().IsRewardedAdReady(RewardedAdUnitId)) Max().LoadRewardedAd(RewardedAdUnitId);
+    if (Max().IsInitialized() && !Max().IsRewardedAdReady(RewardedAdUnitId))
+        Max().LoadRewardedAd(RewardedAdUnitId);
 }
 
-bool AdsManager::IsRewardedReady() const { return !isDebug && Max().IsRewardedAdReady(RewardedAdUnitId); }
+bool AdsManager::IsRewardedReady() const {
+    return !isDebug && Max().IsRewardedAdReady(RewardedAdUnitId);
+}
 
 void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position) {
     if (isDebug) {
@@ -278,7 +296,9 @@ void AdsManager::SetDone() {
     engine::Prefs::Save();
 }
 
-bool AdsManager::IsDone() const { return engine::Prefs::HasKey("done_ads"); }
+bool AdsManager::IsDone() const {
+    return engine::Prefs::HasKey("done_ads");
+}
 
 engine::Task AdsManager::IntervalWait(double seconds) {
     co_await engine::WaitRealtime(this, seconds);
@@ -316,10 +336,12 @@ void AdsManager::InitializeBannerAds() {
     e.OnAdLoadFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error& error) {
         ++self.bannerRetryAttempt;
         engine::Log::Error("Banner failed to load with error code: " + std::to_string(error.Code));
-        engine::StartTask(&self, CallAfter(&self, &AdsManager::DelayInitBanner, AdRetryDelay(self.bannerRetryAttempt)));
+        engine::StartTask(
+            &self, CallAfter(&self, &AdsManager::DelayInitBanner, AdRetryDelay(self.bannerRetryAttempt)));
         self.LogAdEvent("banner_ad", "banner_load_fail", error.Message);
     });
-    e.OnAdRevenuePaid = OnMainThread(this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
+    e.OnAdRevenuePaid = OnMainThread(
+        this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
     Max().SetBannerEvents(std::move(e));
     engine::StartTask(this, CallAfter(this, &AdsManager::DelayInitBanner, 0.5));
 }
@@ -330,8 +352,10 @@ void AdsManager::DelayInitBanner() {
     Max().SetBannerBackgroundColor(BannerAdUnitId, 0x000000FFu);
     Max().SetBannerWidth(BannerAdUnitId, static_cast<float>(platform::Device::App().ScreenWidth()));
     // The SDK keeps a new banner hidden until it is shown; one asked for already is shown again.
-    if (_bannerShowing) Max().ShowBanner(BannerAdUnitId);
-    else Max().HideBanner(BannerAdUnitId);
+    if (_bannerShowing)
+        Max().ShowBanner(BannerAdUnitId);
+    else
+        Max().HideBanner(BannerAdUnitId);
 }
 
 void AdsManager::ShowBanner() {
@@ -347,8 +371,10 @@ void AdsManager::HideBanner() {
 }
 
 void AdsManager::ToggleBannerVisibility() {
-    if (isBannerShowing) HideBanner();
-    else ShowBanner();
+    if (isBannerShowing)
+        HideBanner();
+    else
+        ShowBanner();
     isBannerShowing = !isBannerShowing;
 }
 
@@ -368,10 +394,12 @@ void AdsManager::InitializeMRecAds() {
     });
     e.OnAdLoadFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error&) {
         ++self.mrecsRetryAttempt;
-        engine::StartTask(&self, CallAfter(&self, &AdsManager::DelayInitMrecs, AdRetryDelay(self.mrecsRetryAttempt)));
+        engine::StartTask(
+            &self, CallAfter(&self, &AdsManager::DelayInitMrecs, AdRetryDelay(self.mrecsRetryAttempt)));
     });
     e.OnAdClicked = [](const std::string&, const Info&) {};
-    e.OnAdRevenuePaid = OnMainThread(this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
+    e.OnAdRevenuePaid = OnMainThread(
+        this, [](AdsManager& self, const std::string&, const Info& info) { self.SendRevenue(info); });
     Max().SetMRecEvents(std::move(e));
     engine::Log::Error("InitializeMRecAds");
     engine::StartTask(this, CallAfter(this, &AdsManager::DelayInitMrecs, 1.0));
@@ -442,13 +470,20 @@ void AdsManager::HideMRECsAndShowBanner() {
 
 // ---------------------------------------------------------------- helpers
 
-void AdsManager::ShowMessage(const std::string& message) { platform::Device::Toast().Show(message); }
+void AdsManager::ShowMessage(const std::string& message) {
+    platform::Device::Toast().Show(message);
+}
 
-bool AdsManager::CheckInternet() const { return platform::Device::Network().HasInternet(); }
+bool AdsManager::CheckInternet() const {
+    return platform::Device::Network().HasInternet();
+}
 
-bool AdsManager::IsNoAds() const { return engine::Prefs::GetInt("Noads", 0) != 0; }
+bool AdsManager::IsNoAds() const {
+    return engine::Prefs::GetInt("Noads", 0) != 0;
+}
 
-void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement, const std::string& error) {
+void AdsManager::LogAdEvent(const std::string& evName, const std::string& placement,
+                            const std::string& error) {
     if (AnalyticsManager* a = AnalyticsManager::instance.Get()) a->LogAdsEvent(evName, placement, error);
 }
 

@@ -30,15 +30,18 @@ void AnalyticsManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void AnalyticsManager::LogTypedEvent(const std::string& name, const std::vector<platform::AnalyticsParameter>& parameters) {
+void AnalyticsManager::LogTypedEvent(const std::string& name,
+                                     const std::vector<platform::AnalyticsParameter>& parameters) {
     try {
         RecordedEvent recorded{name, {}, engine::Time::frameCount()};
         for (const auto& p : parameters)
             recorded.parameters.emplace_back(
                 p.name, std::visit(
                             [](const auto& v) -> std::string {
-                                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v;
-                                else return fmt::format("{}", v);
+                                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                                    return v;
+                                else
+                                    return fmt::format("{}", v);
                             },
                             p.value));
         _recorded.push_back(std::move(recorded));
@@ -94,7 +97,8 @@ void AnalyticsManager::LogSelectMode(const std::string& mode) {
 void AnalyticsManager::LogLevelStartEvent(const std::string& mode, int lvName) {
     Once(fmt::format("level_start_{0}_{1}", mode, lvName), [&] {
         engine::Log::Error("====LEVEL start:" + mode + std::to_string(lvName));
-        LogTypedEvent("level_" + mode + "_start", std::vector<platform::AnalyticsParameter>{{"level", std::int64_t{lvName}}});
+        LogTypedEvent("level_" + mode + "_start",
+                      std::vector<platform::AnalyticsParameter>{{"level", std::int64_t{lvName}}});
     });
 }
 
@@ -102,13 +106,14 @@ void AnalyticsManager::LogLevelCompletedEvent(const std::string& mode, int lvNam
     Once(fmt::format("level_{0}_{1}", mode, lvName), [&] {
         engine::Log::Error("====LEVEL completed:" + mode + std::to_string(lvName));
         LogTypedEvent("level_" + mode + "_completed",
-                 std::vector<platform::AnalyticsParameter>{{"level", std::int64_t{lvName}}});
+                      std::vector<platform::AnalyticsParameter>{{"level", std::int64_t{lvName}}});
     });
 }
 
 void AnalyticsManager::LogLevelFailEvent(const std::string& mode, int levelIndex) {
     engine::Log::Error("====LEVEL failed:" + mode + std::to_string(levelIndex));
-    LogTypedEvent("level_" + mode + "_failed", std::vector<platform::AnalyticsParameter>{{"level", std::int64_t{levelIndex}}});
+    LogTypedEvent("level_" + mode + "_failed",
+                  std::vector<platform::AnalyticsParameter>{{"level", std::int64_t{levelIndex}}});
 }
 
 void AnalyticsManager::LogModeUnlockEvent(const std::string& modeName) {

@@ -38,7 +38,8 @@ public:
     void LogAdsEvent(const std::string& eventName, const std::string& placement, const std::string& error);
 
     // Present for the designers' tools; the game itself does not send these.
-    void LogEventInGame(const std::string& eventName, const std::string& modeName, const std::string& selectValue);
+    void LogEventInGame(const std::string& eventName, const std::string& modeName,
+                        const std::string& selectValue);
     void LogSelectMode(const std::string& mode);
     void LogLevelStartEvent(const std::string& mode, int lvName);
     void LogLevelCompletedEvent(const std::string& mode, int lvName);

@@ -26,7 +26,9 @@ void FirebaseManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
-void FirebaseManager::Start() { engine::StartTask(this, CheckDependencies()); }
+void FirebaseManager::Start() {
+    engine::StartTask(this, CheckDependencies());
+}
 
 engine::Task FirebaseManager::CheckDependencies() {
     while (!isInitialized && time < maxTime) {
@@ -42,7 +44,8 @@ void FirebaseManager::OnDependencyResult(platform::DependencyStatus status) {
     if (isInitialized) return;
     dependencyStatus = status;
     if (status != platform::DependencyStatus::Available) {
-        engine::Log::Error(std::string("Could not resolve all Firebase dependencies: ") + platform::ToString(status));
+        engine::Log::Error(std::string("Could not resolve all Firebase dependencies: ") +
+                           platform::ToString(status));
         return;
     }
     engine::Log::Info("Firebase is ready!");

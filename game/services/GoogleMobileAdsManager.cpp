@@ -58,7 +58,8 @@ struct KindInfo {
 KindInfo InfoOf(int kind) {
     static const KindInfo kInfos[] = {
         {AdSlot::AdMobInterstitial, "interstitial ad failed to load an ad with error : ", "INTER"},
-        {AdSlot::AdMobSplashInterstitial, "splash ad inter failed to load an ad with error : ", "SPLASH_AD_INTER"},
+        {AdSlot::AdMobSplashInterstitial,
+         "splash ad inter failed to load an ad with error : ", "SPLASH_AD_INTER"},
         {AdSlot::AdMobRewarded, "Rewarded ad failed to load an ad with error : ", "REWARD"},
     };
     return kInfos[kind];
@@ -107,8 +108,8 @@ void GMA::OnDestroy() {
 
 // ---------------------------------------------------------------- the entry
 
-void GMA::ShowAdUnit(std::function<void()> actionDone, const std::string& position, std::function<void(bool)> hasAd,
-                     bool ignore_ads_interval) {
+void GMA::ShowAdUnit(std::function<void()> actionDone, const std::string& position,
+                     std::function<void(bool)> hasAd, bool ignore_ads_interval) {
     auto done = Once(std::move(actionDone));
     auto noAd = [&] {
         if (hasAd) hasAd(false);
@@ -158,29 +159,40 @@ void GMA::InitialAds() {
     LoadRewardAd();
 }
 
-void GMA::LoadInterstitialAd() { Load(Kind::Inter); }
-void GMA::LoadSplashInterstitialAd() { Load(Kind::Splash); }
-void GMA::LoadRewardAd() { Load(Kind::Reward); }
+void GMA::LoadInterstitialAd() {
+    Load(Kind::Inter);
+}
+void GMA::LoadSplashInterstitialAd() {
+    Load(Kind::Splash);
+}
+void GMA::LoadRewardAd() {
+    Load(Kind::Reward);
+}
 
 void GMA::Load(Kind kind) {
-    std::shared_ptr<platform::FullScreenAd>& held =
-        kind == Kind::Inter ? interstitialAd : kind == Kind::Splash ? splashInterstitialAd : rewardedAd;
+    std::shared_ptr<platform::FullScreenAd>& held = kind == Kind::Inter    ? interstitialAd
+                                                    : kind == Kind::Splash ? splashInterstitialAd
+                                                                           : rewardedAd;
     if (kind == Kind::Reward && _rewardedShowing) return;  // reloaded when it closes
     if (held) {
         held->Destroy();
         held.reset();
     }
     const KindInfo info = InfoOf(static_cast<int>(kind));
-    std::string& unit = kind == Kind::Inter ? InterAdUnitId : kind == Kind::Splash ? SplashInterAdUnitId : RewardAdUnitId;
+    std::string& unit = kind == Kind::Inter    ? InterAdUnitId
+                        : kind == Kind::Splash ? SplashInterAdUnitId
+                                               : RewardAdUnitId;
     if (platform::Device::App().IsDevelopmentBuild()) unit = platform::AdMobTestUnitId(info.slot);
     platform::AdRequest request;
-    if (kind == Kind::Reward) engine::Log::Info("Load new rewarded ad");
-    else request.Keywords.push_back(kKeyword);
+    if (kind == Kind::Reward)
+        engine::Log::Info("Load new rewarded ad");
+    else
+        request.Keywords.push_back(kKeyword);
     platform::Sdk::AdMob().Load(
         info.slot, unit, request,
-        OnMainThread(this, [kind](GMA& self, std::shared_ptr<platform::FullScreenAd> ad, const platform::AdError* error) {
-            self.OnLoaded(kind, std::move(ad), error);
-        }));
+        OnMainThread(this,
+                     [kind](GMA& self, std::shared_ptr<platform::FullScreenAd> ad,
+                            const platform::AdError* error) { self.OnLoaded(kind, std::move(ad), error); }));
 }
 
 void GMA::OnLoaded(Kind kind, std::shared_ptr<platform::FullScreenAd> ad, const platform::AdError* error) {
@@ -199,7 +211,8 @@ void GMA::OnLoaded(Kind kind, std::shared_ptr<platform::FullScreenAd> ad, const 
     }
     retry = 0;
     if (kind == Kind::Reward) {
-        engine::Log::Info(fmt::format("Rewarded ad loaded with response : {0}", ad->GetResponseInfo().ToString()));
+        engine::Log::Info(
+            fmt::format("Rewarded ad loaded with response : {0}", ad->GetResponseInfo().ToString()));
         rewardedAd = ad;
         RegisterRewardEvents(ad);
         return;
@@ -230,7 +243,9 @@ void GMA::OnInterClosed(Kind kind) {
         WaitEndAdsInterval();
     }
     AppOpenAdManager::ResumeFromAds = false;
-    engine::StartTask(this, CallAfter(this, kind == Kind::Inter ? &GMA::LoadInterstitialAd : &GMA::LoadSplashInterstitialAd, 0.5));
+    engine::StartTask(
+        this, CallAfter(this, kind == Kind::Inter ? &GMA::LoadInterstitialAd : &GMA::LoadSplashInterstitialAd,
+                        0.5));
 }
 
 void GMA::RegisterRewardEvents(const std::shared_ptr<platform::FullScreenAd>& ad) {
@@ -281,7 +296,8 @@ void GMA::ShowAdInter(std::function<void()> action) {
 }
 
 void GMA::ShowAdInterAsAOA(std::function<void()> action) {
-    if (interstitialAd && interstitialAd->CanShowAd()) return ShowInterstitial(interstitialAd, std::move(action));
+    if (interstitialAd && interstitialAd->CanShowAd())
+        return ShowInterstitial(interstitialAd, std::move(action));
     engine::Log::Error("Interstitial ad is not ready yet.");
     if (action) action();
 }
@@ -307,14 +323,17 @@ void GMA::ShowRewardVideo(std::function<void()> doneAction) {
     engine::Log::Info("Showing rewarded ad.");
     AppOpenAdManager::ResumeFromAds = true;
     _rewardedShowing = true;
-    rewardedAd->Show(OnMainThread(this, [done = Once(std::move(doneAction))](GMA&, const platform::AdReward& reward) {
+    rewardedAd->Show(OnMainThread(this, [done = Once(std::move(doneAction))](
+                                            GMA&, const platform::AdReward& reward) {
         engine::Log::Info(fmt::format("Rewarded ad granted a reward: {0} {1}", reward.Amount, reward.Type));
         done();
     }));
 }
 
 void GMA::LogRewardResponseInfo() {
-    if (rewardedAd) engine::Log::Info(fmt::format("Rewarded ad respond info : {0}", rewardedAd->GetResponseInfo().ToString()));
+    if (rewardedAd)
+        engine::Log::Info(
+            fmt::format("Rewarded ad respond info : {0}", rewardedAd->GetResponseInfo().ToString()));
 }
 
 void GMA::LogAdEvent(const std::string& evName, const std::string& placement, const std::string& error) {
@@ -325,8 +344,10 @@ void GMA::LogAdEvent(const std::string& evName, const std::string& placement, co
 
 void GMA::ShowBanner() {
     isBannerShowing = true;
-    if (bannerViewAd) bannerViewAd->Show();
-    else LoadBannerAds();
+    if (bannerViewAd)
+        bannerViewAd->Show();
+    else
+        LoadBannerAds();
 }
 
 void GMA::HideBanner() {
@@ -351,7 +372,8 @@ void GMA::LoadBannerAds() {
 
 void GMA::CreateBannerView() {
     if (bannerViewAd) DestroyBanner();
-    if (platform::Device::App().IsDevelopmentBuild()) BannerAdUnitId = platform::AdMobTestUnitId(AdSlot::AdMobBanner);
+    if (platform::Device::App().IsDevelopmentBuild())
+        BannerAdUnitId = platform::AdMobTestUnitId(AdSlot::AdMobBanner);
     bannerViewAd = platform::Sdk::AdMob().CreateBanner(BannerAdUnitId);
     isBannerShowing = true;
     HideBanner();

@@ -22,7 +22,9 @@ auto OnMainThread(T* owner, F handler) {
             if (!o) return;
             std::apply([&](const auto&... a) { handler(*o, a...); }, saved);
         };
-        if (engine::Dispatcher::IsMainThread()) run();
-        else engine::Dispatcher::Post(std::move(run));
+        if (engine::Dispatcher::IsMainThread())
+            run();
+        else
+            engine::Dispatcher::Post(std::move(run));
     };
 }

@@ -41,8 +41,10 @@ const char* const R::kKeys[kKeyCount] = {
 
 void RemoteConfigControl::Fields(engine::FieldVisitor& v) {
     for (const Key& k : kTable) {
-        if (k.number) v.Field(k.name, this->*k.number);
-        else v.Field(k.name, this->*k.flag);
+        if (k.number)
+            v.Field(k.name, this->*k.number);
+        else
+            v.Field(k.name, this->*k.flag);
     }
 }
 
@@ -63,20 +65,24 @@ void RemoteConfigControl::OnDestroy() {
 void RemoteConfigControl::LoadData() {
     for (const Key& k : kTable) {
         const int v = engine::Prefs::GetInt(k.name, k.cacheDefault);
-        if (k.number) this->*k.number = v;
-        else this->*k.flag = v != 0;
+        if (k.number)
+            this->*k.number = v;
+        else
+            this->*k.flag = v != 0;
     }
 }
 
 void RemoteConfigControl::SaveData() {
-    for (const Key& k : kTable) engine::Prefs::SetInt(k.name, k.number ? this->*k.number : (this->*k.flag ? 1 : 0));
+    for (const Key& k : kTable)
+        engine::Prefs::SetInt(k.name, k.number ? this->*k.number : (this->*k.flag ? 1 : 0));
 }
 
 void RemoteConfigControl::InitializeFirebase() {
     LoadData();
     std::vector<platform::ConfigDefault> defaults;
     for (const Key& k : kTable)
-        defaults.emplace_back(k.name, k.number ? std::to_string(this->*k.number) : (this->*k.flag ? "true" : "false"));
+        defaults.emplace_back(
+            k.name, k.number ? std::to_string(this->*k.number) : (this->*k.flag ? "true" : "false"));
     platform::Sdk::RemoteConfig().SetDefaults(defaults);
     engine::Log::Info("RemoteConfig configured and ready!");
     isFirebaseInitialized = true;
@@ -86,35 +92,43 @@ void RemoteConfigControl::InitializeFirebase() {
 void RemoteConfigControl::FetchDataAsync() {
     engine::Log::Info("Fetching data...");
     platform::Sdk::RemoteConfig().Fetch(
-        0, OnMainThread(this, [](RemoteConfigControl& self, platform::FetchTaskStatus task) { self.FetchComplete(task); }));
+        0, OnMainThread(this, [](RemoteConfigControl& self, platform::FetchTaskStatus task) {
+            self.FetchComplete(task);
+        }));
 }
 
 void RemoteConfigControl::FetchComplete(platform::FetchTaskStatus task) {
     using platform::FetchTaskStatus;
-    if (task == FetchTaskStatus::Canceled) engine::Log::Info("Fetch canceled.");
-    else if (task == FetchTaskStatus::Faulted) engine::Log::Info("Fetch encountered an error.");
-    else engine::Log::Info("Fetch completed successfully!");
+    if (task == FetchTaskStatus::Canceled)
+        engine::Log::Info("Fetch canceled.");
+    else if (task == FetchTaskStatus::Faulted)
+        engine::Log::Info("Fetch encountered an error.");
+    else
+        engine::Log::Info("Fetch completed successfully!");
     const platform::ConfigInfo info = platform::Sdk::RemoteConfig().Info();
     auto fetchDone = [](RemoteConfigControl& self) {
         if (self.OnFetchDone) self.OnFetchDone();
     };
     switch (info.Status) {
-    case platform::LastFetchStatus::Success:
-        // The fetched values reach GetValue only when the activation has completed: read them then.
-        platform::Sdk::RemoteConfig().Activate(OnMainThread(this, [fetchDone](RemoteConfigControl& self, bool) {
-            engine::Log::Info(fmt::format("Remote data loaded and ready (last fetch time {0}).",
-                                          platform::Sdk::RemoteConfig().Info().FetchTime));
-            self.RefrectProperties();
-            fetchDone(self);
-        }));
-        return;
-    case platform::LastFetchStatus::Failure:
-        if (info.FailureReason == platform::FetchFailureReason::Throttled)
-            engine::Log::Info("Fetch throttled until " + info.ThrottledEndTime);
-        else
-            engine::Log::Info("Fetch failed for unknown reason");
-        break;
-    case platform::LastFetchStatus::Pending: engine::Log::Info("Latest Fetch call still pending."); break;
+        case platform::LastFetchStatus::Success:
+            // The fetched values reach GetValue only when the activation has completed: read them then.
+            platform::Sdk::RemoteConfig().Activate(
+                OnMainThread(this, [fetchDone](RemoteConfigControl& self, bool) {
+                    engine::Log::Info(fmt::format("Remote data loaded and ready (last fetch time {0}).",
+                                                  platform::Sdk::RemoteConfig().Info().FetchTime));
+                    self.RefrectProperties();
+                    fetchDone(self);
+                }));
+            return;
+        case platform::LastFetchStatus::Failure:
+            if (info.FailureReason == platform::FetchFailureReason::Throttled)
+                engine::Log::Info("Fetch throttled until " + info.ThrottledEndTime);
+            else
+                engine::Log::Info("Fetch failed for unknown reason");
+            break;
+        case platform::LastFetchStatus::Pending:
+            engine::Log::Info("Latest Fetch call still pending.");
+            break;
     }
     fetchDone(*this);
 }
@@ -136,7 +150,9 @@ void RemoteConfigControl::Store(RemoteConfigControl& self, const Key& k, const p
         return;
     }
     int n = static_cast<int>(std::trunc(v));
-    const int floor = k.rule == Rule::Timer ? 1 : (k.rule == Rule::Interval || k.rule == Rule::Seconds) ? 0 : n;
+    const int floor = k.rule == Rule::Timer                                   ? 1
+                      : (k.rule == Rule::Interval || k.rule == Rule::Seconds) ? 0
+                                                                              : n;
     if (n < floor) {
         engine::Log::Errorf("Remote value {} = {} raised to {}", k.name, n, floor);
         n = floor;

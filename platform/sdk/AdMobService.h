@@ -93,7 +93,8 @@ public:
     virtual void SetRaiseAdEventsOnMainThread(bool onMain) = 0;
     virtual void Initialize(std::function<void()> onInitialized) = 0;
     // slot: AdMobInterstitial, AdMobSplashInterstitial, AdMobAppOpen or AdMobRewarded.
-    virtual void Load(AdSlot slot, const std::string& adUnitId, const AdRequest& request, FullScreenLoaded done) = 0;
+    virtual void Load(AdSlot slot, const std::string& adUnitId, const AdRequest& request,
+                      FullScreenLoaded done) = 0;
     virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId) = 0;
     virtual void LoadNative(const std::string& adUnitId, NativeLoaded done) = 0;
 };

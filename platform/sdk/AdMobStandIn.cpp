@@ -10,7 +10,11 @@ namespace {
 class FullScreenAdStandIn : public FullScreenAd, public std::enable_shared_from_this<FullScreenAdStandIn> {
 public:
     FullScreenAdStandIn(AdMobStandIn& sdk, AdSlot slot, std::string unit)
-        : _sdk(sdk), _slot(slot), _unit(std::move(unit)), _generation(sdk.Generation()), _info(sdk.ResponseOf(slot)) {}
+        : _sdk(sdk),
+          _slot(slot),
+          _unit(std::move(unit)),
+          _generation(sdk.Generation()),
+          _info(sdk.ResponseOf(slot)) {}
 
     bool CanShowAd() const override { return Alive() && !_used; }
     const std::string& AdUnitId() const override { return _unit; }
@@ -29,7 +33,8 @@ public:
         if (!CanShowAd()) {
             _sdk.Raise(_slot, 0, [self] {
                 self->Record("show_failed", "the ad was already used or destroyed");
-                if (self->OnAdFullScreenContentFailed) self->OnAdFullScreenContentFailed({1, "The ad was already used."});
+                if (self->OnAdFullScreenContentFailed)
+                    self->OnAdFullScreenContentFailed({1, "The ad was already used."});
             });
             return;
         }
@@ -65,8 +70,9 @@ public:
         };
         AdSlot slot = _slot;
         AdMobStandIn& sdk = _sdk;
-        _sdk.Screen().Play(_slot, f, rewarded, std::move(h),
-                           [&sdk, slot](double delay, std::function<void()> fn) { sdk.Raise(slot, delay, std::move(fn)); });
+        _sdk.Screen().Play(
+            _slot, f, rewarded, std::move(h),
+            [&sdk, slot](double delay, std::function<void()> fn) { sdk.Raise(slot, delay, std::move(fn)); });
     }
 
 private:
@@ -109,7 +115,9 @@ public:
     }
     void Show() override { _visible = true, _sdk.Recorder().Add("show", "admob.banner", _unit); }
     void Hide() override { _visible = false, _sdk.Recorder().Add("hide", "admob.banner", _unit); }
-    void Destroy() override { _destroyed = true, _visible = false, _sdk.Recorder().Add("destroy", "admob.banner", _unit); }
+    void Destroy() override {
+        _destroyed = true, _visible = false, _sdk.Recorder().Add("destroy", "admob.banner", _unit);
+    }
     bool IsVisible() const override { return _visible && !_destroyed; }
     ResponseInfo GetResponseInfo() const override { return _sdk.ResponseOf(AdSlot::AdMobBanner); }
 
@@ -124,7 +132,9 @@ private:
 class NativeAdStandIn : public NativeAd {
 public:
     NativeAdStandIn(ResponseInfo info, int n) : _info(std::move(info)), _n(n) {}
-    std::string GetHeadlineText() const override { return "Test Ad " + std::to_string(_n) + ": Makeover Studio"; }
+    std::string GetHeadlineText() const override {
+        return "Test Ad " + std::to_string(_n) + ": Makeover Studio";
+    }
     std::string GetBodyText() const override { return "This is a test native ad from the ad scenario."; }
     std::string GetCallToActionText() const override { return "INSTALL"; }
     std::string GetAdvertiserText() const override { return "Test Advertiser"; }
@@ -146,13 +156,19 @@ std::string ResponseInfo::ToString() const {
 
 const char* AdMobTestUnitId(AdSlot slot) {
     switch (slot) {
-    case AdSlot::AdMobInterstitial:
-    case AdSlot::AdMobSplashInterstitial: return "ca-app-pub-3940256099942544/1033173712";
-    case AdSlot::AdMobRewarded: return "ca-app-pub-3940256099942544/5224354917";
-    case AdSlot::AdMobAppOpen: return "ca-app-pub-3940256099942544/9257395921";
-    case AdSlot::AdMobBanner: return "ca-app-pub-3940256099942544/6300978111";
-    case AdSlot::AdMobNative: return "ca-app-pub-3940256099942544/2247696110";
-    default: return "";
+        case AdSlot::AdMobInterstitial:
+        case AdSlot::AdMobSplashInterstitial:
+            return "ca-app-pub-3940256099942544/1033173712";
+        case AdSlot::AdMobRewarded:
+            return "ca-app-pub-3940256099942544/5224354917";
+        case AdSlot::AdMobAppOpen:
+            return "ca-app-pub-3940256099942544/9257395921";
+        case AdSlot::AdMobBanner:
+            return "ca-app-pub-3940256099942544/6300978111";
+        case AdSlot::AdMobNative:
+            return "ca-app-pub-3940256099942544/2247696110";
+        default:
+            return "";
     }
 }
 
@@ -166,8 +182,12 @@ void AdMobStandIn::Initialize(std::function<void()> onInitialized) {
     _context.scheduler.After(0, CallbackThread::Main, std::move(onInitialized));
 }
 
-const AdFormatScenario& AdMobStandIn::Scenario(AdSlot slot) const { return _context.scenario.Of(slot); }
-AdScreen& AdMobStandIn::Screen() { return _context.screen; }
+const AdFormatScenario& AdMobStandIn::Scenario(AdSlot slot) const {
+    return _context.scenario.Of(slot);
+}
+AdScreen& AdMobStandIn::Screen() {
+    return _context.screen;
+}
 
 ResponseInfo AdMobStandIn::ResponseOf(AdSlot slot) const {
     const AdFormatScenario& f = Scenario(slot);
@@ -224,7 +244,8 @@ void AdMobStandIn::LoadNative(const std::string& adUnitId, NativeLoaded done) {
             return;
         }
         _recorder.Add("loaded", "admob.native", adUnitId);
-        done(std::make_shared<NativeAdStandIn>(ResponseOf(AdSlot::AdMobNative), static_cast<int>(n) + 1), nullptr);
+        done(std::make_shared<NativeAdStandIn>(ResponseOf(AdSlot::AdMobNative), static_cast<int>(n) + 1),
+             nullptr);
     });
 }
 

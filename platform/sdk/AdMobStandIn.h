@@ -25,7 +25,8 @@ public:
 
     void SetRaiseAdEventsOnMainThread(bool onMain) override;
     void Initialize(std::function<void()> onInitialized) override;
-    void Load(AdSlot slot, const std::string& adUnitId, const AdRequest& request, FullScreenLoaded done) override;
+    void Load(AdSlot slot, const std::string& adUnitId, const AdRequest& request,
+              FullScreenLoaded done) override;
     std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId) override;
     void LoadNative(const std::string& adUnitId, NativeLoaded done) override;
 

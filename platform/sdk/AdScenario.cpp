@@ -12,13 +12,14 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kPaths[] = {
-    "admob.interstitial", "admob.splash_interstitial", "admob.rewarded", "admob.app_open",
-    "admob.banner",       "admob.native",              "max.interstitial", "max.rewarded",
-    "max.banner",         "max.mrec",
+    "admob.interstitial", "admob.splash_interstitial", "admob.rewarded", "admob.app_open", "admob.banner",
+    "admob.native",       "max.interstitial",          "max.rewarded",   "max.banner",     "max.mrec",
 };
 static_assert(std::size(kPaths) == static_cast<std::size_t>(AdSlot::Count));
 
-bool IsMax(AdSlot s) { return static_cast<int>(s) >= static_cast<int>(AdSlot::MaxInterstitial); }
+bool IsMax(AdSlot s) {
+    return static_cast<int>(s) >= static_cast<int>(AdSlot::MaxInterstitial);
+}
 
 // One reader per field kind: a wrong value is reported with its path and leaves the default.
 struct Reader {
@@ -29,7 +30,8 @@ struct Reader {
     void Seconds(const json& j, const char* key, const std::string& path, double& out) {
         if (!j.contains(key)) return;
         const json& v = j[key];
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 3600)
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 ||
+            v.get<double>() > 3600)
             return Fail(path + "." + key, "must be a number of seconds from 0 to 3600");
         out = v.get<double>();
     }
@@ -41,9 +43,12 @@ struct Reader {
     void Thread(const json& j, const std::string& path, CallbackThread& out) {
         if (!j.contains("thread")) return;
         const json& v = j["thread"];
-        if (v == "main") out = CallbackThread::Main;
-        else if (v == "other") out = CallbackThread::Other;
-        else Fail(path + ".thread", "must be \"main\" or \"other\"");
+        if (v == "main")
+            out = CallbackThread::Main;
+        else if (v == "other")
+            out = CallbackThread::Other;
+        else
+            Fail(path + ".thread", "must be \"main\" or \"other\"");
     }
 
     void Format(const json& j, const std::string& path, AdFormatScenario& f) {
@@ -73,7 +78,8 @@ struct Reader {
             for (const auto& [name, outcome] : kOutcomes)
                 if (j["show"] == name) f.show = outcome, found = true;
             if (!found)
-                Fail(path + ".show", "must be one of closed, reward, closed_early, show_failure, click_and_leave");
+                Fail(path + ".show",
+                     "must be one of closed, reward, closed_early, show_failure, click_and_leave");
         }
         if (j.contains("paid")) {
             const json& p = j["paid"];
@@ -110,8 +116,10 @@ struct Reader {
             const json& v = j["dependency"];
             bool ok = v.is_array() && !v.empty();
             for (const json& e : v) ok = ok && e.is_string();
-            if (ok) r.dependency = v.get<std::vector<std::string>>();
-            else Fail(path + ".dependency", "must be a non-empty list of dependency status names");
+            if (ok)
+                r.dependency = v.get<std::vector<std::string>>();
+            else
+                Fail(path + ".dependency", "must be a non-empty list of dependency status names");
         }
         if (j.contains("fetch")) {
             const json& v = j["fetch"];
@@ -124,15 +132,19 @@ struct Reader {
         Seconds(j, "activateSeconds", path, r.activateSeconds);
         Thread(j, path, r.thread);
         if (j.contains("values")) {
-            if (j["values"].is_object()) r.values = j["values"];
-            else Fail(path + ".values", "must be an object of key: value");
+            if (j["values"].is_object())
+                r.values = j["values"];
+            else
+                Fail(path + ".values", "must be an object of key: value");
         }
     }
 };
 
 }  // namespace
 
-const char* ScenarioPath(AdSlot slot) { return kPaths[static_cast<int>(slot)]; }
+const char* ScenarioPath(AdSlot slot) {
+    return kPaths[static_cast<int>(slot)];
+}
 
 AdScenario AdScenario::Defaults() {
     AdScenario s;
@@ -163,7 +175,8 @@ AdScenario AdScenario::FromJson(const json& j, std::vector<std::string>& errors)
     }
     for (const char* network : {"admob", "max"})
         if (j.contains(network) && !j[network].is_object()) r.Fail(network, "must be an object");
-    if (j.contains("max") && j["max"].is_object()) r.Seconds(j["max"], "initSeconds", "max", s.maxInitSeconds);
+    if (j.contains("max") && j["max"].is_object())
+        r.Seconds(j["max"], "initSeconds", "max", s.maxInitSeconds);
     if (j.contains("remote_config")) r.Remote(j["remote_config"], s.remote);
     return s;
 }
@@ -186,7 +199,8 @@ AdScenario AdScenario::Load(const std::string& path, std::vector<std::string>& e
 }
 
 std::string AdScenario::DefaultPath() {
-    if (const char* dir = std::getenv("MAKEOVER_ASSETS"); dir && *dir) return std::string(dir) + "/ad-scenario.json";
+    if (const char* dir = std::getenv("MAKEOVER_ASSETS"); dir && *dir)
+        return std::string(dir) + "/ad-scenario.json";
     return engine::Assets::ResolveDir() + "/ad-scenario.json";
 }
 

@@ -70,7 +70,7 @@ struct AdFormatScenario {
 
 struct RemoteConfigScenario {
     std::vector<std::string> dependency{"Available"};  // per check in order; the last repeats
-    std::string fetch = "success";  // success | throttled | failure | pending | canceled
+    std::string fetch = "success";                     // success | throttled | failure | pending | canceled
     double fetchSeconds = 0.5;
     double activateSeconds = 0.3;
     CallbackThread thread = CallbackThread::Main;

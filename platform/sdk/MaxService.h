@@ -14,7 +14,7 @@ struct MaxAdInfo {
     std::string AdFormat;  // "INTER", "REWARDED", "BANNER", "MREC"
     std::string NetworkName;
     std::string Placement;
-    double Revenue = 0;    // in the currency below (MAX reports US dollars)
+    double Revenue = 0;  // in the currency below (MAX reports US dollars)
     std::string RevenueCurrency = "USD";
 };
 struct MaxErrorInfo {
@@ -34,7 +34,8 @@ struct MaxFullScreenEvents {
     std::function<void(const std::string&, const MaxAdInfo&)> OnAdClicked;
     std::function<void(const std::string&, const MaxAdInfo&)> OnAdHidden;
     std::function<void(const std::string&, const MaxAdInfo&)> OnAdRevenuePaid;
-    std::function<void(const std::string&, const MaxReward&, const MaxAdInfo&)> OnAdReceivedReward;  // rewarded
+    std::function<void(const std::string&, const MaxReward&, const MaxAdInfo&)>
+        OnAdReceivedReward;  // rewarded
 };
 struct MaxViewEvents {
     std::function<void(const std::string&, const MaxAdInfo&)> OnAdLoaded;
@@ -65,7 +66,8 @@ public:
 
     virtual void SetBannerEvents(MaxViewEvents events) = 0;
     virtual void CreateBanner(const std::string& unit, MaxViewPosition position) = 0;
-    virtual void SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) = 0;
+    virtual void SetBannerExtraParameter(const std::string& unit, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void SetBannerBackgroundColor(const std::string& unit, unsigned rgba) = 0;
     virtual void SetBannerWidth(const std::string& unit, float width) = 0;
     virtual void ShowBanner(const std::string& unit) = 0;

@@ -7,9 +7,13 @@
 
 namespace platform {
 
-const AdFormatScenario& MaxStandIn::Scenario(AdSlot slot) const { return _context.scenario.Of(slot); }
+const AdFormatScenario& MaxStandIn::Scenario(AdSlot slot) const {
+    return _context.scenario.Of(slot);
+}
 
-float MaxStandIn::ScreenDensity() const { return Device::App().Density(); }
+float MaxStandIn::ScreenDensity() const {
+    return Device::App().Density();
+}
 
 void MaxStandIn::Raise(AdSlot slot, double delay, std::function<void()> fn) {
     if (!fn) return;
@@ -112,8 +116,9 @@ void MaxStandIn::Show(FullScreen& ad, const std::string& unit) {
         if (ad.events.OnAdDisplayFailed) ad.events.OnAdDisplayFailed(unit, {-23, why}, info);
     };
     AdSlot slot = ad.slot;
-    _context.screen.Play(slot, f, rewarded, std::move(h),
-                         [this, slot](double delay, std::function<void()> fn) { Raise(slot, delay, std::move(fn)); });
+    _context.screen.Play(
+        slot, f, rewarded, std::move(h),
+        [this, slot](double delay, std::function<void()> fn) { Raise(slot, delay, std::move(fn)); });
 }
 
 void MaxStandIn::LoadView(View& view) {
@@ -147,7 +152,8 @@ void MaxStandIn::CreateBanner(const std::string& unit, MaxViewPosition position)
     LoadView(_banner);
 }
 
-void MaxStandIn::SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) {
+void MaxStandIn::SetBannerExtraParameter(const std::string& unit, const std::string& key,
+                                         const std::string& value) {
     _recorder.Add("extra_parameter", "max.banner", unit + " " + key + "=" + value);
     _bannerExtras[key] = value;
 }

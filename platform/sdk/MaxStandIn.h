@@ -23,7 +23,7 @@ struct MaxViewState {
     MaxViewPosition position = MaxViewPosition::BottomCenter;
     bool custom = false;  // placed at (x, y) instead of `position`
     float x = 0, y = 0;
-    float width = 0;      // banner width in pixels when set
+    float width = 0;  // banner width in pixels when set
 };
 
 class MaxStandIn : public MaxService {
@@ -37,17 +37,22 @@ public:
 
     void SetInterstitialEvents(MaxFullScreenEvents events) override { _inter.events = std::move(events); }
     void LoadInterstitial(const std::string& unit) override { Load(_inter, unit); }
-    bool IsInterstitialReady(const std::string& unit) const override { return _inter.ready && _inter.unit == unit; }
+    bool IsInterstitialReady(const std::string& unit) const override {
+        return _inter.ready && _inter.unit == unit;
+    }
     void ShowInterstitial(const std::string& unit) override { Show(_inter, unit); }
 
     void SetRewardedEvents(MaxFullScreenEvents events) override { _rewarded.events = std::move(events); }
     void LoadRewardedAd(const std::string& unit) override { Load(_rewarded, unit); }
-    bool IsRewardedAdReady(const std::string& unit) const override { return _rewarded.ready && _rewarded.unit == unit; }
+    bool IsRewardedAdReady(const std::string& unit) const override {
+        return _rewarded.ready && _rewarded.unit == unit;
+    }
     void ShowRewardedAd(const std::string& unit) override { Show(_rewarded, unit); }
 
     void SetBannerEvents(MaxViewEvents events) override { _banner.events = std::move(events); }
     void CreateBanner(const std::string& unit, MaxViewPosition position) override;
-    void SetBannerExtraParameter(const std::string& unit, const std::string& key, const std::string& value) override;
+    void SetBannerExtraParameter(const std::string& unit, const std::string& key,
+                                 const std::string& value) override;
     void SetBannerBackgroundColor(const std::string& unit, unsigned rgba) override;
     void SetBannerWidth(const std::string& unit, float width) override;
     void ShowBanner(const std::string& unit) override;

@@ -11,8 +11,9 @@ namespace platform {
 
 namespace {
 constexpr const char* kStatusNames[] = {
-    "Available",           "UnavailableDisabled",       "UnavailableInvalid",  "UnavilableMissing",
-    "UnavailablePermission", "UnavailableUpdaterequired", "UnavailableUpdating", "UnavailableOther",
+    "Available",           "UnavailableDisabled",   "UnavailableInvalid",
+    "UnavilableMissing",   "UnavailablePermission", "UnavailableUpdaterequired",
+    "UnavailableUpdating", "UnavailableOther",
 };
 
 // The scenario's JSON values as the texts the service holds.
@@ -22,7 +23,9 @@ std::string TextOf(const nlohmann::json& v) {
 }
 }  // namespace
 
-const char* ToString(DependencyStatus s) { return kStatusNames[static_cast<int>(s)]; }
+const char* ToString(DependencyStatus s) {
+    return kStatusNames[static_cast<int>(s)];
+}
 
 DependencyStatus DependencyStatusFromName(const std::string& name) {
     for (int i = 0; i < static_cast<int>(std::size(kStatusNames)); ++i)

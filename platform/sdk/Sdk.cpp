@@ -55,9 +55,15 @@ const engine::StaticResetRegistrar kReset([] { Sdk::ResetAll(); });
 
 }  // namespace
 
-AdMobService& Sdk::AdMob() { return Active<AdMobService>(S().admob, S().standIns.admob); }
-MaxService& Sdk::Max() { return Active<MaxService>(S().max, S().standIns.max); }
-AnalyticsService& Sdk::Analytics() { return Active<AnalyticsService>(S().analytics, S().standIns.analytics); }
+AdMobService& Sdk::AdMob() {
+    return Active<AdMobService>(S().admob, S().standIns.admob);
+}
+MaxService& Sdk::Max() {
+    return Active<MaxService>(S().max, S().standIns.max);
+}
+AnalyticsService& Sdk::Analytics() {
+    return Active<AnalyticsService>(S().analytics, S().standIns.analytics);
+}
 AttributionService& Sdk::Attribution() {
     return Active<AttributionService>(S().attribution, S().standIns.attribution);
 }
@@ -65,31 +71,54 @@ RemoteConfigService& Sdk::RemoteConfig() {
     return Active<RemoteConfigService>(S().remoteConfig, S().standIns.remoteConfig);
 }
 
-SdkStandIns& Sdk::StandIns() { return S().standIns; }
-SdkContext& Sdk::Context() { return S().context; }
+SdkStandIns& Sdk::StandIns() {
+    return S().standIns;
+}
+SdkContext& Sdk::Context() {
+    return S().context;
+}
 
-void Sdk::SetAdMob(std::unique_ptr<AdMobService> impl) { S().admob = std::move(impl); }
-void Sdk::SetMax(std::unique_ptr<MaxService> impl) { S().max = std::move(impl); }
-void Sdk::SetAnalytics(std::unique_ptr<AnalyticsService> impl) { S().analytics = std::move(impl); }
-void Sdk::SetAttribution(std::unique_ptr<AttributionService> impl) { S().attribution = std::move(impl); }
-void Sdk::SetRemoteConfig(std::unique_ptr<RemoteConfigService> impl) { S().remoteConfig = std::move(impl); }
+void Sdk::SetAdMob(std::unique_ptr<AdMobService> impl) {
+    S().admob = std::move(impl);
+}
+void Sdk::SetMax(std::unique_ptr<MaxService> impl) {
+    S().max = std::move(impl);
+}
+void Sdk::SetAnalytics(std::unique_ptr<AnalyticsService> impl) {
+    S().analytics = std::move(impl);
+}
+void Sdk::SetAttribution(std::unique_ptr<AttributionService> impl) {
+    S().attribution = std::move(impl);
+}
+void Sdk::SetRemoteConfig(std::unique_ptr<RemoteConfigService> impl) {
+    S().remoteConfig = std::move(impl);
+}
 
 std::vector<std::string> Sdk::Configure(const SdkConfig& config) {
     std::vector<std::string> errors;
     S().config = config;
-    S().configured = config.scenarioPath.empty() ? AdScenario::Defaults() : AdScenario::Load(config.scenarioPath, errors);
+    S().configured =
+        config.scenarioPath.empty() ? AdScenario::Defaults() : AdScenario::Load(config.scenarioPath, errors);
     for (const auto& e : errors) engine::Log::Errorf("Ad scenario: {} (the default is used)", e);
     S().Apply();
     return errors;
 }
 
-const SdkConfig& Sdk::Config() { return S().config; }
+const SdkConfig& Sdk::Config() {
+    return S().config;
+}
 
-void Sdk::SetScenario(const AdScenario& scenario) { S().context.scenario = scenario; }
+void Sdk::SetScenario(const AdScenario& scenario) {
+    S().context.scenario = scenario;
+}
 
-void Sdk::ResetAll() { S().Apply(); }
+void Sdk::ResetAll() {
+    S().Apply();
+}
 
-bool Sdk::PressClose() { return S().context.screen.PressClose(); }
+bool Sdk::PressClose() {
+    return S().context.screen.PressClose();
+}
 
 SdkOverlay Sdk::Overlay() {
     SdkOverlay o;

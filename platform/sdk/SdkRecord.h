@@ -37,9 +37,9 @@ private:
 // The full-screen ad on screen, as the window draws it.
 struct ShowingAd {
     bool showing = false;
-    std::string format;      // "admob.interstitial", "max.rewarded", ...
-    double countdown = 0;    // real seconds before the close button (rewarded) / the reward
-    bool closable = false;   // the close button is there
+    std::string format;     // "admob.interstitial", "max.rewarded", ...
+    double countdown = 0;   // real seconds before the close button (rewarded) / the reward
+    bool closable = false;  // the close button is there
 };
 
 }  // namespace platform

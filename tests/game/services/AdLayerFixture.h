@@ -61,7 +61,9 @@ public:
                 out.push_back(std::get<std::string>(e.parameters[0].value));
         return out;
     }
-    static platform::AdFormatScenario& Of(platform::AdScenario& s, platform::AdSlot slot) { return s.Of(slot); }
+    static platform::AdFormatScenario& Of(platform::AdScenario& s, platform::AdSlot slot) {
+        return s.Of(slot);
+    }
 
     platform::AdScenario scenario;
     engine::Scene* scene = nullptr;

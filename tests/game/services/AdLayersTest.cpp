@@ -21,7 +21,8 @@ public:
 };
 
 TEST_F(AdLayersTest, RetryDelayDoublesUpTo64Seconds) {
-    const std::vector<std::pair<int, double>> table = {{1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}, {6, 64}, {7, 64}};
+    const std::vector<std::pair<int, double>> table = {{1, 2},  {2, 4},  {3, 8}, {4, 16},
+                                                       {5, 32}, {6, 64}, {7, 64}};
     for (const auto& [n, seconds] : table) EXPECT_EQ(AdRetryDelay(n), seconds) << "failures " << n;
 }
 
@@ -47,8 +48,10 @@ TEST_F(AdLayersTest, FailedLoadsRetryAfterTheDoublingDelayAndASuccessResetsIt) {
             if (r.what == "load" && r.format == c.format) loads.push_back(r.at.realTime);
         ASSERT_EQ(loads.size(), 8u);
         const double expected[] = {2, 4, 8, 16, 32, 64, 64};
-        for (int i = 0; i < 7; ++i) EXPECT_NEAR(loads[i + 1] - loads[i], expected[i], 3 * kFrame) << "gap " << i + 1;
-        const int retry = c.slot == AdSlot::MaxInterstitial ? ads->interstitialRetryAttempt : gma->interstitialRetryAttempt;
+        for (int i = 0; i < 7; ++i)
+            EXPECT_NEAR(loads[i + 1] - loads[i], expected[i], 3 * kFrame) << "gap " << i + 1;
+        const int retry =
+            c.slot == AdSlot::MaxInterstitial ? ads->interstitialRetryAttempt : gma->interstitialRetryAttempt;
         EXPECT_EQ(retry, 0) << "the eighth load filled";
     }
 }
@@ -103,7 +106,8 @@ TEST_F(AdLayersTest, ShowAdInterRunsTheContinuationExactlyOnce) {
             EXPECT_FALSE(gma->doneAdsInterval) << "the interval wait runs after the close";
             EXPECT_FALSE(AppOpenAdManager::ResumeFromAds);
             StepSeconds(0.5);
-            EXPECT_EQ(AdMobRec().Count("load", "admob.interstitial"), loadsBefore + 1) << "reloaded 0.5 s later";
+            EXPECT_EQ(AdMobRec().Count("load", "admob.interstitial"), loadsBefore + 1)
+                << "reloaded 0.5 s later";
             StepSeconds(25);
             EXPECT_TRUE(gma->doneAdsInterval) << "ads_interval real seconds later";
         }
@@ -117,15 +121,26 @@ TEST_F(AdLayersTest, RewardedRequestFallsBackToAdMobOnlyOffline) {
         const char* name;
         bool maxReady, online, admobReady;
         std::vector<std::string> toasts;
-        const char* video;  // which network showed, or nullptr
+        const char* video;      // which network showed, or nullptr
         const char* placement;  // the analytics detail, or nullptr
     };
     const std::vector<Case> cases = {
         {"MAX ready", true, true, true, {}, "max.rewarded", nullptr},
         {"MAX ready offline", true, false, true, {}, "max.rewarded", nullptr},
-        {"online, MAX not ready", false, true, true, {"Ads not ready yet!"}, nullptr, "RewardedVideoAdNotReady_InternetReady"},
+        {"online, MAX not ready",
+         false,
+         true,
+         true,
+         {"Ads not ready yet!"},
+         nullptr,
+         "RewardedVideoAdNotReady_InternetReady"},
         {"offline, AdMob ready", false, false, true, {"Ads not ready yet!"}, "admob.rewarded", nullptr},
-        {"offline, nothing ready", false, false, false, {"Ads not ready yet!", "No internet connection!"}, nullptr,
+        {"offline, nothing ready",
+         false,
+         false,
+         false,
+         {"Ads not ready yet!", "No internet connection!"},
+         nullptr,
          "RewardedVideoAdNotReady_InternetNotReady"},
     };
     for (const auto& c : cases) {
@@ -140,7 +155,8 @@ TEST_F(AdLayersTest, RewardedRequestFallsBackToAdMobOnlyOffline) {
         }
         Start(true, true);
         StepSeconds(4);
-        if (!c.online) platform::Device::StandIns().network.SetImmediately(platform::NetworkReachability::NotReachable);
+        if (!c.online)
+            platform::Device::StandIns().network.SetImmediately(platform::NetworkReachability::NotReachable);
         int runs = 0;
         double ranAt = -1;
         ads->ShowRewardVideo([&] { ++runs, ranAt = engine::Time::unscaledTime(); }, "unlock");
@@ -148,7 +164,8 @@ TEST_F(AdLayersTest, RewardedRequestFallsBackToAdMobOnlyOffline) {
         Step(2);
         for (const char* v : {"max.rewarded", "admob.rewarded"}) {
             const bool shown = platform::Sdk::StandIns().max.Recorder().Count("displayed", v) +
-                                   AdMobRec().Count("opened", v) > 0;
+                                   AdMobRec().Count("opened", v) >
+                               0;
             EXPECT_EQ(shown, c.video && std::string(c.video) == v) << v;
         }
         StepSeconds(6);
@@ -161,7 +178,8 @@ TEST_F(AdLayersTest, RewardedRequestFallsBackToAdMobOnlyOffline) {
             EXPECT_NEAR(ranAt - rewardAt, pause, 1.5 * kFrame);
         }
         const auto placements = Placements("reward_ad");
-        const bool hasPlacement = c.placement && std::find(placements.begin(), placements.end(), c.placement) != placements.end();
+        const bool hasPlacement =
+            c.placement && std::find(placements.begin(), placements.end(), c.placement) != placements.end();
         EXPECT_EQ(hasPlacement, c.placement != nullptr);
         StepSeconds(30);
         EXPECT_EQ(runs, c.video ? 1 : 0) << "and never again";
@@ -274,7 +292,8 @@ TEST_F(AdLayersTest, DebugSwitchRunsRequestsAtOnceAndShowsNoBannerOrMrec) {
 }
 
 TEST_F(AdLayersTest, CallbacksFromAnotherThreadRunGameCodeOnTheMainThread) {
-    for (AdSlot s : {AdSlot::MaxInterstitial, AdSlot::MaxRewarded, AdSlot::AdMobInterstitial, AdSlot::AdMobRewarded})
+    for (AdSlot s :
+         {AdSlot::MaxInterstitial, AdSlot::MaxRewarded, AdSlot::AdMobInterstitial, AdSlot::AdMobRewarded})
         Of(scenario, s).thread = CallbackThread::Other;
     Of(scenario, AdSlot::MaxRewarded).fill = {true, false};  // one MAX video, then the AdMob one
     engine::Prefs::SetInt("done_ads", 1);
@@ -282,7 +301,8 @@ TEST_F(AdLayersTest, CallbacksFromAnotherThreadRunGameCodeOnTheMainThread) {
     remote->inter_format = 1;
     const auto main = std::this_thread::get_id();
     std::vector<std::thread::id> seen;
-    ASSERT_TRUE(StepUntil([&] { return ads->CanShowInter() && ads->IsRewardedReady() && gma->CanShowReward(); }, 5));
+    ASSERT_TRUE(
+        StepUntil([&] { return ads->CanShowInter() && ads->IsRewardedReady() && gma->CanShowReward(); }, 5));
     gma->ShowAdUnit([&] { seen.push_back(std::this_thread::get_id()); }, "home");
     StepSeconds(4);
     ads->ShowRewardVideo([&] { seen.push_back(std::this_thread::get_id()); }, "unlock");

@@ -9,8 +9,8 @@
 
 namespace {
 
-using platform::AnalyticsParameter;
 using platform::AdSlot;
+using platform::AnalyticsParameter;
 
 class AnalyticsRevenueTest : public AdLayerTest {};
 
@@ -118,9 +118,12 @@ TEST_F(AnalyticsRevenueTest, MaxRevenueRecordNamesAppLovin) {
     EXPECT_EQ(revenue[0].monetizationNetwork, "AppLovin");
     EXPECT_EQ(revenue[0].mediationNetwork, platform::MediationNetwork::ApplovinMax);
     EXPECT_EQ(revenue[0].currencyIso4217Code, "GBP");
-    EXPECT_EQ(revenue[0].additionalParameters[0], (std::pair<std::string, std::string>{"ad_platform", "appLovin"}));
-    EXPECT_EQ(revenue[0].additionalParameters[1], (std::pair<std::string, std::string>{"ad_source", "Mintegral"}));
-    EXPECT_EQ(revenue[0].additionalParameters[3], (std::pair<std::string, std::string>{"ad_format", "INTER"}));
+    EXPECT_EQ(revenue[0].additionalParameters[0],
+              (std::pair<std::string, std::string>{"ad_platform", "appLovin"}));
+    EXPECT_EQ(revenue[0].additionalParameters[1],
+              (std::pair<std::string, std::string>{"ad_source", "Mintegral"}));
+    EXPECT_EQ(revenue[0].additionalParameters[3],
+              (std::pair<std::string, std::string>{"ad_format", "INTER"}));
 }
 
 TEST_F(AnalyticsRevenueTest, AdsEventsCarryPlacementThenError) {
@@ -128,8 +131,9 @@ TEST_F(AnalyticsRevenueTest, AdsEventsCarryPlacementThenError) {
     analytics->LogAdsEvent("banner_ad", "banner_load_fail", "No Fill");
     const auto& r = platform::Sdk::StandIns().analytics.Records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0].parameters, (std::vector<AnalyticsParameter>{{"placement", std::string("banner_load_fail")},
-                                                                {"error", std::string("No Fill")}}));
+    EXPECT_EQ(r[0].parameters,
+              (std::vector<AnalyticsParameter>{{"placement", std::string("banner_load_fail")},
+                                               {"error", std::string("No Fill")}}));
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ struct Snapshot {
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 Snapshot SnapshotOf(const RemoteConfigControl& r) {
-    return {r.appOpenAds,       r.time_load_startapp,         r.ads_interval, r.collap_on_off,
-            r.collap_capping,   r.native_ads_on_off,          r.collap_life_time,
-            r.time_refresh_collap_banner, r.show_mrec, r.native_inter_on_off, r.inter_format, r.aoa_format};
+    return {r.appOpenAds,     r.time_load_startapp,  r.ads_interval,     r.collap_on_off,
+            r.collap_capping, r.native_ads_on_off,   r.collap_life_time, r.time_refresh_collap_banner,
+            r.show_mrec,      r.native_inter_on_off, r.inter_format,     r.aoa_format};
 }
 void PrintTo(const Snapshot& s, std::ostream* os) {
-    *os << s.appOpenAds << "," << s.time_load_startapp << "," << s.ads_interval << "," << s.collap_on_off << ","
-        << s.collap_capping << "," << s.native_ads_on_off << "," << s.collap_life_time << ","
+    *os << s.appOpenAds << "," << s.time_load_startapp << "," << s.ads_interval << "," << s.collap_on_off
+        << "," << s.collap_capping << "," << s.native_ads_on_off << "," << s.collap_life_time << ","
         << s.time_refresh_collap_banner << "," << s.show_mrec << "," << s.native_inter_on_off << ","
         << s.inter_format << "," << s.aoa_format;
 }
@@ -48,7 +48,8 @@ TEST_F(RemoteConfigTest, ValuesBeforeTheCacheThenTheEmptyCacheThenTheFetchedOnes
     EXPECT_EQ(SnapshotOf(*remote), kBeforeCache);
     StepSeconds(1.5);  // two checks answered "unavailable"
     EXPECT_EQ(SnapshotOf(*remote), kBeforeCache) << "dependencies not available yet";
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0], "Could not resolve all Firebase dependencies: UnavailableOther");
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0],
+              "Could not resolve all Firebase dependencies: UnavailableOther");
     ASSERT_TRUE(StepUntil([&] { return remote->isFirebaseInitialized; }, 5));
     EXPECT_EQ(SnapshotOf(*remote), kEmptyCache) << "the empty cache gives the cache defaults";
     ASSERT_TRUE(StepUntil([&] { return remote->isDataFetched; }, 5));
@@ -80,8 +81,8 @@ TEST_F(RemoteConfigTest, RemoteNumbersAreTruncatedCheckedAndClamped) {
     struct Case {
         const char* key;
         nlohmann::json remote;
-        int expected;   // the field (switches: 0/1)
-        bool logged;    // rejected or clamped
+        int expected;  // the field (switches: 0/1)
+        bool logged;   // rejected or clamped
     };
     const std::vector<Case> cases = {
         {"ads_interval", 40.9, 40, false},
@@ -89,12 +90,12 @@ TEST_F(RemoteConfigTest, RemoteNumbersAreTruncatedCheckedAndClamped) {
         {"show_mrec", false, 0, false},
         {"show_mrec", 2, 1, false},
         {"native_inter_on_off", "true", 1, false},
-        {"collap_life_time", 0, 1, true},               // a timer is at least 1 s
+        {"collap_life_time", 0, 1, true},  // a timer is at least 1 s
         {"time_refresh_collap_banner", -3, 1, true},
         {"collap_capping", 0.5, 1, true},
-        {"ads_interval", -10, 0, true},                  // the interval is at least 0
-        {"ads_interval", "soon", 25, true},              // not a number: kept
-        {"ads_interval", 1e12, 25, true},                // out of range: kept
+        {"ads_interval", -10, 0, true},      // the interval is at least 0
+        {"ads_interval", "soon", 25, true},  // not a number: kept
+        {"ads_interval", 1e12, 25, true},    // out of range: kept
         {"aoa_format", 3e10, 1, true},
         {"collap_life_time", "inf", 5, true},
         {"show_mrec", "maybe", 1, true},

@@ -42,7 +42,9 @@ TEST_F(SdkTest, BadFieldsAreNamedAndKeepTheirDefaults) {
     const AdScenario d = AdScenario::Defaults();
     const std::vector<Case> cases = {
         {R"({"admob":{"rewarded":{"showSeconds":-1}}})", "admob.rewarded.showSeconds:",
-         [&](const AdScenario& s) { EXPECT_EQ(s.Of(AdSlot::AdMobRewarded).showSeconds, d.Of(AdSlot::AdMobRewarded).showSeconds); }},
+         [&](const AdScenario& s) {
+             EXPECT_EQ(s.Of(AdSlot::AdMobRewarded).showSeconds, d.Of(AdSlot::AdMobRewarded).showSeconds);
+         }},
         {R"({"max":{"interstitial":{"fill":[true,"no"]}}})", "max.interstitial.fill:",
          [](const AdScenario& s) { EXPECT_EQ(s.Of(AdSlot::MaxInterstitial).fill, std::vector<bool>{true}); }},
         {R"({"max":{"mrec":{"show":"later"}}})", "max.mrec.show:", [](const AdScenario&) {}},
@@ -51,11 +53,11 @@ TEST_F(SdkTest, BadFieldsAreNamedAndKeepTheirDefaults) {
         {R"({"admob":{"native":{"paid":{"micros":-5}}}})", "admob.native.paid.micros:",
          [](const AdScenario& s) { EXPECT_EQ(s.Of(AdSlot::AdMobNative).paidMicros, 12345); }},
         {R"({"max":{"rewarded":{"thread":"ui"}}})", "max.rewarded.thread:", [](const AdScenario&) {}},
-        {R"({"remote_config":{"fetch":"maybe"}})", "remote_config.fetch:",
-         [](const AdScenario& s) { EXPECT_EQ(s.remote.fetch, "success"); }},
+        {R"({"remote_config":{"fetch":"maybe"}})",
+         "remote_config.fetch:", [](const AdScenario& s) { EXPECT_EQ(s.remote.fetch, "success"); }},
         {R"({"remote_config":{"values":[1,2]}})", "remote_config.values:", [](const AdScenario&) {}},
-        {R"({"max":{"initSeconds":"soon"}})", "max.initSeconds:",
-         [](const AdScenario& s) { EXPECT_EQ(s.maxInitSeconds, 0.5); }},
+        {R"({"max":{"initSeconds":"soon"}})",
+         "max.initSeconds:", [](const AdScenario& s) { EXPECT_EQ(s.maxInitSeconds, 0.5); }},
         {R"({"admob":[]})", "admob:", [](const AdScenario&) {}},
     };
     for (const auto& c : cases) {
