@@ -7,9 +7,10 @@
 namespace platform {
 
 void AdScreen::Play(AdSlot slot, const AdFormatScenario& f, bool rewarded, AdShowHandlers h, Raise raise) {
-    if (f.show == ShowOutcome::ShowFailure) {
-        raise(0, [failed = h.failed] {
-            if (failed) failed("Show failure (ad scenario)");
+    // One full-screen ad at a time, as on a phone: a second show fails and leaves the first alone.
+    if (f.show == ShowOutcome::ShowFailure || _showing) {
+        raise(0, [failed = h.failed, busy = _showing] {
+            if (failed) failed(busy ? "Another ad is already showing." : "Show failure (ad scenario)");
         });
         return;
     }

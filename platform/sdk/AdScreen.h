@@ -7,6 +7,7 @@
 //   reward          opened, the reward after showSeconds, closed right after it
 //   closed_early    opened, closed after showSeconds without a reward
 //   show_failure    the show fails at once (nothing opens)
+// A show while another full-screen ad is up fails at once as well.
 //   click_and_leave opened, clicked halfway, closed after showSeconds
 // In the window (SetInteractive(true)) the ad stays until its close button is pressed; a rewarded
 // ad first counts showSeconds down (the reward, when the scenario grants one, comes at zero) and

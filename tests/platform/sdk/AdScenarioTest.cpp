@@ -207,4 +207,28 @@ TEST_F(SdkTest, OtherThreadCallbacksComeFromAWorkerOrThroughTheDispatcher) {
     }
 }
 
+TEST_F(SdkTest, ASecondFullScreenAdFailsWhileOneIsUp) {
+    AdScenario s = AdScenario::Defaults();
+    s.Of(AdSlot::AdMobInterstitial).loadSeconds = 0;
+    platform::Sdk::SetScenario(s);
+    std::vector<std::shared_ptr<platform::FullScreenAd>> loaded;
+    for (int i = 0; i < 2; ++i)
+        platform::Sdk::AdMob().Load(AdSlot::AdMobInterstitial, "u", {},
+                                    [&](auto a, auto) { loaded.push_back(a); });
+    Step(2);
+    ASSERT_EQ(loaded.size(), 2u);
+    int closed = 0, failed = 0;
+    for (auto& ad : loaded) {
+        ad->OnAdFullScreenContentClosed = [&] { ++closed; };
+        ad->OnAdFullScreenContentFailed = [&](const platform::AdError&) { ++failed; };
+    }
+    loaded[0]->Show();
+    Step();
+    loaded[1]->Show();
+    Step();
+    EXPECT_EQ(failed, 1);
+    Step(60 * 4);
+    EXPECT_EQ(closed, 1) << "the first ad still closes";
+}
+
 }  // namespace
