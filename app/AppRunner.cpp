@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AdOverlay.h"
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -26,6 +27,7 @@
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
+#include "platform/sdk/Sdk.h"
 
 namespace app {
 
@@ -93,6 +95,11 @@ bool AppRunner::Boot(bool window) {
             engine::Log::Infof("Audio: {} back end", engine::Audio::Backend().Name());
         }
     }
+    platform::SdkConfig sdk;
+    sdk.scenarioPath = ScenarioPath();
+    sdk.analyticsFile = (std::filesystem::path(platform::Device::StandIns().app.DataDir()) / "analytics.jsonl").string();
+    sdk.interactive = window;
+    platform::Sdk::Configure(sdk);
     platform::DeviceKeys::Bind();
     BindDebugKeys();
     BootGame(_o);
@@ -180,6 +187,7 @@ bool AppRunner::WriteScreenshot() {
     if (_o.screenshot.empty()) return true;
     engine::render::SoftwareRenderer sw(540, 960);
     engine::DrawList list = engine::render::BuildFrameDrawList();
+    AppendAdOverlay(list);
     AppendOverlay(list, 0);
     sw.Render(list);
     if (!sw.SavePng(_o.screenshot)) {
@@ -263,10 +271,13 @@ int AppRunner::RunWindow() {
         int steps = _fastForward ? 4 : 1;
         for (int i = 0; i < steps && !world.QuitRequested(); ++i) {
             auto gate = background.Before(stepDt);
+            // An ad on screen takes the taps the gate let through (none in the background).
+            if (i == 0) RouteInputToAd();
             if (gate.runFrame) world.Frame(gate.delta);
         }
         ++ran;
         engine::DrawList list = engine::render::BuildFrameDrawList();
+        AppendAdOverlay(list);
         AppendOverlay(list, dt);
         window->Present(list);
         // The frame cap: the game's target frame rate (Application), 60 by default.
@@ -290,9 +301,20 @@ void AppRunner::Shutdown() {
     engine::Audio::SetBackend(nullptr);
 }
 
+std::string AppRunner::ScenarioPath() const {
+    if (!_o.adsScenario.empty()) return _o.adsScenario;
+    std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
+    return dir + "/ad-scenario.json";
+}
+
 int AppRunner::RunValidate() {
     std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
     int faults = engine::RunValidator(dir, std::cout);
+    // The ad scenario the stand-ins follow is content too.
+    std::vector<std::string> scenario;
+    platform::AdScenario::Load(ScenarioPath(), scenario);
+    for (const auto& e : scenario) std::cout << e << "\n";
+    faults += static_cast<int>(scenario.size());
     return faults == 0 ? 0 : 1;
 }
 

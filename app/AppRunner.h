@@ -3,6 +3,7 @@
 // input script and a final screenshot), the validator or the template dump.
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "engine/ui/DrawList.h"
@@ -25,6 +26,8 @@ private:
     bool Boot(bool window);
     // Quits the world (records saved) and closes the preferences store.
     void Shutdown();
+    // --ads FILE, else the assets folder's ad-scenario.json.
+    std::string ScenarioPath() const;
     void BindDebugKeys();
     void UnbindDebugKeys();
     // Debug overlay and device notices over the game's own draw list.

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/services/AdProgressLog.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
@@ -72,7 +73,7 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
 
 }  // namespace
 
-bool Autoplay::IsGameDebugLine(const std::string& text) { return text.rfind("====", 0) == 0; }
+bool Autoplay::IsGameDebugLine(const std::string& text) { return IsAdProgressLine(text); }
 
 bool Autoplay::LobbyShowing() {
     if (!UIManager::HasInstance()) return false;

@@ -17,6 +17,7 @@
 #include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/lobby/UILevelItem.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "platform/sdk/Sdk.h"
 
 namespace autoplay {
 
@@ -337,7 +338,24 @@ FrameScript WalkthroughPlayer::TapAt(Vector2 p) {
     co_yield 0;
 }
 
+FrameScript WalkthroughPlayer::WaitAdClosed() {
+    if (!platform::Sdk::Overlay().fullScreen.showing) co_return;
+    AUTOPLAY_AWAIT(WaitFor("the end of the ad on screen", kAdTimeout, [] {
+        if (platform::Sdk::Overlay().fullScreen.closable) platform::Sdk::PressClose();
+        return !platform::Sdk::Overlay().fullScreen.showing;
+    }));
+    const double closed = engine::Time::unscaledTime();
+    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout,
+                           [closed] { return engine::Time::unscaledTime() - closed >= kAfterAdSeconds - 1e-9; }));
+}
+
 FrameScript WalkthroughPlayer::Execute(const WalkStep& step) {
+    AUTOPLAY_AWAIT(ExecuteGesture(step));
+    if (_status != Status::Running) co_return;
+    AUTOPLAY_AWAIT(WaitAdClosed());
+}
+
+FrameScript WalkthroughPlayer::ExecuteGesture(const WalkStep& step) {
     switch (step.kind) {
         case WalkStep::Kind::TapLevel:
             AUTOPLAY_AWAIT(TapLevel(step));

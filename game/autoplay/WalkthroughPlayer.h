@@ -12,6 +12,11 @@
 // target, or its card completed and it slid out) ends the gesture early with a release where the
 // finger is.
 //
+// A full-screen ad put up by a step (an interstitial before a tool, the rewarded video of an
+// offer) is waited through before the next step, as a player watches it: headless it closes by the
+// ad scenario; when it shows a close button (the window), the player presses it. After an ad the
+// player also lets kAfterAdSeconds of real time pass, the pause before a reward reaches the game.
+//
 // While the run plays, every animation started on track 0 of the level's character is recorded;
 // at the end the run's expectations are checked (the finish screen showing, the animation order,
 // animations that must not have played, the last one).
@@ -100,10 +105,14 @@ public:
 private:
     FrameScript Main();
     FrameScript Execute(const WalkStep& step);
+    FrameScript ExecuteGesture(const WalkStep& step);
+    static constexpr double kAdTimeout = 60;       // real seconds an ad may stay up
+    static constexpr double kAfterAdSeconds = 0.25;
     FrameScript WaitReady(std::string path, double timeout, engine::Node*& out);
     FrameScript WaitReadyNode(std::function<engine::Node*()> find, std::string what, double timeout, engine::Node*& out);
     FrameScript WaitFor(std::string what, double timeout, std::function<bool()> done);
     FrameScript TapAt(engine::Vector2 p);
+    FrameScript WaitAdClosed();
     FrameScript TapLevel(const WalkStep& step);
     FrameScript Drag(const WalkStep& step);
     FrameScript Rub(const WalkStep& step);

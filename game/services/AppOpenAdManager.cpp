@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/services/AdsManager.h"
+#include "game/services/GoogleMobileAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
 
 ENGINE_REGISTER_COMPONENT(AppOpenAdManager)
@@ -39,16 +40,21 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
         return;
     }
     if (aoaFormat == 1) {
-        if (!_splashReady) {
+        GoogleMobileAdsManager* admob = GoogleMobileAdsManager::instance.Get();
+        if (!admob || !admob->IsSplashReady()) {
             engine::Log::Error("Splash Interstitial ad is not ready yet.");
             done();
             return;
         }
-    } else if (!_appOpenLoaded || _showingAd) {
+        // The AdMob layer runs `done` when the splash interstitial closes or fails to show.
+        admob->ShowSplashAdInter(done);
+        return;
+    }
+    if (!_appOpenLoaded || _showingAd) {
         done();
         return;
     }
-    // A ready ad is shown by the AdMob layer, which calls `done` when it closes or fails to show;
-    // no ad can be ready before that layer exists, so this point is not reached yet.
+    // The app-open ad itself is loaded by the return-to-app layer, which this build does not
+    // have yet; until then none is ever loaded and the branch above always continues.
     done();
 }

@@ -6,8 +6,8 @@
 // switch; when appOpenAds is 0 (RemoteConfigControl's isStart is then cleared too); when
 // aoa_format is 1 and no splash interstitial is ready ("Splash Interstitial ad is not ready yet."
 // at error level); when aoa_format is not 1 and no app-open ad is loaded or one is showing.
-// Otherwise when the shown ad closes or fails to show. The ads themselves are loaded by the AdMob
-// layer when its SDK is wired in; until then none is ever ready, so the continuation runs at once.
+// Otherwise when the shown ad closes or fails to show. The splash interstitial is the AdMob
+// layer's (GoogleMobileAdsManager); the app-open ad is not loaded by this build yet.
 
 #include <functional>
 
@@ -32,12 +32,10 @@ public:
 
     void ShowAdIfAvailable(std::function<void()> actionDone);
 
-    bool IsSplashReady() const { return _splashReady; }
     bool IsAppOpenLoaded() const { return _appOpenLoaded; }
     bool IsShowingAd() const { return _showingAd; }
 
 private:
-    bool _splashReady = false;
     bool _appOpenLoaded = false;
     bool _showingAd = false;
 };

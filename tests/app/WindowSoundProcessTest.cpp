@@ -74,8 +74,15 @@ TEST(WindowSoundProcessTest, TheLobbyMusicReachesTheAudioDevice) {
             engine::World::Get().Reset();
         }
         const fs::path raw = dir / "audio.raw";
+        // In the window the boot ad waits for its close button; without one the lobby opens at once.
+        const fs::path noBootAd = dir / "no-boot-ad.json";
+        {
+            std::ofstream f(noBootAd);
+            f << R"({"admob": {"splash_interstitial": {"fill": [false]}, "app_open": {"fill": [false]}}})";
+        }
         apptest::ProcessResult r = apptest::RunMakeover(
-            "--frames " + std::to_string(kFrames) + " --data-dir '" + dir.string() + "'",
+            "--frames " + std::to_string(kFrames) + " --data-dir '" + dir.string() + "' --ads '" +
+                noBootAd.string() + "'",
             "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "' DISPLAY=" + server.display());
         ASSERT_EQ(r.exitCode, 0) << r.output;
         if (r.output.find("Window ") == std::string::npos) GTEST_SKIP() << "no SDL window: " << r.output;

@@ -17,6 +17,7 @@
 #include "game/core/drag/DragDropController.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
+#include "platform/sdk/Sdk.h"
 #include "tests/support/GameHarness.h"
 
 using autoplay::Walkthrough;
@@ -263,6 +264,55 @@ TEST_F(PlayerTest, WaitsCountGameTime) {
     harness.Find("/Canvas/Later")->SetActive(true);
     EXPECT_EQ(player.Play(), WalkthroughPlayer::Status::Passed) << player.error();
     EXPECT_LE(player.frames(), 62);
+}
+
+TEST_F(PlayerTest, AStepWaitsThroughTheAdItPutUpAndClosesItWhenItHasAButton) {
+    struct Case {
+        const char* name;
+        bool window;          // the ad waits for its close button
+        double minSeconds;    // real seconds from the tap to the next step, at least
+        double maxSeconds;
+    };
+    const std::vector<Case> cases = {
+        {"headless: closes by the scenario after 2 s", false, 2.25, 2.5},
+        {"window: the player presses its close button", true, 0.25, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        canvas = harness.CreateCanvas();
+        platform::Sdk::Configure({"", "", c.window});
+        platform::AdFormatScenario ad;
+        ad.showSeconds = 2;
+        Node* later = Rect(canvas, "Later", {100, 100}, {10, 10});
+        later->SetActive(false);
+        engine::Ref<Node> laterRef = later;
+        auto* button = Rect(canvas, "Ok", {540, 900}, {300, 120})->AddComponent<engine::Button>();
+        double tappedAt = -1;
+        button->onClick.AddListener([&] {
+            tappedAt = engine::Time::unscaledTime();
+            platform::AdShowHandlers h;
+            h.closed = [laterRef] {
+                if (laterRef) laterRef->SetActive(true);
+            };
+            platform::Sdk::Context().screen.Play(platform::AdSlot::MaxInterstitial, ad, false, h,
+                                                 [](double delay, std::function<void()> fn) {
+                                                     platform::Sdk::Context().scheduler.After(
+                                                         delay, platform::CallbackThread::Main, std::move(fn));
+                                                 });
+        });
+        WalkthroughPlayer player(walkthrough, Run({Step(WalkStep::Kind::Tap, "/Canvas/Ok"),
+                                                   Step(WalkStep::Kind::WaitActive, "/Canvas/Later", 0.1)}));
+        while (player.stepIndex() == 0 && player.Frame()) {
+        }
+        ASSERT_GE(tappedAt, 0);
+        const double waited = engine::Time::unscaledTime() - tappedAt;
+        EXPECT_GE(waited, c.minSeconds - 1e-6);
+        EXPECT_LE(waited, c.maxSeconds);
+        EXPECT_FALSE(platform::Sdk::Overlay().fullScreen.showing);
+        EXPECT_EQ(player.Play(), WalkthroughPlayer::Status::Passed) << player.error();
+    }
+    platform::Sdk::Configure({});
 }
 
 }  // namespace

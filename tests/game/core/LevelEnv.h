@@ -23,6 +23,7 @@
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/screens/UIScreenTools.h"
 #include "tests/game/core/CoreScene.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
 
 namespace coretest {
@@ -46,6 +47,7 @@ protected:
     // lists only levels whose templates exist); false when the lobby did not show in time.
     bool BootToLobby(const std::string& templateText) {
         engine::Templates::Register(kTemplate, templateText, "core test level");
+        support::UseAdDebugSwitch();
         return harness->BootToLobby(1200);
     }
     // Plays the level of kKey as a lobby tile would. Returns its controller.

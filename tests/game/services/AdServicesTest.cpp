@@ -1,5 +1,5 @@
-// The ad and analytics surface the shell calls: the debug switch, the gates that need no SDK, the
-// preferences keys and the recorded analytics events.
+// The ad and analytics surface the shell calls: the debug switch, the gates in front of the SDKs
+// (nothing fills), the preferences keys and the recorded analytics events.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "game/shell/screens/lobby/ItemNativeAds.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
+#include "platform/sdk/Sdk.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ public:
     void SetUp() override {
         engine::World::Get().Reset();
         engine::Log::SetConsole(false);
+        // No ad network fills anything here: these cases are the gates in front of the SDKs.
+        platform::AdScenario scenario = platform::AdScenario::Defaults();
+        for (auto& f : scenario.formats) f.fill = {false};
+        platform::Sdk::SetScenario(scenario);
         scene = engine::World::Get().CreateScene("Test");
         remote = scene->CreateRoot("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
         ads = scene->CreateRoot("AdsManager")->AddComponent<AdsManager>();
@@ -166,6 +171,8 @@ TEST_F(AdServicesTest, RemoteValuesComeFromTheCache) {
     engine::Destroy(remote->NodePtr());
     auto* fresh = scene->CreateRoot("RemoteConfigControl2")->AddComponent<RemoteConfigControl>();
     EXPECT_EQ(RemoteConfigControl::instance.Get(), fresh);
+    EXPECT_EQ(fresh->native_ads_on_off, 1) << "the cache is read when the remote set-up starts, not on wake";
+    fresh->LoadData();
     EXPECT_EQ(fresh->native_ads_on_off, 0);
     EXPECT_EQ(fresh->aoa_format, 2);
     EXPECT_EQ(fresh->ads_interval, 25) << "absent from the cache: the default";

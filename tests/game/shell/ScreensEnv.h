@@ -34,6 +34,7 @@
 #include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "platform/device/Device.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
 
 namespace screenstest {
@@ -139,6 +140,7 @@ protected:
 
     // Boots from "Init" until the lobby shows. False when it did not within the frames.
     bool Boot(int maxFrames = 900) {
+        support::UseAdDebugSwitch();
         return h->BootToLobby(maxFrames);
     }
 
@@ -168,7 +170,10 @@ protected:
     bool Expected(const std::string& e) const {
         // The game's own error-level lines.
         static const char* game[] = {"DataUser has Update!!", "=============== ShowBanner", "================== HideMRECs",
-                                     "====ev: ", "Splash Interstitial ad is not ready yet."};
+                                     "====ev: ", "Splash Interstitial ad is not ready yet.",
+                                     // the ad layers' progress lines
+                                     "=====", "InitializeMRecAds", "Show AdInter Success:", "Show Audio Delay",
+                                     "Interstitial ad is not ready yet.", "Rewarded ad is not ready yet."};
         for (const char* g : game)
             if (e.rfind(g, 0) == 0) return true;
         for (const auto& a : _allowed)

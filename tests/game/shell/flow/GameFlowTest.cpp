@@ -11,6 +11,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
+#include "platform/sdk/Sdk.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "engine/tween/Tween.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/shell/flow/GameManager.h"
@@ -86,6 +88,7 @@ public:
     }
     // Boots from "Init" and steps until the lobby shows; returns the frame it showed in.
     int BootToLobby(int maxFrames = 800) {
+        support::UseAdDebugSwitch();
         return support::GameHarness::BootToLobby(maxFrames) ? engine::Time::frameCount() : -1;
     }
 };
@@ -106,6 +109,11 @@ TEST_F(GameFlowTest, BootTimeline) {
         TearDown();
         SetUp();
         engine::LogCapture log;
+        // No splash interstitial fills: the boot ad finds none ready.
+        platform::AdScenario scenario = platform::AdScenario::Defaults();
+        scenario.Of(platform::AdSlot::AdMobSplashInterstitial).fill = {false};
+        platform::Sdk::SetScenario(scenario);
+        support::UseAdDebugSwitch();
         engine::World::Get().LoadSceneAsync("Init");
         // Frame 1: "Init" starts and waits 0.8 s (48 frames); "Loading" swaps in at frame 50 and
         // GameManager starts; frame 51: managers, start screen, "Game" loading; 10 s (600 frames)
@@ -139,7 +147,7 @@ TEST_F(GameFlowTest, BootTimeline) {
         std::vector<std::string> unexpected;
         for (const auto& e : log.Texts(engine::LogLevel::Error))
             if (e != "=============== ShowBanner" && e != "Splash Interstitial ad is not ready yet." &&
-                e != "================== HideMRECs")
+                e.rfind("=====", 0) != 0 && e.rfind("splash ad inter failed to load", 0) != 0)
                 unexpected.push_back(e);
         EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
         const auto errors = log.Texts(engine::LogLevel::Error);
@@ -305,6 +313,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
           "Purple", "UFO",       "Tree",  "Robot", "Pink",  "Hat",      "White",  "Brown", "Grimace",
           "Amanda", "Cameraman", "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep"})
         engine::Templates::Register(std::string("levels/") + name, level, "TestLevel.json");
+    support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
     ASSERT_EQ(lobby->ListItemLevels().size(), 26u);

@@ -1,0 +1,234 @@
+// The ad scenario file and the stand-ins it drives: bad fields named with their defaults kept,
+// fill sequences, show outcomes, the analytics file and the delivery threads.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "engine/time/Dispatcher.h"
+#include "platform/sdk/Sdk.h"
+
+namespace {
+
+using nlohmann::json;
+using platform::AdScenario;
+using platform::AdSlot;
+
+class SdkTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        engine::World::Get().Reset();
+        engine::Log::SetConsole(false);
+    }
+    void TearDown() override { engine::World::Get().Reset(); }
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) engine::World::Get().Frame(1.0 / 60.0);
+    }
+    static std::filesystem::path Temp(const std::string& name) {
+        return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    }
+};
+
+TEST_F(SdkTest, BadFieldsAreNamedAndKeepTheirDefaults) {
+    struct Case {
+        const char* json;
+        const char* error;  // the start of the only error
+        std::function<void(const AdScenario&)> check;
+    };
+    const AdScenario d = AdScenario::Defaults();
+    const std::vector<Case> cases = {
+        {R"({"admob":{"rewarded":{"showSeconds":-1}}})", "admob.rewarded.showSeconds:",
+         [&](const AdScenario& s) {
+             EXPECT_EQ(s.Of(AdSlot::AdMobRewarded).showSeconds, d.Of(AdSlot::AdMobRewarded).showSeconds);
+         }},
+        {R"({"max":{"interstitial":{"fill":[true,"no"]}}})", "max.interstitial.fill:",
+         [](const AdScenario& s) { EXPECT_EQ(s.Of(AdSlot::MaxInterstitial).fill, std::vector<bool>{true}); }},
+        {R"({"max":{"mrec":{"show":"later"}}})", "max.mrec.show:", [](const AdScenario&) {}},
+        {R"({"admob":{"banner":{"paid":{"currency":"dollars"}}}})", "admob.banner.paid.currency:",
+         [](const AdScenario& s) { EXPECT_EQ(s.Of(AdSlot::AdMobBanner).currency, "USD"); }},
+        {R"({"admob":{"native":{"paid":{"micros":-5}}}})", "admob.native.paid.micros:",
+         [](const AdScenario& s) { EXPECT_EQ(s.Of(AdSlot::AdMobNative).paidMicros, 12345); }},
+        {R"({"max":{"rewarded":{"thread":"ui"}}})", "max.rewarded.thread:", [](const AdScenario&) {}},
+        {R"({"remote_config":{"fetch":"maybe"}})",
+         "remote_config.fetch:", [](const AdScenario& s) { EXPECT_EQ(s.remote.fetch, "success"); }},
+        {R"({"remote_config":{"values":[1,2]}})", "remote_config.values:", [](const AdScenario&) {}},
+        {R"({"max":{"initSeconds":"soon"}})",
+         "max.initSeconds:", [](const AdScenario& s) { EXPECT_EQ(s.maxInitSeconds, 0.5); }},
+        {R"({"admob":[]})", "admob:", [](const AdScenario&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::vector<std::string> errors;
+        AdScenario s = AdScenario::FromJson(json::parse(c.json), errors);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+        c.check(s);
+    }
+}
+
+TEST_F(SdkTest, UnreadableFilesGiveTheDefaultsAndConfigureLogsEachProblem) {
+    const auto path = Temp("scenario.json");
+    std::ofstream(path) << "{ not json";
+    engine::LogCapture log;
+    auto errors = platform::Sdk::Configure({path.string(), "", false});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("is not valid JSON"), std::string::npos);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Ad scenario:"));
+    EXPECT_EQ(platform::Sdk::Context().scenario.Of(AdSlot::MaxRewarded).show, platform::ShowOutcome::Reward);
+    errors = platform::Sdk::Configure({(path.string() + ".missing"), "", false});
+    EXPECT_NE(errors.at(0).find("cannot be read"), std::string::npos);
+    std::filesystem::remove(path);
+    platform::Sdk::Configure({});
+}
+
+TEST_F(SdkTest, TheShippedScenarioIsValid) {
+    std::vector<std::string> errors;
+    AdScenario::Load(AdScenario::DefaultPath(), errors);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(SdkTest, FillSequenceRepeatsItsLastEntry) {
+    platform::AdFormatScenario f;
+    f.fill = {false, true, false};
+    const std::vector<bool> got = {f.Fills(0), f.Fills(1), f.Fills(2), f.Fills(3), f.Fills(9)};
+    EXPECT_EQ(got, (std::vector<bool>{false, true, false, false, false}));
+}
+
+TEST_F(SdkTest, ShowOutcomesRaiseTheirEventsInOrder) {
+    struct Case {
+        platform::ShowOutcome outcome;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {platform::ShowOutcome::Closed, {"show", "opened", "paid", "closed"}},
+        {platform::ShowOutcome::Reward, {"show", "opened", "paid", "reward", "closed"}},
+        {platform::ShowOutcome::ClosedEarly, {"show", "opened", "paid", "closed"}},
+        {platform::ShowOutcome::ShowFailure, {"show", "show_failed"}},
+        {platform::ShowOutcome::ClickAndLeave, {"show", "opened", "paid", "clicked", "closed"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        engine::World::Get().Reset();
+        AdScenario s = AdScenario::Defaults();
+        s.Of(AdSlot::AdMobRewarded).show = c.outcome;
+        s.Of(AdSlot::AdMobRewarded).loadSeconds = 0;
+        platform::Sdk::SetScenario(s);
+        std::shared_ptr<platform::FullScreenAd> ad;
+        platform::Sdk::AdMob().Load(AdSlot::AdMobRewarded, "unit", {}, [&](auto a, auto) { ad = a; });
+        Step(2);
+        ASSERT_TRUE(ad);
+        auto& rec = platform::Sdk::StandIns().admob.Recorder();
+        rec.Clear();
+        ad->Show([](const platform::AdReward&) {});
+        EXPECT_FALSE(ad->CanShowAd()) << "an ad shows once";
+        Step(60 * 6);
+        std::vector<std::string> events;
+        for (const auto& r : rec.Records()) events.push_back(r.what);
+        EXPECT_EQ(events, c.events);
+        EXPECT_FALSE(platform::Sdk::Overlay().fullScreen.showing);
+    }
+}
+
+TEST_F(SdkTest, InTheWindowAnAdWaitsForItsCloseButtonAfterTheCountdown) {
+    platform::Sdk::Configure({"", "", true});
+    AdScenario s = AdScenario::Defaults();
+    s.Of(AdSlot::MaxRewarded).showSeconds = 5;
+    platform::Sdk::SetScenario(s);
+    auto& max = platform::Sdk::Max();
+    int rewards = 0, hidden = 0;
+    platform::MaxFullScreenEvents e;
+    e.OnAdReceivedReward = [&](auto&, auto&, auto&) { ++rewards; };
+    e.OnAdHidden = [&](auto&, auto&) { ++hidden; };
+    max.SetRewardedEvents(e);
+    max.InitializeSdk();
+    Step(60);
+    max.LoadRewardedAd("r");
+    Step(120);
+    max.ShowRewardedAd("r");
+    Step(60);
+    auto showing = platform::Sdk::Overlay().fullScreen;
+    EXPECT_TRUE(showing.showing);
+    EXPECT_EQ(showing.format, "max.rewarded");
+    EXPECT_FALSE(showing.closable) << "the countdown first";
+    EXPECT_NEAR(showing.countdown, 4.0, 0.05);
+    EXPECT_FALSE(platform::Sdk::PressClose());
+    Step(60 * 5);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(platform::Sdk::Overlay().fullScreen.closable);
+    Step(60 * 10);
+    EXPECT_EQ(hidden, 0) << "it stays until closed";
+    EXPECT_TRUE(platform::Sdk::PressClose());
+    Step();
+    EXPECT_EQ(hidden, 1);
+    platform::Sdk::Configure({});
+}
+
+TEST_F(SdkTest, AnalyticsGoToTheJsonLinesFileInOrderWithTypes) {
+    const auto dir = Temp("analytics");
+    std::filesystem::remove_all(dir);
+    platform::Sdk::Configure({"", (dir / "analytics.jsonl").string(), false});
+    platform::Sdk::Analytics().LogEvent("level_start", {{"level", std::string("ufo")}});
+    platform::Sdk::Analytics().LogEvent("ad_impression", {{"value", 0.012345}, {"n", std::int64_t{3}}});
+    std::ifstream in(dir / "analytics.jsonl");
+    std::vector<json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "level_start");
+    EXPECT_EQ(lines[0]["parameters"], json::parse(R"([["level","ufo"]])"));
+    EXPECT_EQ(lines[1]["parameters"][0][1].get<double>(), 0.012345);
+    EXPECT_TRUE(lines[1]["parameters"][1][1].is_number_integer());
+    EXPECT_EQ(platform::Sdk::StandIns().analytics.Records().size(), 2u) << "and in memory";
+    platform::Sdk::Configure({});
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SdkTest, OtherThreadCallbacksComeFromAWorkerOrThroughTheDispatcher) {
+    for (bool onMain : {false, true}) {
+        SCOPED_TRACE(onMain ? "SDK asked for main-thread events" : "SDK thread");
+        engine::World::Get().Reset();
+        AdScenario s = AdScenario::Defaults();
+        s.Of(AdSlot::AdMobInterstitial).thread = platform::CallbackThread::Other;
+        s.Of(AdSlot::AdMobInterstitial).loadSeconds = 0;
+        platform::Sdk::SetScenario(s);
+        platform::Sdk::AdMob().SetRaiseAdEventsOnMainThread(onMain);
+        bool onMainThread = false;
+        int calls = 0;
+        platform::Sdk::AdMob().Load(AdSlot::AdMobInterstitial, "u", {}, [&](auto, auto) {
+            ++calls;
+            onMainThread = engine::Dispatcher::IsMainThread();
+        });
+        Step(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(onMainThread, onMain);
+    }
+}
+
+TEST_F(SdkTest, ASecondFullScreenAdFailsWhileOneIsUp) {
+    AdScenario s = AdScenario::Defaults();
+    s.Of(AdSlot::AdMobInterstitial).loadSeconds = 0;
+    platform::Sdk::SetScenario(s);
+    std::vector<std::shared_ptr<platform::FullScreenAd>> loaded;
+    for (int i = 0; i < 2; ++i)
+        platform::Sdk::AdMob().Load(AdSlot::AdMobInterstitial, "u", {},
+                                    [&](auto a, auto) { loaded.push_back(a); });
+    Step(2);
+    ASSERT_EQ(loaded.size(), 2u);
+    int closed = 0, failed = 0;
+    for (auto& ad : loaded) {
+        ad->OnAdFullScreenContentClosed = [&] { ++closed; };
+        ad->OnAdFullScreenContentFailed = [&](const platform::AdError&) { ++failed; };
+    }
+    loaded[0]->Show();
+    Step();
+    loaded[1]->Show();
+    Step();
+    EXPECT_EQ(failed, 1);
+    Step(60 * 4);
+    EXPECT_EQ(closed, 1) << "the first ad still closes";
+}
+
+}  // namespace
