@@ -56,17 +56,12 @@ void SkeletonPose::Resize(const SkeletonData& data) {
     _local.assign(data.bones.size(), BonePose{});
     _from.assign(data.bones.size(), BonePose{});
     _world.assign(data.bones.size(), Affine2{});
-    _colorsBefore.assign(data.slots.size(), Color::white());
     _tracks.assign(AnimationState::kMaxTracks, TrackMemory{});
-    for (auto& t : _tracks) {
-        t.snapshot.reserve(data.bones.size());
-        t.snapshotColors.reserve(data.slots.size());
-    }
+    for (auto& t : _tracks) t.snapshot.reserve(data.bones.size());
     _drawn = false;
 }
 
-void SkeletonPose::ApplyEntry(const SkeletonData& data, const TrackEntryRecord& e, std::vector<BonePose>& bones,
-                              Skeleton* slots) const {
+void SkeletonPose::ApplyBones(const SkeletonData& data, const TrackEntryRecord& e, std::vector<BonePose>& bones) {
     if (e.IsEmptyAnimation()) return;
     const AnimationData& anim = e.Animation();
     float t = static_cast<float>(PlayheadLocalTime(e.TrackTimePrecise(), anim.duration, e.Loop()));
@@ -82,8 +77,14 @@ void SkeletonPose::ApplyEntry(const SkeletonData& data, const TrackEntryRecord& 
             case BoneTimelineData::Kind::Scale: b.scaleX = setup.scaleX * v[0], b.scaleY = setup.scaleY * v[1]; break;
         }
     }
-    if (!slots) return;
-    auto& state = slots->Slots();
+}
+
+void SkeletonPose::ApplyEntrySlots(const TrackEntryRecord& e, double time, Skeleton& skeleton) {
+    if (e.IsEmptyAnimation() || !skeleton.Data()) return;
+    const AnimationData& anim = e.Animation();
+    float t = static_cast<float>(time);
+    auto& state = skeleton.Slots();
+    float v[4];
     for (const SlotColorTimelineData& tl : anim.colorTimelines) {
         if (tl.slot < 0 || tl.slot >= static_cast<int>(state.size())) continue;
         Sample(tl.keys, t, v);
@@ -98,11 +99,19 @@ void SkeletonPose::ApplyEntry(const SkeletonData& data, const TrackEntryRecord& 
     }
 }
 
-void SkeletonPose::Compute(const AnimationState& state, Skeleton& skeleton) {
+void SkeletonPose::ApplySlots(const AnimationState& state, Skeleton& skeleton) {
+    if (!skeleton.Data()) return;
+    for (int i = 0; i < state.TrackCount(); ++i) {
+        TrackEntry e = state.GetCurrent(i);
+        if (!e) continue;
+        ApplyEntrySlots(*e.Get(), PlayheadLocalTime(e->TrackTimePrecise(), e->Duration(), e->Loop()), skeleton);
+    }
+}
+
+void SkeletonPose::Compute(const AnimationState& state, const Skeleton& skeleton) {
     const SkeletonData* data = skeleton.Data();
     if (!data) return;
     if (data != _data || _local.size() != data->bones.size()) Resize(*data);
-    auto& slots = skeleton.Slots();
 
     // Entries that took over since the last drawing and mix in from it keep that pose.
     int tracks = std::min(state.TrackCount(), AnimationState::kMaxTracks);
@@ -112,11 +121,7 @@ void SkeletonPose::Compute(const AnimationState& state, Skeleton& skeleton) {
         if (cur == m.entry) continue;
         m.entry = cur;
         m.fromSnapshot = cur && _drawn && cur->MixDuration() > 0 && !cur->MixingFrom();
-        if (m.fromSnapshot) {
-            m.snapshot.assign(_local.begin(), _local.end());
-            m.snapshotColors.clear();
-            for (const auto& s : slots) m.snapshotColors.push_back(s.color);
-        }
+        if (m.fromSnapshot) m.snapshot.assign(_local.begin(), _local.end());
     }
 
     for (std::size_t i = 0; i < data->bones.size(); ++i) {
@@ -134,30 +139,22 @@ void SkeletonPose::Compute(const AnimationState& state, Skeleton& skeleton) {
         else if (mix > 0 && m.fromSnapshot) alpha = std::clamp(e.TrackTime() / mix, 0.0f, 1.0f);
         if (alpha >= 1) {
             m.fromSnapshot = false;
-            ApplyEntry(*data, e, _local, &skeleton);
+            ApplyBones(*data, e, _local);
             continue;
         }
         // Cross-fade: the outgoing pose (live or kept), the incoming one, blended by alpha.
         if (from) {
             _from.assign(_local.begin(), _local.end());
-            ApplyEntry(*data, *from, _from, nullptr);
-            for (std::size_t s = 0; s < slots.size(); ++s) _colorsBefore[s] = slots[s].color;
+            ApplyBones(*data, *from, _from);
         } else {
             _from.assign(m.snapshot.begin(), m.snapshot.end());
-            for (std::size_t s = 0; s < slots.size() && s < m.snapshotColors.size(); ++s)
-                _colorsBefore[s] = m.snapshotColors[s];
         }
-        ApplyEntry(*data, e, _local, &skeleton);
+        ApplyBones(*data, e, _local);
         for (std::size_t b = 0; b < _local.size(); ++b) {
             BonePose& p = _local[b];
             const BonePose& q = _from[b];
             p = {Lerp(q.x, p.x, alpha), Lerp(q.y, p.y, alpha), Lerp(q.rotation, p.rotation, alpha),
                  Lerp(q.scaleX, p.scaleX, alpha), Lerp(q.scaleY, p.scaleY, alpha)};
-        }
-        for (std::size_t s = 0; s < slots.size(); ++s) {
-            Color& c = slots[s].color;
-            const Color& o = _colorsBefore[s];
-            c = {Lerp(o.r, c.r, alpha), Lerp(o.g, c.g, alpha), Lerp(o.b, c.b, alpha), Lerp(o.a, c.a, alpha)};
         }
     }
 

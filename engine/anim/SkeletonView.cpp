@@ -78,6 +78,11 @@ void SkeletonComponent::Initialize() {
     _state.SetData(data);
     _skeleton.SetData(data);
     if (!data) return;
+    // A completing entry leaves its last slot keys even when a handler replaces it at once.
+    if (!_completeHook)
+        _completeHook = _state.Complete.Add([this](TrackEntry e) {
+            if (e) SkeletonPose::ApplyEntrySlots(*e.Get(), e->Duration(), _skeleton);
+        });
     if (!_initialSkin.empty()) _skeleton.SetSkin(_initialSkin.name);
     if (!_startingAnimation.empty()) _state.SetAnimation(0, _startingAnimation.name, _startingLoop);
 }
@@ -94,7 +99,10 @@ void SkeletonComponent::Awake() {
 void SkeletonComponent::OnEnable() { Live().Add(this); }
 void SkeletonComponent::OnDisable() { Live().Remove(this); }
 
-void SkeletonComponent::AdvanceFrame(float deltaTime) { _state.Update(deltaTime * _timeScale); }
+void SkeletonComponent::AdvanceFrame(float deltaTime) {
+    _state.Update(deltaTime * _timeScale);
+    SkeletonPose::ApplySlots(_state, _skeleton);
+}
 
 std::size_t SkeletonComponent::LiveCount() { return Live().Size(); }
 
@@ -123,7 +131,7 @@ void SkeletonComponent::Draw(DrawContext& ctx) const {
     if (!ctx.list) return;
     Color base = DrawColor(ctx);
     if (_skeleton.Data() && _skeleton.Data()->HasRig()) {
-        _pose.Compute(_state, const_cast<engine::Skeleton&>(_skeleton));
+        _pose.Compute(_state, _skeleton);
         Rect r = Transform().rect();
         Affine2 centre;
         centre.tx = r.x + r.width / 2;

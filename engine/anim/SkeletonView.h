@@ -88,7 +88,8 @@ private:
     float _timeScale = 1;
     engine::Skeleton _skeleton;
     engine::AnimationState _state;
-    mutable SkeletonPose _pose;  // computed at drawing time from the state
+    mutable SkeletonPose _pose;  // bones computed at drawing time from the state
+    EventToken _completeHook = 0;
     bool _initialized = false;
 };
 

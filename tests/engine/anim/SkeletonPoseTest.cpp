@@ -58,7 +58,11 @@ struct Posed {
     Skeleton skeleton;
     SkeletonPose pose;
     Posed() { skeleton.SetData(data); }
-    void Draw() { pose.Compute(state, skeleton); }
+    // What a view does each frame: slot keys as the state advances, bones when drawn.
+    void Draw() {
+        SkeletonPose::ApplySlots(state, skeleton);
+        pose.Compute(state, skeleton);
+    }
     BonePose Bone(const char* name) const { return pose.Local()[data->FindBone(name)]; }
     Vector2 Origin(const char* name) const {
         const Affine2& m = pose.World()[data->FindBone(name)];
@@ -253,6 +257,27 @@ TEST(SkeletonPoseTest, PosedAttachmentLandsWhereItsBonePutsIt) {
     // The hat on the body at (0, 160) -> canvas (540, 1280): blue.
     EXPECT_GT(px({540, 1280}).b, 0.8f);
     UiSprites::SetLookup(nullptr);
+}
+
+
+TEST(SkeletonPoseTest, SlotKeysFollowTheStateNotTheFramesDrawn) {
+    // A view advanced in big steps and never drawn: the "hatless" key at 0.5 s is passed inside
+    // the update that completes the entry, whose completion handler replaces it at once.
+    support::GameHarness h;
+    SkeletonData data = *Rig();
+    data.name = "test/rig2";
+    Assets::AddSkeleton(data);
+    Node* n = h.CreateCanvas()->CreateChild("Character");
+    auto* view = n->AddComponent<SkeletonView>();
+    view->SetSkeletonDataName("test/rig2");
+    auto e = view->AnimationState().SetAnimation(0, "hatless", false);
+    e->Complete.Add([view](TrackEntry) { view->AnimationState().SetAnimation(0, "wave", true); });
+    view->AdvanceFrame(0.4f);
+    int hat = view->SkeletonData()->FindSlot("hat");
+    EXPECT_NE(view->Skeleton().Slots()[hat].attachment, nullptr);
+    view->AdvanceFrame(0.7f);
+    ASSERT_EQ(view->AnimationState().GetCurrent(0)->AnimationName(), "wave");
+    EXPECT_EQ(view->Skeleton().Slots()[hat].attachment, nullptr) << "the completed entry's last keys stay";
 }
 
 }  // namespace
