@@ -12,6 +12,7 @@ namespace engine {
 bool Skeleton::SetSkin(const std::string& skinName) {
     if (skinName.empty() || skinName == "default" || (_data && _data->HasSkin(skinName))) {
         _skin = skinName == "default" ? "" : skinName;
+        ++_skinVersion;
         return true;
     }
     Log::Errorf("{}: skin '{}' not found in skeleton '{}'", _owner ? _owner->Path() : std::string("Skeleton"),

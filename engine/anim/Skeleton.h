@@ -5,6 +5,7 @@
 // the skin each time, so a skin change or a reset shows in the very next drawing, even while the
 // animation is frozen.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,11 +22,27 @@ public:
     struct SlotState {
         const std::string* attachment = nullptr;
         Color color = Color::white();
+        // The drawing's lookup through the skins, kept while the attachment and skin stay.
+        mutable const AttachmentData* resolved = nullptr;
+        mutable const std::string* resolvedFor = nullptr;
+        mutable std::uint32_t resolvedSkin = 0;
     };
+    // The attachment a slot shows under the active skin (null = nothing).
+    const AttachmentData* ShownAttachment(std::size_t slot) const {
+        const SlotState& s = _slots[slot];
+        if (!s.attachment) return nullptr;
+        if (s.resolvedFor != s.attachment || s.resolvedSkin != _skinVersion) {
+            s.resolved = _data->FindAttachment(_skin, static_cast<int>(slot), *s.attachment);
+            s.resolvedFor = s.attachment;
+            s.resolvedSkin = _skinVersion;
+        }
+        return s.resolved;
+    }
 
     void SetData(std::shared_ptr<const SkeletonData> data) {
         _data = std::move(data);
         _skin.clear();
+        ++_skinVersion;
         ResetSlots();
     }
     const SkeletonData* Data() const { return _data.get(); }
@@ -66,6 +83,7 @@ private:
 
     std::shared_ptr<const SkeletonData> _data;
     std::vector<SlotState> _slots;
+    std::uint32_t _skinVersion = 1;  // bumped by every skin or data change
     const Object* _owner = nullptr;
     std::string _skin;
     int _slotResets = 0;

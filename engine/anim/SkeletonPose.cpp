@@ -168,10 +168,11 @@ void SkeletonPose::Compute(const AnimationState& state, const Skeleton& skeleton
 
 std::array<Vector2, 4> SkeletonPose::AttachmentCorners(int bone, const AttachmentData& a) const {
     Affine2 m = bone >= 0 && bone < static_cast<int>(_world.size()) ? _world[bone] : Affine2{};
-    BonePose at{a.x, a.y, a.rotation, 1, 1};
-    m = m * LocalMatrix(at);
     float hw = a.width / 2, hh = a.height / 2;
-    return {m.Apply({-hw, -hh}), m.Apply({-hw, hh}), m.Apply({hw, hh}), m.Apply({hw, -hh})};
+    // Corner (±hw, ±hh) rotated by the attachment's angle and moved to its offset, in bone space.
+    float c = a.cosRotation, s = a.sinRotation;
+    auto corner = [&](float u, float v) { return m.Apply({a.x + c * u - s * v, a.y + s * u + c * v}); };
+    return {corner(-hw, -hh), corner(-hw, hh), corner(hw, hh), corner(hw, -hh)};
 }
 
 void SkeletonPose::AppendDraw(const Skeleton& skeleton, const Affine2& toWorld, Color tint, const Rect& clip,
@@ -181,12 +182,11 @@ void SkeletonPose::AppendDraw(const Skeleton& skeleton, const Affine2& toWorld, 
     const auto& slots = skeleton.Slots();
     for (std::size_t i = 0; i < data->slots.size() && i < slots.size(); ++i) {
         const Skeleton::SlotState& s = slots[i];
-        if (!s.attachment) continue;
-        const AttachmentData* a = data->FindAttachment(skeleton.SkinName(), static_cast<int>(i), *s.attachment);
+        const AttachmentData* a = skeleton.ShownAttachment(i);
         if (!a) continue;
         Color c{tint.r * s.color.r, tint.g * s.color.g, tint.b * s.color.b, tint.a * s.color.a};
         if (c.a <= 0.002f) continue;
-        DrawItem& item = list.Add(DrawItem{});
+        DrawItem& item = list.Emplace();
         auto corners = AttachmentCorners(data->slots[i].bone, *a);
         for (int k = 0; k < 4; ++k) item.corners[k] = toWorld.Apply(corners[k]);
         item.color = c;

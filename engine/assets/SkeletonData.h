@@ -38,6 +38,7 @@
 // "animations" may also be an array of objects with a "name" member; either way the order of the
 // file is kept. Events are sorted by time (stable for equal times).
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -122,6 +123,13 @@ struct AttachmentData {
     std::string name;
     std::string sprite;  // sprite catalogue name
     float x = 0, y = 0, rotation = 0, width = 100, height = 100;
+    float cosRotation = 1, sinRotation = 0;  // of `rotation`, kept so drawing needs no trigonometry
+    void SetRotation(float degrees) {
+        rotation = degrees;
+        float r = degrees * 0.017453292519943295f;
+        cosRotation = std::cos(r);
+        sinRotation = std::sin(r);
+    }
 };
 
 struct SkinData {

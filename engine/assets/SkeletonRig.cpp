@@ -15,17 +15,37 @@ float CurveData::Apply(float t) const {
         case Kind::Bezier: break;
     }
     // x(u) of the cubic from (0,0) through (cx1,cy1), (cx2,cy2) to (1,1) rises with u (control x
-    // clamped to 0..1 at load), so halving the u range finds the u whose x is t.
+    // clamped to 0..1 at load). Newton's steps from u = t find the u whose x is t in a few steps;
+    // where the slope is flat, halving the range does it.
     auto bez = [](float u, float p1, float p2) {
         float iu = 1 - u;
         return 3 * iu * iu * u * p1 + 3 * iu * u * u * p2 + u * u * u;
     };
-    float lo = 0, hi = 1;
-    for (int i = 0; i < 20; ++i) {
-        float mid = (lo + hi) / 2;
-        (bez(mid, cx1, cx2) < t ? lo : hi) = mid;
+    auto slope = [](float u, float p1, float p2) {
+        float iu = 1 - u;
+        return 3 * iu * iu * p1 + 6 * iu * u * (p2 - p1) + 3 * u * u * (1 - p2);
+    };
+    float u = t;
+    bool done = false;
+    for (int i = 0; i < 6; ++i) {
+        float dx = bez(u, cx1, cx2) - t;
+        if (std::fabs(dx) < 1e-5f) {
+            done = true;
+            break;
+        }
+        float d = slope(u, cx1, cx2);
+        if (std::fabs(d) < 1e-4f) break;
+        u = std::clamp(u - dx / d, 0.0f, 1.0f);
     }
-    return bez((lo + hi) / 2, cy1, cy2);
+    if (!done) {
+        float lo = 0, hi = 1;
+        for (int i = 0; i < 20; ++i) {
+            float mid = (lo + hi) / 2;
+            (bez(mid, cx1, cx2) < t ? lo : hi) = mid;
+        }
+        u = (lo + hi) / 2;
+    }
+    return bez(u, cy1, cy2);
 }
 
 float AnimationData::LastKeyTime() const {
@@ -244,7 +264,9 @@ void ReadSkins(const Json& v, SkeletonData& sk, const Fault& fault) {
                 at.sprite = sp->get<std::string>();
                 Number(*a, "x", at.x, aw, fault);
                 Number(*a, "y", at.y, aw, fault);
-                Number(*a, "rotation", at.rotation, aw, fault);
+                float rotation = 0;
+                Number(*a, "rotation", rotation, aw, fault);
+                at.SetRotation(rotation);
                 Number(*a, "width", at.width, aw, fault);
                 Number(*a, "height", at.height, aw, fault);
                 skin.attachments.emplace_back(slot, std::move(at));
