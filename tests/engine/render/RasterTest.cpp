@@ -319,4 +319,26 @@ TEST(SvgPictureTest, SpriteDrawsOnBothBackEnds) {
     UiSprites::SetLookup(nullptr);
 }
 
+
+TEST(SvgPictureTest, AssetNamesShowOnlyWithTheDebugSwitch) {
+    // A placeholder carries its sprite name as a label: drawn with the switch on, never in play.
+    DrawList list;
+    DrawItem it = Quad({40, 700, 1000, 500}, Color(0.2f, 0.2f, 0.6f, 1));
+    it.rounded = true;
+    it.label = "ufo/tool_crowbar";
+    it.fontSize = 120;
+    list.Add(it);
+    auto lightPixels = [&](bool names) {
+        SetShowAssetNames(names);
+        SoftwareRenderer sw(kW, kH);
+        sw.Render(list);
+        int light = 0;
+        for (std::size_t i = 0; i < sw.Pixels().size(); i += 4) light += sw.Pixels()[i] > 200;
+        return light;
+    };
+    EXPECT_EQ(lightPixels(false), 0);
+    EXPECT_GT(lightPixels(true), 50);
+    SetShowAssetNames(false);
+}
+
 }  // namespace
