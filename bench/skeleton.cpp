@@ -103,6 +103,7 @@ SkeletonData RigData() {
         k0.time = 0, k1.time = 0.75f, k1.a = 12, k2.time = 1.5f;
         k0.curve.kind = CurveData::Kind::Bezier;
         k0.curve.cx1 = 0.4f, k0.curve.cx2 = 0.6f;
+        k0.curve.Prepare();
         rot.keys = {k0, k1, k2};
         idle.boneTimelines.push_back(rot);
         BoneTimelineData move = rot;

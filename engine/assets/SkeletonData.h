@@ -59,10 +59,17 @@ struct EventData {
 // How a key eases into the next one.
 struct CurveData {
     enum class Kind : std::uint8_t { Linear, Stepped, Bezier };
+    static constexpr int kTableSteps = 32;
     Kind kind = Kind::Linear;
     float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1;  // Bezier control points over the span (0..1)
     // The eased fraction of the span at fraction t (0..1).
     float Apply(float t) const;
+    // The bezier solved exactly (Apply reads the table once Prepare filled it).
+    float Solve(float t) const;
+    // Fills the table of eased values at kTableSteps + 1 even fractions (the loader calls it).
+    void Prepare();
+    bool prepared = false;
+    float table[kTableSteps + 1] = {};
 };
 
 // One key: up to two values (rotate uses a; translate and scale a = x, b = y; colour uses rgba).

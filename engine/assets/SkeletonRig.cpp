@@ -14,6 +14,24 @@ float CurveData::Apply(float t) const {
         case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
         case Kind::Bezier: break;
     }
+    if (!prepared) return Solve(t);
+    // Between two of the table's even fractions the curve is close to straight.
+    float f = t * kTableSteps;
+    int i = std::min(static_cast<int>(f), kTableSteps - 1);
+    return table[i] + (table[i + 1] - table[i]) * (f - static_cast<float>(i));
+}
+
+void CurveData::Prepare() {
+    if (kind != Kind::Bezier) return;
+    for (int i = 0; i <= kTableSteps; ++i) table[i] = Solve(static_cast<float>(i) / kTableSteps);
+    // A curve that jumps somewhere (a control point at x 0 or 1 makes it almost vertical there)
+    // is not straight between samples: it keeps being solved exactly.
+    prepared = true;
+    for (int i = 0; i < kTableSteps; ++i)
+        if (std::fabs(table[i + 1] - table[i]) > 2.0f / kTableSteps) prepared = false;
+}
+
+float CurveData::Solve(float t) const {
     // x(u) of the cubic from (0,0) through (cx1,cy1), (cx2,cy2) to (1,1) rises with u (control x
     // clamped to 0..1 at load). Newton's steps from u = t find the u whose x is t in a few steps;
     // where the slope is flat, halving the range does it.
@@ -99,6 +117,7 @@ bool ReadCurve(const Json& key, CurveData& out, const std::string& where, const 
         out.cy1 = (*it)[1].get<float>();
         out.cx2 = std::clamp((*it)[2].get<float>(), 0.0f, 1.0f);
         out.cy2 = (*it)[3].get<float>();
+        out.Prepare();
         return true;
     }
     fault(where + ": curve must be \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2], not " + Describe(*it));

@@ -280,4 +280,20 @@ TEST(SkeletonPoseTest, SlotKeysFollowTheStateNotTheFramesDrawn) {
     EXPECT_EQ(view->Skeleton().Slots()[hat].attachment, nullptr) << "the completed entry's last keys stay";
 }
 
+
+TEST(SkeletonPoseTest, CurveTableFollowsTheExactBezier) {
+    // Drawing reads a table of the curve; it must stay on the exact curve, steep ones included.
+    const float controls[][4] = {{0.5f, 0, 0.5f, 1}, {0.9f, 0, 0.1f, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0.3f, 1.6f, 0.6f, 1}};
+    for (const auto& c : controls) {
+        CurveData curve;
+        curve.kind = CurveData::Kind::Bezier;
+        curve.cx1 = c[0], curve.cy1 = c[1], curve.cx2 = c[2], curve.cy2 = c[3];
+        curve.Prepare();
+        for (float t = 0; t <= 1.0f; t += 0.0137f)
+            EXPECT_NEAR(curve.Apply(t), curve.Solve(t), 0.005f) << c[0] << "," << c[1] << "," << c[2] << "," << c[3] << " @" << t;
+        EXPECT_NEAR(curve.Apply(0), 0, 1e-4f);
+        EXPECT_NEAR(curve.Apply(1), 1, 1e-4f);
+    }
+}
+
 }  // namespace
