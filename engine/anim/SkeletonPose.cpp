@@ -34,7 +34,9 @@ void Sample(const std::vector<KeyData>& keys, float t, float out[4]) {
     out[3] = k0.d + (k1.d - k0.d) * f;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 Affine2 LocalMatrix(const BonePose& p) {
     float r = p.rotation * (3.14159265358979f / 180.0f);
@@ -61,7 +63,8 @@ void SkeletonPose::Resize(const SkeletonData& data) {
     _drawn = false;
 }
 
-void SkeletonPose::ApplyBones(const SkeletonData& data, const TrackEntryRecord& e, std::vector<BonePose>& bones) {
+void SkeletonPose::ApplyBones(const SkeletonData& data, const TrackEntryRecord& e,
+                              std::vector<BonePose>& bones) {
     if (e.IsEmptyAnimation()) return;
     const AnimationData& anim = e.Animation();
     float t = static_cast<float>(PlayheadLocalTime(e.TrackTimePrecise(), anim.duration, e.Loop()));
@@ -72,9 +75,15 @@ void SkeletonPose::ApplyBones(const SkeletonData& data, const TrackEntryRecord& 
         BonePose& b = bones[tl.bone];
         Sample(tl.keys, t, v);
         switch (tl.kind) {
-            case BoneTimelineData::Kind::Rotate: b.rotation = setup.rotation + v[0]; break;
-            case BoneTimelineData::Kind::Translate: b.x = setup.x + v[0], b.y = setup.y + v[1]; break;
-            case BoneTimelineData::Kind::Scale: b.scaleX = setup.scaleX * v[0], b.scaleY = setup.scaleY * v[1]; break;
+            case BoneTimelineData::Kind::Rotate:
+                b.rotation = setup.rotation + v[0];
+                break;
+            case BoneTimelineData::Kind::Translate:
+                b.x = setup.x + v[0], b.y = setup.y + v[1];
+                break;
+            case BoneTimelineData::Kind::Scale:
+                b.scaleX = setup.scaleX * v[0], b.scaleY = setup.scaleY * v[1];
+                break;
         }
     }
 }
@@ -104,7 +113,8 @@ void SkeletonPose::ApplySlots(const AnimationState& state, Skeleton& skeleton) {
     for (int i = 0; i < state.TrackCount(); ++i) {
         TrackEntry e = state.GetCurrent(i);
         if (!e) continue;
-        ApplyEntrySlots(*e.Get(), PlayheadLocalTime(e->TrackTimePrecise(), e->Duration(), e->Loop()), skeleton);
+        ApplyEntrySlots(*e.Get(), PlayheadLocalTime(e->TrackTimePrecise(), e->Duration(), e->Loop()),
+                        skeleton);
     }
 }
 
@@ -135,8 +145,10 @@ void SkeletonPose::Compute(const AnimationState& state, const Skeleton& skeleton
         const TrackEntryRecord* from = e.MixingFrom();
         float mix = e.MixDuration();
         float alpha = 1;
-        if (mix > 0 && from) alpha = std::clamp(e.MixTime() / mix, 0.0f, 1.0f);
-        else if (mix > 0 && m.fromSnapshot) alpha = std::clamp(e.TrackTime() / mix, 0.0f, 1.0f);
+        if (mix > 0 && from)
+            alpha = std::clamp(e.MixTime() / mix, 0.0f, 1.0f);
+        else if (mix > 0 && m.fromSnapshot)
+            alpha = std::clamp(e.TrackTime() / mix, 0.0f, 1.0f);
         if (alpha >= 1) {
             m.fromSnapshot = false;
             ApplyBones(*data, e, _local);

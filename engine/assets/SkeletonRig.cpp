@@ -10,9 +10,12 @@ namespace engine {
 float CurveData::Apply(float t) const {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (kind) {
-        case Kind::Linear: return t;
-        case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
-        case Kind::Bezier: break;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1 ? 1.0f : 0.0f;
+        case Kind::Bezier:
+            break;
     }
     if (!prepared) return Solve(t);
     // Between two of the table's even fractions the curve is close to straight.
@@ -96,7 +99,8 @@ bool Number(const Json& o, const char* key, float& out, const std::string& where
 }
 
 // Complains about members outside the list.
-void OnlyMembers(const Json& o, std::initializer_list<const char*> known, const std::string& where, const Fault& fault) {
+void OnlyMembers(const Json& o, std::initializer_list<const char*> known, const std::string& where,
+                 const Fault& fault) {
     std::string names;
     for (const char* k : known) names += (names.empty() ? "" : ", ") + std::string(k);
     for (auto it = o.begin(); it != o.end(); ++it)
@@ -111,7 +115,8 @@ bool ReadCurve(const Json& key, CurveData& out, const std::string& where, const 
         out.kind = *it == "linear" ? CurveData::Kind::Linear : CurveData::Kind::Stepped;
         return true;
     }
-    if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const Json& n) { return n.is_number(); })) {
+    if (it->is_array() && it->size() == 4 &&
+        std::all_of(it->begin(), it->end(), [](const Json& n) { return n.is_number(); })) {
         out.kind = CurveData::Kind::Bezier;
         out.cx1 = std::clamp((*it)[0].get<float>(), 0.0f, 1.0f);
         out.cy1 = (*it)[1].get<float>();
@@ -232,14 +237,18 @@ void ReadSlots(const Json& v, SkeletonData& sk, const Fault& fault) {
         if (slot.bone < 0) {
             fault(where + ": bone " +
                   (b == s.end() ? std::string("is missing")
-                                : (b->is_string() ? "'" + b->get<std::string>() + "'" : Describe(*b)) + " is not a bone"));
+                                : (b->is_string() ? "'" + b->get<std::string>() + "'" : Describe(*b)) +
+                                      " is not a bone"));
             continue;
         }
         if (auto a = s.find("attachment"); a != s.end() && !a->is_null()) {
-            if (!a->is_string()) fault(where + ": attachment must be a name or null, not " + Describe(*a));
-            else slot.attachment = a->get<std::string>();
+            if (!a->is_string())
+                fault(where + ": attachment must be a name or null, not " + Describe(*a));
+            else
+                slot.attachment = a->get<std::string>();
         }
-        if (auto c = s.find("color"); c != s.end() && !json_values::ReadColor(nlohmann::json::parse(c->dump()), slot.color))
+        if (auto c = s.find("color");
+            c != s.end() && !json_values::ReadColor(nlohmann::json::parse(c->dump()), slot.color))
             fault(where + ": color must be \"#RRGGBB[AA]\" or [r, g, b(, a)], not " + Describe(*c));
         sk.slots.push_back(std::move(slot));
     }
@@ -321,9 +330,12 @@ void ReadBoneTimelines(const Json& v, const SkeletonData& sk, AnimationData& ani
             BoneTimelineData tl;
             tl.bone = bone;
             bool rotate = t.key() == "rotate";
-            if (rotate) tl.kind = BoneTimelineData::Kind::Rotate;
-            else if (t.key() == "translate") tl.kind = BoneTimelineData::Kind::Translate;
-            else if (t.key() == "scale") tl.kind = BoneTimelineData::Kind::Scale;
+            if (rotate)
+                tl.kind = BoneTimelineData::Kind::Rotate;
+            else if (t.key() == "translate")
+                tl.kind = BoneTimelineData::Kind::Translate;
+            else if (t.key() == "scale")
+                tl.kind = BoneTimelineData::Kind::Scale;
             else {
                 fault(bw + ": unknown timeline '" + t.key() + "' (timelines: rotate, translate, scale)");
                 continue;
@@ -369,33 +381,35 @@ void ReadSlotTimelines(const Json& v, const SkeletonData& sk, AnimationData& ani
             if (t.key() == "attachment") {
                 SlotAttachmentTimelineData tl;
                 tl.slot = slot;
-                tl.keys = ReadKeys<AttachmentKeyData>(*t, anim.duration, sw + " attachment", fault,
-                                                      [&](const Json& k, AttachmentKeyData& key, const std::string& kw) {
-                                                          OnlyMembers(k, {"time", "name"}, kw, fault);
-                                                          auto n = k.find("name");
-                                                          if (n == k.end() || !(n->is_null() || n->is_string())) {
-                                                              fault(kw + ": name must be an attachment name or null");
-                                                              return false;
-                                                          }
-                                                          if (n->is_string()) key.name = n->get<std::string>();
-                                                          return true;
-                                                      });
+                tl.keys = ReadKeys<AttachmentKeyData>(
+                    *t, anim.duration, sw + " attachment", fault,
+                    [&](const Json& k, AttachmentKeyData& key, const std::string& kw) {
+                        OnlyMembers(k, {"time", "name"}, kw, fault);
+                        auto n = k.find("name");
+                        if (n == k.end() || !(n->is_null() || n->is_string())) {
+                            fault(kw + ": name must be an attachment name or null");
+                            return false;
+                        }
+                        if (n->is_string()) key.name = n->get<std::string>();
+                        return true;
+                    });
                 if (!tl.keys.empty()) anim.attachmentTimelines.push_back(std::move(tl));
             } else if (t.key() == "color") {
                 SlotColorTimelineData tl;
                 tl.slot = slot;
-                tl.keys = ReadKeys<KeyData>(*t, anim.duration, sw + " color", fault,
-                                            [&](const Json& k, KeyData& key, const std::string& kw) {
-                                                OnlyMembers(k, {"time", "color", "curve"}, kw, fault);
-                                                Color c = Color::white();
-                                                auto cm = k.find("color");
-                                                if (cm == k.end() || !json_values::ReadColor(nlohmann::json::parse(cm->dump()), c)) {
-                                                    fault(kw + ": color must be \"#RRGGBB[AA]\" or [r, g, b(, a)]");
-                                                    return false;
-                                                }
-                                                key.a = c.r, key.b = c.g, key.c = c.b, key.d = c.a;
-                                                return ReadCurve(k, key.curve, kw, fault);
-                                            });
+                tl.keys = ReadKeys<KeyData>(
+                    *t, anim.duration, sw + " color", fault,
+                    [&](const Json& k, KeyData& key, const std::string& kw) {
+                        OnlyMembers(k, {"time", "color", "curve"}, kw, fault);
+                        Color c = Color::white();
+                        auto cm = k.find("color");
+                        if (cm == k.end() || !json_values::ReadColor(nlohmann::json::parse(cm->dump()), c)) {
+                            fault(kw + ": color must be \"#RRGGBB[AA]\" or [r, g, b(, a)]");
+                            return false;
+                        }
+                        key.a = c.r, key.b = c.g, key.c = c.b, key.d = c.a;
+                        return ReadCurve(k, key.curve, kw, fault);
+                    });
                 if (!tl.keys.empty()) anim.colorTimelines.push_back(std::move(tl));
             } else {
                 fault(sw + ": unknown timeline '" + t.key() + "' (timelines: attachment, color)");
@@ -419,8 +433,8 @@ void CheckAttachments(const SkeletonData& sk, const Fault& fault) {
         for (const auto& tl : a.attachmentTimelines)
             for (const auto& k : tl.keys)
                 if (!k.name.empty() && !inSomeSkin(tl.slot, k.name))
-                    fault("animation '" + a.name + "': slot '" + sk.slots[tl.slot].name + "' attachment '" + k.name +
-                          "' is in no skin");
+                    fault("animation '" + a.name + "': slot '" + sk.slots[tl.slot].name + "' attachment '" +
+                          k.name + "' is in no skin");
 }
 
 }  // namespace skeleton_rig

@@ -47,8 +47,10 @@ const char* kRig = R"({
 std::shared_ptr<const SkeletonData> Rig(std::vector<AssetFault>* faultsOut = nullptr) {
     std::vector<AssetFault> faults;
     auto data = std::make_shared<SkeletonData>(Assets::ParseSkeleton("rig", "rig.json", kRig, faults));
-    if (faultsOut) *faultsOut = faults;
-    else EXPECT_TRUE(faults.empty()) << faults.front().ToString();
+    if (faultsOut)
+        *faultsOut = faults;
+    else
+        EXPECT_TRUE(faults.empty()) << faults.front().ToString();
     return data;
 }
 
@@ -152,7 +154,7 @@ TEST(SkeletonPoseTest, MixHalfWayBlendsThePreviousPose) {
 TEST(SkeletonPoseTest, TrackOneOverridesOnlyTheKeysItHas) {
     Posed p;
     p.state.SetAnimation(0, "lift", false)->SetTrackTime(2);  // arm 90
-    p.state.SetAnimation(1, "shift", false);                   // body x +100, arm unkeyed
+    p.state.SetAnimation(1, "shift", false);                  // body x +100, arm unkeyed
     p.Draw();
     EXPECT_NEAR(p.Bone("arm").rotation, 90, kEps);
     EXPECT_NEAR(p.Bone("body").x, 100, kEps);
@@ -169,8 +171,8 @@ TEST(SkeletonPoseTest, SlotKeysStayUntilSetupPoseAndSkinsSwitchAttachments) {
     Posed p;
     auto shown = [&](const char* slot) {
         const auto& s = p.skeleton.Slots()[p.data->FindSlot(slot)];
-        const AttachmentData* a = s.attachment ? p.data->FindAttachment(p.skeleton.SkinName(), p.data->FindSlot(slot),
-                                                                        *s.attachment)
+        const AttachmentData* a = s.attachment ? p.data->FindAttachment(p.skeleton.SkinName(),
+                                                                        p.data->FindSlot(slot), *s.attachment)
                                                : nullptr;
         return a ? a->sprite : std::string("<none>");
     };
@@ -197,10 +199,13 @@ TEST(SkeletonPoseTest, RigFaultsAreReported) {
         std::string json;
         const char* fault;
     } cases[] = {
-        {"unknown parent", R"({"bones":[{"name":"root"},{"name":"a","parent":"nope"}]})", "is no bone listed before it"},
-        {"slot on a missing bone", R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"arm"}]})", "is not a bone"},
+        {"unknown parent", R"({"bones":[{"name":"root"},{"name":"a","parent":"nope"}]})",
+         "is no bone listed before it"},
+        {"slot on a missing bone", R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"arm"}]})",
+         "is not a bone"},
         {"setup attachment in no skin",
-         R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"x"}]})", "is in no skin"},
+         R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"x"}]})",
+         "is in no skin"},
         {"timeline on a missing bone",
          R"({"bones":[{"name":"root"}],"animations":{"a":{"duration":1,"bones":{"arm":{"rotate":[{"time":0,"value":1}]}}}}})",
          "bone 'arm' is not a bone"},
@@ -210,7 +215,8 @@ TEST(SkeletonPoseTest, RigFaultsAreReported) {
         {"key after the end",
          R"({"bones":[{"name":"root"}],"animations":{"a":{"duration":1,"bones":{"root":{"rotate":[{"time":1.5,"value":1}]}}}}})",
          "lies after the animation's end"},
-        {"unknown event", R"({"events":["sound"],"animations":{"a":{"duration":1,"events":[{"name":"boom","time":0.5}]}}})",
+        {"unknown event",
+         R"({"events":["sound"],"animations":{"a":{"duration":1,"events":[{"name":"boom","time":0.5}]}}})",
          "event 'boom' is not one of the skeleton's events"},
         {"keyed attachment in no skin",
          R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],"animations":{"a":{"duration":1,"slots":{"s":{"attachment":[{"time":0,"name":"ghost"}]}}}}})",
@@ -259,7 +265,6 @@ TEST(SkeletonPoseTest, PosedAttachmentLandsWhereItsBonePutsIt) {
     UiSprites::SetLookup(nullptr);
 }
 
-
 TEST(SkeletonPoseTest, SlotKeysFollowTheStateNotTheFramesDrawn) {
     // A view advanced in big steps and never drawn: the "hatless" key at 0.5 s is passed inside
     // the update that completes the entry, whose completion handler replaces it at once.
@@ -280,17 +285,18 @@ TEST(SkeletonPoseTest, SlotKeysFollowTheStateNotTheFramesDrawn) {
     EXPECT_EQ(view->Skeleton().Slots()[hat].attachment, nullptr) << "the completed entry's last keys stay";
 }
 
-
 TEST(SkeletonPoseTest, CurveTableFollowsTheExactBezier) {
     // Drawing reads a table of the curve; it must stay on the exact curve, steep ones included.
-    const float controls[][4] = {{0.5f, 0, 0.5f, 1}, {0.9f, 0, 0.1f, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0.3f, 1.6f, 0.6f, 1}};
+    const float controls[][4] = {
+        {0.5f, 0, 0.5f, 1}, {0.9f, 0, 0.1f, 1}, {0, 1, 0, 1}, {1, 0, 1, 0}, {0.3f, 1.6f, 0.6f, 1}};
     for (const auto& c : controls) {
         CurveData curve;
         curve.kind = CurveData::Kind::Bezier;
         curve.cx1 = c[0], curve.cy1 = c[1], curve.cx2 = c[2], curve.cy2 = c[3];
         curve.Prepare();
         for (float t = 0; t <= 1.0f; t += 0.0137f)
-            EXPECT_NEAR(curve.Apply(t), curve.Solve(t), 0.005f) << c[0] << "," << c[1] << "," << c[2] << "," << c[3] << " @" << t;
+            EXPECT_NEAR(curve.Apply(t), curve.Solve(t), 0.005f)
+                << c[0] << "," << c[1] << "," << c[2] << "," << c[3] << " @" << t;
         EXPECT_NEAR(curve.Apply(0), 0, 1e-4f);
         EXPECT_NEAR(curve.Apply(1), 1, 1e-4f);
     }
