@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/anim/SkeletonView.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
@@ -339,6 +341,60 @@ TEST(SvgPictureTest, AssetNamesShowOnlyWithTheDebugSwitch) {
     EXPECT_EQ(lightPixels(false), 0);
     EXPECT_GT(lightPixels(true), 50);
     SetShowAssetNames(false);
+}
+
+
+TEST(SvgPictureTest, PosedSkeletonDrawsItsSvgAttachmentsOnBothBackEnds) {
+    // One bone turned a quarter left, holding the two-colour picture 400 x 200: after the turn the
+    // red half lies below the bone and the blue half above it, on either back end.
+    support::GameHarness h;  // first: a fresh world goes back to the catalogue's sprite lookup
+    std::string svg = WriteTwoColourSvg();
+    ImageCache::Clear();
+    UiSprites::SetLookup([svg](const std::string& name) -> std::optional<UiSpriteInfo> {
+        if (name == "test/svg") return UiSpriteInfo{{400, 200}, Color::white(), svg};
+        return std::nullopt;
+    });
+    std::vector<AssetFault> faults;
+    SkeletonData data = Assets::ParseSkeleton("test/turn", "turn.json", R"({
+        "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "x": 100, "rotation": 90 } ],
+        "slots": [ { "name": "pic", "bone": "arm", "attachment": "pic" } ],
+        "skins": { "default": { "pic": { "pic": { "sprite": "test/svg", "width": 400, "height": 200 } } } },
+        "animations": { "idle": { "duration": 1 } } })", faults);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    Assets::AddSkeleton(data);
+    Node* n = h.CreateCanvas()->CreateChild("Character");
+    n->Transform().SetSizeDelta({800, 1100});
+    n->Transform().SetPosition(Vector2{540, 960});
+    n->AddComponent<SkeletonView>()->SetSkeletonDataName("test/turn");
+    DrawList list = BuildFrameDrawList();
+    SoftwareRenderer sw(kW, kH);
+    sw.SetClearColor(Color::black());
+    sw.Render(list);
+    SurfaceTarget sdl(kW, kH);
+    ASSERT_TRUE(sdl.renderer);
+    sdl.renderer->SetClearColor(Color::black());
+    sdl.renderer->Render(list);
+    auto sdlPx = sdl.renderer->ReadPixels();
+    auto at = [](const std::vector<std::uint8_t>& px, Vector2 canvas) {
+        int x = static_cast<int>(canvas.x * kW / 1080.0f), y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1);
+    };
+    // The bone sits at canvas (640, 960); the picture's local x runs up the screen after the turn.
+    EXPECT_GT(at(sw.Pixels(), {640, 860}).r, 0.8f) << "red half below";
+    EXPECT_GT(at(sw.Pixels(), {640, 1060}).b, 0.8f) << "blue half above";
+    // On SDL's software renderer (this memory surface) a turned textured quad shows the wrong
+    // texels (one colour over the whole quad), so there only the covered area is compared; the
+    // two back ends' colours agree on unturned pictures (SpriteDrawsOnBothBackEnds).
+    const std::vector<std::uint8_t>* both[] = {&sw.Pixels(), &sdlPx};
+    for (const std::vector<std::uint8_t>* px : both) {
+        auto lit = [&](Vector2 p) { Color c = at(*px, p); return c.r + c.g + c.b > 0.5f; };
+        EXPECT_TRUE(lit({640, 860}) && lit({640, 1060}));
+        EXPECT_FALSE(lit({640, 1200})) << "nothing past the picture's end";
+        EXPECT_FALSE(lit({800, 960})) << "the picture is 200 wide across the bone";
+    }
+    EXPECT_LT(render_test::Compare(sw.Pixels(), sdlPx).fractionOver, 0.02);
+    UiSprites::SetLookup(nullptr);
 }
 
 }  // namespace
