@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Validator.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Raster.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/time/Random.h"
@@ -113,12 +114,16 @@ void AppRunner::BindDebugKeys() {
         _fastForward = !_fastForward;
         engine::Log::Infof("Fast-forward {}", _fastForward ? "on (x4)" : "off");
     });
+    _keyF5 = engine::KeyHooks::Bind(engine::Key::F5, "app: asset names", [] {
+        engine::render::SetShowAssetNames(!engine::render::ShowAssetNames());
+    });
 }
 
 void AppRunner::UnbindDebugKeys() {
     if (_keyF1) engine::KeyHooks::Unbind(_keyF1);
     if (_keyF4) engine::KeyHooks::Unbind(_keyF4);
-    _keyF1 = _keyF4 = 0;
+    if (_keyF5) engine::KeyHooks::Unbind(_keyF5);
+    _keyF1 = _keyF4 = _keyF5 = 0;
 }
 
 void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {

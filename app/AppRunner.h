@@ -38,7 +38,7 @@ private:
     bool _showFps = false;
     bool _fastForward = false;
     double _fps = 0;
-    int _keyF1 = 0, _keyF4 = 0;
+    int _keyF1 = 0, _keyF4 = 0, _keyF5 = 0;
 };
 
 }  // namespace app

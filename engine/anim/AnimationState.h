@@ -105,6 +105,10 @@ public:
     float Progress() const;
     // Name of the entry this one crossfades from while the mix runs ("" when none).
     std::string MixingFromName() const;
+    // The entry this one crossfades from while the mix runs (null when none), and how far the mix
+    // has run; read by the pose.
+    const TrackEntryRecord* MixingFrom() const { return _mixingFrom.get(); }
+    float MixTime() const { return _mixTime; }
 
     TrackEntryPhase Phase() const { return _phase; }
     bool IsEnded() const { return _phase == TrackEntryPhase::Ended; }

@@ -78,6 +78,11 @@ void SkeletonComponent::Initialize() {
     _state.SetData(data);
     _skeleton.SetData(data);
     if (!data) return;
+    // A completing entry leaves its last slot keys even when a handler replaces it at once.
+    if (!_completeHook)
+        _completeHook = _state.Complete.Add([this](TrackEntry e) {
+            if (e) SkeletonPose::ApplyEntrySlots(*e.Get(), e->Duration(), _skeleton);
+        });
     if (!_initialSkin.empty()) _skeleton.SetSkin(_initialSkin.name);
     if (!_startingAnimation.empty()) _state.SetAnimation(0, _startingAnimation.name, _startingLoop);
 }
@@ -94,7 +99,10 @@ void SkeletonComponent::Awake() {
 void SkeletonComponent::OnEnable() { Live().Add(this); }
 void SkeletonComponent::OnDisable() { Live().Remove(this); }
 
-void SkeletonComponent::AdvanceFrame(float deltaTime) { _state.Update(deltaTime * _timeScale); }
+void SkeletonComponent::AdvanceFrame(float deltaTime) {
+    _state.Update(deltaTime * _timeScale);
+    SkeletonPose::ApplySlots(_state, _skeleton);
+}
 
 std::size_t SkeletonComponent::LiveCount() { return Live().Size(); }
 
@@ -122,32 +130,27 @@ std::string SkeletonComponent::Label() const {
 void SkeletonComponent::Draw(DrawContext& ctx) const {
     if (!ctx.list) return;
     Color base = DrawColor(ctx);
+    if (_skeleton.Data() && _skeleton.Data()->HasRig()) {
+        _pose.Compute(_state, _skeleton);
+        Rect r = Transform().rect();
+        Affine2 centre;
+        centre.tx = r.x + r.width / 2;
+        centre.ty = r.y + r.height / 2;
+        _pose.AppendDraw(_skeleton, Transform().WorldMatrix() * centre, base, ctx.clip, *ctx.list);
+        return;
+    }
+    // No rig to draw (missing data or an events-only skeleton): a neutral shape, named only with
+    // the asset-name debug key.
     Color soft = SoftColor(_dataName.name);
     DrawItem box;
     box.kind = DrawItem::Kind::Quad;
     box.corners = WorldQuad();
-    box.color = {soft.r * base.r, soft.g * base.g, soft.b * base.b, base.a};
+    box.color = {soft.r * base.r, soft.g * base.g, soft.b * base.b, base.a * 0.5f};
     box.label = Label();
     box.rounded = true;
     box.fontSize = 36;
     box.clip = ctx.clip;
     ctx.list->Add(std::move(box));
-
-    // Progress of track 0 along the bottom edge.
-    TrackEntry t0 = _state.GetCurrent(0);
-    if (!t0 || t0->IsEmptyAnimation()) return;
-    Rect r = Transform().rect();
-    float barHeight = std::min(14.0f, r.height * 0.06f);
-    float w = r.width * math::Clamp01(t0->Progress());
-    if (w <= 0 || barHeight <= 0) return;
-    Affine2 m = Transform().WorldMatrix();
-    DrawItem bar;
-    bar.kind = DrawItem::Kind::Quad;
-    bar.corners = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + barHeight}), m.Apply({r.x + w, r.y + barHeight}),
-                   m.Apply({r.x + w, r.y})};
-    bar.color = {soft.r * 0.45f, soft.g * 0.45f, soft.b * 0.45f, base.a};
-    bar.clip = ctx.clip;
-    ctx.list->Add(std::move(bar));
 }
 
 }  // namespace engine

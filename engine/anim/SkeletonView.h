@@ -1,9 +1,11 @@
 #pragma once
 // Skeleton holders: SkeletonView is drawn inside the UI ("Spine.Unity.SkeletonGraphic"),
 // SceneSkeleton in the scene ("Spine.Unity.SkeletonAnimation"). Both own one AnimationState and
-// one Skeleton over the catalogue data they name, and draw the character as a placeholder: a
-// labelled box with the skeleton name, the animation on track 0 and its progress (a bar along
-// the bottom edge), plus the skin and track 1's animation when set.
+// one Skeleton over the catalogue data they name, and draw it posed (SkeletonPose.h): the root at
+// the centre of the view's rectangle, one skeleton unit per unit of the view, tinted by the
+// Graphic's colour and the canvas groups, clipped like any graphic. Data without a rig (or no
+// data) draws a soft neutral box; its label (skeleton, skin, animations) shows only with the
+// asset-name debug key.
 //
 // Template fields: skeletonDataAsset (skeleton name), initialSkinName, startingAnimation,
 // startingLoop, timeScale, and the Graphic's colour and raycastTarget (off by default: a
@@ -19,6 +21,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonPose.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Graphic.h"
 
@@ -61,8 +64,10 @@ public:
 
     // Advances the state by a scaled frame delta (the animation phase calls this).
     void AdvanceFrame(float deltaTime);
-    // The placeholder's label, as drawn.
+    // The debug label: skeleton, skin, track 0's animation and progress, track 1's animation.
     std::string Label() const;
+    // The pose as last drawn (bones in skeleton space).
+    const SkeletonPose& Pose() const { return _pose; }
 
     void Awake() override;
     void OnEnable() override;
@@ -83,6 +88,8 @@ private:
     float _timeScale = 1;
     engine::Skeleton _skeleton;
     engine::AnimationState _state;
+    mutable SkeletonPose _pose;  // bones computed at drawing time from the state
+    EventToken _completeHook = 0;
     bool _initialized = false;
 };
 

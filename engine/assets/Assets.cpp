@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonValues.h"
+#include "engine/assets/SkeletonRig.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -196,6 +197,13 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
         return sk;
     }
 
+    // The rig comes first: timelines name its bones and slots wherever they sit in the file.
+    auto fault = [&](const std::string& message) { f.Add(message); };
+    if (auto b = root.find("bones"); b != root.end()) skeleton_rig::ReadBones(*b, sk, fault);
+    if (auto s = root.find("slots"); s != root.end()) skeleton_rig::ReadSlots(*s, sk, fault);
+    if (auto k = root.find("skins"); k != root.end() && k->is_object()) skeleton_rig::ReadSkins(*k, sk, fault);
+    if (!sk.slots.empty() && sk.bones.empty()) f.Add("slots need bones");
+
     auto parseAnimation = [&](const std::string& animName, const json& a) {
         std::string where = "animation '" + animName + "'";
         if (!a.is_object()) {
@@ -278,8 +286,12 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                     }
                     if (ok) anim.events.push_back(std::move(ev));
                 }
+            } else if (k == "bones") {
+                skeleton_rig::ReadBoneTimelines(*m, sk, anim, where, fault);
+            } else if (k == "slots") {
+                skeleton_rig::ReadSlotTimelines(*m, sk, anim, where, fault);
             } else {
-                f.Add(where + ": unknown member '" + k + "' (members: duration, loop, events)");
+                f.Add(where + ": unknown member '" + k + "' (members: duration, loop, events, bones, slots)");
             }
         }
         std::stable_sort(anim.events.begin(), anim.events.end(),
@@ -298,9 +310,17 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                 f.Add("defaultMix must be a number of seconds (0 or more), not " + json_values::Describe(v));
             else
                 sk.defaultMix = v.get<float>();
+        } else if (k == "bones" || k == "slots" || (k == "skins" && v.is_object())) {
+            continue;  // read above
+        } else if (k == "events") {
+            if (!v.is_array() || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); })) {
+                f.Add("events must be an array of event names, not " + json_values::Describe(v));
+                continue;
+            }
+            for (const json& e : v) sk.eventNames.push_back(e.get<std::string>());
         } else if (k == "skins") {
             if (!v.is_array()) {
-                f.Add("skins must be an array of names, not " + json_values::Describe(v));
+                f.Add("skins must be an array of names or an object of skins, not " + json_values::Describe(v));
                 continue;
             }
             sk.skins.clear();
@@ -350,9 +370,16 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                 sk.mixes.push_back(std::move(mix));
             }
         } else {
-            f.Add("unknown member '" + k + "' (members: name, defaultMix, skins, animations, mixes)");
+            f.Add("unknown member '" + k +
+                  "' (members: name, defaultMix, bones, slots, skins, events, animations, mixes)");
         }
     }
+    if (!sk.eventNames.empty())
+        for (const AnimationData& a : sk.animations)
+            for (const EventData& e : a.events)
+                if (std::find(sk.eventNames.begin(), sk.eventNames.end(), e.name) == sk.eventNames.end())
+                    f.Add("animation '" + a.name + "': event '" + e.name + "' is not one of the skeleton's events");
+    skeleton_rig::CheckAttachments(sk, fault);
     for (const MixData& m : sk.mixes) {
         if (!sk.FindAnimation(m.from)) f.Add("mixes: unknown animation '" + m.from + "'");
         if (!sk.FindAnimation(m.to)) f.Add("mixes: unknown animation '" + m.to + "'");

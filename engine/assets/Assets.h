@@ -5,7 +5,8 @@
 //
 //   sprites.json   { "ufo/crowbar": { "size": [260, 70], "color": "#E8892B", "file": "sprites/ufo/crowbar.png" } }
 //                  size [w, h] is required; colour ("#RRGGBB[AA]" or [r,g,b(,a)] in 0..1) defaults to
-//                  white; "file" is an optional PNG path relative to the assets folder that must exist.
+//                  white; "file" is an optional PNG or SVG path relative to the assets folder that must
+//                  exist (an SVG is rasterised at the size it is drawn, engine/render/ImageCache.h).
 //   sounds.json    { "ui/click": { "length": 0.2, "tone": 880 } }  or  { "music": { "length": 32, "file": "sounds/music.ogg" } }
 //                  length (seconds, > 0) is required; tone (Hz, > 0) defaults to 440; "file" as above.
 //   skeletons/     one file per skeleton, named by its path below skeletons/ without ".json"

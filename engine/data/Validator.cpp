@@ -23,6 +23,18 @@ int RunValidator(const std::string& assetsDir, std::ostream& out) {
         out << f.ToString() << "\n";
         ++faults;
     }
+    // Skeleton pictures: every attachment names a sprite of the catalogue.
+    for (const std::string& name : Assets::SkeletonNames()) {
+        const SkeletonData* sk = Assets::Skeleton(name);
+        if (!sk) continue;
+        for (const SkinData& skin : sk->skinData)
+            for (const auto& [slot, a] : skin.attachments)
+                if (!Assets::Sprite(a.sprite)) {
+                    out << sk->file << ": skin '" << skin.name << "': slot '" << sk->slots[slot].name
+                        << "': attachment '" << a.name << "': sprite '" << a.sprite << "' is not in the sprite catalogue\n";
+                    ++faults;
+                }
+    }
     std::vector<std::string> templates = Templates::Names();
     std::vector<std::string> scenes = Templates::SceneNames();
     for (const std::string& name : templates) {

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
+#include <tuple>
 
 #include "engine/base/Log.h"
 
@@ -20,10 +24,36 @@ std::map<std::string, std::shared_ptr<const RgbaImage>>& Cache() {
     static std::map<std::string, std::shared_ptr<const RgbaImage>> c;
     return c;
 }
-}  // namespace
 
-std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+// Rasterised SVGs by (path, width, height), with the use counter of their last request; the least
+// recently used go when the held pixels pass the budget.
+struct SvgEntry {
+    std::shared_ptr<const RgbaImage> image;
+    std::uint64_t lastUse = 0;
+};
+using SvgKey = std::tuple<std::string, int, int>;
+struct SvgCache {
+    std::map<SvgKey, SvgEntry> entries;
+    std::set<std::string> failed;  // logged once
+    std::uint64_t uses = 0;
+    std::size_t bytes = 0;
+};
+SvgCache& Svgs() {
+    static SvgCache c;
+    return c;
+}
+constexpr std::size_t kSvgBudgetBytes = std::size_t{192} << 20;
+
+void TrimSvgs(SvgCache& c) {
+    while (c.bytes > kSvgBudgetBytes && c.entries.size() > 1) {
+        auto oldest = std::min_element(c.entries.begin(), c.entries.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.image) c.bytes -= oldest->second.image->pixels.size();
+        c.entries.erase(oldest);
+    }
+}
+
+std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
@@ -41,6 +71,63 @@ std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
     SDL_FreeSurface(conv);
     return img;
 }
+}  // namespace
+
+std::shared_ptr<RgbaImage> LoadPng(const std::string& path) { return FromSurface(IMG_Load(path.c_str())); }
+
+std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return FromSurface(s);
+}
+
+bool ImageCache::IsSvg(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+int ImageCache::SvgStep(float px) {
+    if (!(px >= 1)) return 1;
+    if (px >= 4096) return 4096;
+    int n = static_cast<int>(std::ceil(px - 1e-3f));
+    int pow2 = 1;
+    while (pow2 * 2 <= n) pow2 *= 2;
+    int step = std::max(8, pow2 / 8);
+    return std::min(4096, (n + step - 1) / step * step);
+}
+
+std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, float wPx, float hPx) {
+    if (!IsSvg(path)) return Get(path);
+    int w = SvgStep(std::fabs(wPx)), h = SvgStep(std::fabs(hPx));
+    std::lock_guard lock(Mutex());
+    SvgCache& c = Svgs();
+    SvgKey key{path, w, h};
+    if (auto it = c.entries.find(key); it != c.entries.end()) {
+        it->second.lastUse = ++c.uses;
+        return it->second.image;
+    }
+    if (c.failed.count(path)) return nullptr;
+    auto img = LoadSvg(path, w, h);
+    if (!img || img->width <= 0 || img->height <= 0) {
+        Log::Errorf("Picture '{}' could not be read: {}", path, IMG_GetError());
+        c.failed.insert(path);
+        return nullptr;
+    }
+    c.bytes += img->pixels.size();
+    c.entries[key] = SvgEntry{img, ++c.uses};
+    TrimSvgs(c);
+    return img;
+}
+
+std::size_t ImageCache::SvgCount() {
+    std::lock_guard lock(Mutex());
+    return Svgs().entries.size();
+}
 
 std::shared_ptr<const RgbaImage> ImageCache::Get(const std::string& path) {
     if (path.empty()) return nullptr;
@@ -56,6 +143,7 @@ std::shared_ptr<const RgbaImage> ImageCache::Get(const std::string& path) {
 void ImageCache::Clear() {
     std::lock_guard lock(Mutex());
     Cache().clear();
+    Svgs() = SvgCache{};
 }
 
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {

@@ -1,6 +1,11 @@
 #pragma once
-// Pictures read from PNG files (SDL2_image) as RGBA, cached by path, shared by both back ends;
-// and writing RGBA buffers as PNG.
+// Pictures read from PNG or SVG files (SDL2_image) as RGBA, cached, shared by both back ends; and
+// writing RGBA buffers as PNG.
+//
+// An SVG is rasterised at the size it is drawn: GetSized rounds the pixel size up to a step of
+// about an eighth of itself (at least 8 px), so a tweened scale re-rasterises a few times rather
+// than every frame, and keeps the pictures of recently used sizes. A PNG is read once at its own
+// size whatever size is asked for.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +23,15 @@ class ImageCache {
 public:
     // Null (logged once per path) when the file is missing or not a picture.
     static std::shared_ptr<const RgbaImage> Get(const std::string& path);
+    // The picture for drawing at wPx x hPx pixels: an SVG rasterised at that size (rounded up to
+    // its step), a PNG at its own size. Null (logged once per path) when unreadable.
+    static std::shared_ptr<const RgbaImage> GetSized(const std::string& path, float wPx, float hPx);
+    // Whether the path names an SVG file (by its extension).
+    static bool IsSvg(const std::string& path);
+    // The pixel size an SVG drawn at `px` is rasterised at (1..4096).
+    static int SvgStep(float px);
+    // Rasterised SVG pictures held (all sizes).
+    static std::size_t SvgCount();
     static void Clear();
 };
 
@@ -25,5 +39,7 @@ public:
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
 // Reads a PNG into RGBA; null on failure.
 std::shared_ptr<RgbaImage> LoadPng(const std::string& path);
+// Rasterises an SVG file at w x h pixels into RGBA; null on failure.
+std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h);
 
 }  // namespace engine::render

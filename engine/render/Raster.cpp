@@ -171,16 +171,25 @@ Color LabelColorOn(Color c) {
     return lum > 0.55f ? Color(0.12f, 0.12f, 0.14f, 1) : Color(1, 1, 1, 1);
 }
 
-std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded) {
+std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded, float wPx,
+                                               float hPx) {
     auto info = UiSprites::Find(sprite);
     std::shared_ptr<const RgbaImage> img;
-    if (info && !info->file.empty()) img = ImageCache::Get(info->file);
+    if (info && !info->file.empty()) img = ImageCache::GetSized(info->file, wPx, hPx);
     if (img && img->width > 0 && img->height > 0) return img;
-    // No file, or an unreadable one: the placeholder look.
     rounded = true;
-    if (info) color = {color.r * info->color.r, color.g * info->color.g, color.b * info->color.b, color.a * info->color.a};
+    // A named file that cannot be read draws neutral, so a broken picture is not mistaken for art.
+    Color tint = !info ? Color(0.75f, 0.75f, 0.78f, 1)
+                       : (info->file.empty() ? info->color : Color(0.62f, 0.62f, 0.66f, info->color.a));
+    color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
     return nullptr;
 }
+
+namespace {
+bool gShowAssetNames = false;
+}
+void SetShowAssetNames(bool show) { gShowAssetNames = show; }
+bool ShowAssetNames() { return gShowAssetNames; }
 
 const DrawMask* UsableMask(const DrawItem& item) {
     const DrawMask* mask = item.mask.get();

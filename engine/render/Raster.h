@@ -55,9 +55,21 @@ bool InsideRounded(float x, float y, float w, float h, float r);
 // The label colour that reads on a placeholder of colour c.
 Color LabelColorOn(Color c);
 
-// The picture of an item's catalogue sprite, when the sprite has a readable PNG; otherwise null,
-// and the item draws as a placeholder: `rounded` is set and `color` tinted by the sprite's colour.
-std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded);
+// The picture of an item's catalogue sprite drawn at wPx x hPx pixels, when the sprite has a
+// readable PNG or SVG file; otherwise null, and the item draws as a placeholder: `rounded` is set
+// and `color` tinted by the sprite's colour (a named file that cannot be read: neutral grey).
+std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded, float wPx,
+                                               float hPx);
+
+// Whether placeholders are labelled with their asset names (a developer's debug key; off in
+// normal play, so no asset name is ever drawn over the game).
+void SetShowAssetNames(bool show);
+bool ShowAssetNames();
+// The label a placeholder quad draws: its label while names are shown, else nothing.
+inline const std::string& PlaceholderLabel(const DrawItem& item) {
+    static const std::string none;
+    return ShowAssetNames() ? item.label : none;
+}
 // The item's coverage mask when it is well formed (cells for every column and row), else null.
 const DrawMask* UsableMask(const DrawItem& item);
 

@@ -380,7 +380,7 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
         ph = item.texture->height;
         if (!item.mask) tex = RuntimeTexture(item.texture);
     } else if (!item.sprite.empty()) {
-        img = SpritePicture(item.sprite, c, rounded);
+        img = SpritePicture(item.sprite, c, rounded, wpx, hpx);
         if (img) {
             pic = img->pixels.data();
             pw = img->width;
@@ -400,10 +400,10 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
     std::vector<Vector2> poly =
         fill.whole ? std::vector<Vector2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}} : FillPolygon(fill);
     AddFan(poly, bl, u, v, ToSdl(c), tex);
-    if (rounded && !item.label.empty()) {
+    if (rounded && !PlaceholderLabel(item).empty()) {
         Color lc = LabelColorOn(c);
         lc.a = c.a;
-        DrawText(item, item.label, item.fontSize, TextAlign::MiddleCenter, lc, clipped, clip);
+        DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, clipped, clip);
     }
 }
 

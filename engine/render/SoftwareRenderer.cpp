@@ -152,7 +152,7 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
         tw = item.texture->width;
         th = item.texture->height;
     } else if (!item.sprite.empty()) {
-        img = SpritePicture(item.sprite, c, rounded);
+        img = SpritePicture(item.sprite, c, rounded, wpx, hpx);
         if (img) {
             tex = img->pixels.data();
             tw = img->width;
@@ -188,10 +188,10 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
                 p[3] = static_cast<std::uint8_t>(pa + p[3] * ia + 0.5f);
             }
         });
-        if (rounded && !item.label.empty()) {
+        if (rounded && !PlaceholderLabel(item).empty()) {
             Color lc = LabelColorOn(c);
             lc.a = c.a;
-            DrawText(item, item.label, item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
+            DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
         }
         return;
     }
@@ -214,10 +214,10 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
         }
         Blend(i, r, g, b, a);
     });
-    if (rounded && !item.label.empty()) {
+    if (rounded && !PlaceholderLabel(item).empty()) {
         Color lc = LabelColorOn(c);
         lc.a = c.a;
-        DrawText(item, item.label, item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
+        DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
     }
 }
 

@@ -65,6 +65,8 @@ public:
         _items.push_back(std::move(item));
         return _items.back();
     }
+    // A default item appended in place (no temporary), for drawers filling many items a frame.
+    DrawItem& Emplace() { return _items.emplace_back(); }
     const std::vector<DrawItem>& Items() const { return _items; }
     std::size_t Size() const { return _items.size(); }
 

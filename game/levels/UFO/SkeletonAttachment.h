@@ -1,9 +1,9 @@
 #pragma once
 // MorviTransform::UFO::SkeletonAttachment: a picture that stands in for an attachment of the
-// character's skeleton. The placeholder skeleton draws a labelled box only, so parts that the
-// character's own animations take away (the trash pieces pried off by "crowbar", "crowbar2",
-// "crowbar3") are pictures on top of it; each hides when one of its animations starts on track 0
-// of the character. It never changes the skeleton and nothing in the steps reads it.
+// character's skeleton until an animation takes it: the trash pieces are pictures on top of the
+// character (the crowbar's targets), and each hides when one of its animations ("crowbar",
+// "crowbar2", "crowbar3") starts on track 0, where the skeleton's own slot shows the piece flying
+// off. It never changes the skeleton and nothing in the steps reads it.
 
 #include <string>
 #include <vector>

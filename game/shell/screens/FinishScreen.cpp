@@ -50,6 +50,9 @@ void FinishScreen::LoadCharacter(engine::RectTransform* characterInstance, float
     characterInstance->SetLocalScale({characterScale, characterScale, characterScale});
     characterInstance->SetPivot({0.5f, 0});
     characterInstance->SetAnchoredPosition({0, isMorviMonster ? -600.0f : -400.0f});
+    // A level's full-screen backdrop would shrink to the container and draw a band of the level
+    // behind the character; the finish screen's own background stands in for it.
+    if (engine::Node* backdrop = characterInstance->GetNode().Find(kLevelBackdropName)) backdrop->SetActive(false);
 }
 
 void FinishScreen::OnShow() {

@@ -30,7 +30,9 @@ public:
 
     // Adopts the finished character's object: re-parented under the character container (it then
     // lives and dies with its level), scale characterScale on all axes, pivot (0.5, 0), anchored
-    // position (0, -600) when isMorviMonster is true and (0, -400) when false.
+    // position (0, -600) when isMorviMonster is true and (0, -400) when false. The level's
+    // backdrop (its direct child kLevelBackdropName) is hidden, so no band of it shows.
+    static constexpr const char* kLevelBackdropName = "Background";
     void LoadCharacter(engine::RectTransform* characterInstance, float characterScale, bool isMorviMonster);
     void OnShow() override;
     void OnHide() override;

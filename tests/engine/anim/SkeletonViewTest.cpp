@@ -116,7 +116,7 @@ TEST_F(SkeletonViewTest, StartingAnimationIsSetAtAwakeAndStatePersistsAcrossHide
     EXPECT_NEAR(idle->TrackTime(), 0.2f, 1e-4);
 }
 
-TEST_F(SkeletonViewTest, PlaceholderShowsSkeletonSkinAnimationProgressAndTrackOne) {
+TEST_F(SkeletonViewTest, DebugLabelShowsSkeletonSkinAnimationProgressAndTrackOne) {
     SkeletonView* v = AddView("Hero");
     v->Transform().SetSizeDelta({400, 600});
     Step(30);
@@ -129,11 +129,13 @@ TEST_F(SkeletonViewTest, PlaceholderShowsSkeletonSkinAnimationProgressAndTrackOn
     DrawList list;
     DrawContext ctx{&list, 1, {}};
     v->Draw(ctx);
-    ASSERT_EQ(list.Size(), 2u);  // the labelled box and the progress bar
+    // Data without a rig: one neutral box carrying the debug label (drawn only with the
+    // asset-name debug key).
+    ASSERT_EQ(list.Size(), 1u);
     EXPECT_EQ(list.Items()[0].label, v->Label());
     EXPECT_TRUE(list.Items()[0].rounded);
-    float barWidth = list.Items()[1].corners[2].x - list.Items()[1].corners[0].x;
-    EXPECT_NEAR(barWidth, 200.0f, 1e-2);
+    float boxWidth = list.Items()[0].corners[2].x - list.Items()[0].corners[0].x;
+    EXPECT_NEAR(boxWidth, 400.0f, 1e-2);
 }
 
 TEST_F(SkeletonViewTest, UnknownSkinOrDataIsABadCall) {

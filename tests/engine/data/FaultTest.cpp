@@ -235,5 +235,37 @@ TEST_F(FaultTest, ValidatorPrintsEveryFaultOfAFolder) {
     fs::remove_all(dir);
 }
 
+
+TEST_F(FaultTest, ValidatorReportsBrokenSkeletonRigsAndPictures) {
+    // A missing bone, an attachment no skin has, a sprite not in the catalogue and a picture file
+    // that does not exist: each is one line of the report.
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("data-validator-rig-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(FixtureAssets(), dir, fs::copy_options::recursive);
+    fs::create_directories(dir / "skeletons");
+    {
+        nlohmann::json sprites = nlohmann::json::parse(std::ifstream(dir / "sprites.json"));
+        sprites["t/head"] = {{"size", {10, 10}}, {"file", "pictures/head.svg"}};
+        std::ofstream(dir / "sprites.json") << sprites.dump();
+        std::ofstream(dir / "skeletons" / "rig.json") << R"({
+          "bones": [ { "name": "root" } ],
+          "slots": [ { "name": "head", "bone": "root", "attachment": "head" },
+                     { "name": "hat", "bone": "root", "attachment": "cap" },
+                     { "name": "arm", "bone": "shoulder" } ],
+          "skins": { "default": { "head": { "head": { "sprite": "t/head" } },
+                                  "hat":  { "top": { "sprite": "t/hat" } } } },
+          "animations": { "idle": { "duration": 1 } } })";
+    }
+    std::ostringstream out;
+    int faults = engine::RunValidator(dir.string(), out);
+    std::string text = out.str();
+    for (const char* expect : {"slot 'arm': bone 'shoulder' is not a bone", "setup attachment 'cap' is in no skin",
+                               "sprite 't/hat' is not in the sprite catalogue", "file 'pictures/head.svg' does not exist"})
+        EXPECT_NE(text.find(expect), std::string::npos) << expect << "\n" << text;
+    EXPECT_EQ(faults, 4) << text;
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace datatest

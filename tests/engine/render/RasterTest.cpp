@@ -7,10 +7,15 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 
+#include "engine/anim/SkeletonView.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/ImageCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -232,6 +237,163 @@ TEST(RasterTest, FixtureScreenLooksTheSameOnBothBackEnds) {
     auto d = render_test::Compare(sw.Pixels(), sdl.renderer->ReadPixels());
     EXPECT_LT(d.meanAbs, 3.0);
     EXPECT_LT(d.fractionOver, 0.02);
+    UiSprites::SetLookup(nullptr);
+}
+
+
+// A two-colour SVG (left half red, right half blue, 100 x 50 units) drawn through a catalogue
+// sprite: it is rasterised at the size it is drawn, cached per size, and both back ends show it.
+std::string WriteTwoColourSvg() {
+    std::string path = render_test::TempDir() + "/two_colour.svg";
+    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+  <rect x="0" y="0" width="50" height="50" fill="#FF0000"/>
+  <rect x="50" y="0" width="50" height="50" fill="#0000FF"/>
+</svg>)";
+    return path;
+}
+
+TEST(SvgPictureTest, RasterisedAtTheDrawnSizeAndCachedPerSize) {
+    std::string svg = WriteTwoColourSvg();
+    ImageCache::Clear();
+    struct SizeCase {
+        float w, h;
+        int expectW, expectH;
+    } cases[] = {{100, 50, 104, 52}, {400, 200, 416, 208}};  // the aspect is kept
+    for (auto& c : cases) {
+        auto img = ImageCache::GetSized(svg, c.w, c.h);
+        ASSERT_TRUE(img) << c.w;
+        EXPECT_EQ(img->width, c.expectW);
+        EXPECT_EQ(img->height, c.expectH);
+        // Left quarter red, right quarter blue, at either size.
+        const std::uint8_t* left = &img->pixels[(static_cast<std::size_t>(img->height / 2) * img->width + img->width / 4) * 4];
+        const std::uint8_t* right = &img->pixels[(static_cast<std::size_t>(img->height / 2) * img->width + img->width * 3 / 4) * 4];
+        EXPECT_GT(left[0], 200);
+        EXPECT_LT(left[2], 60);
+        EXPECT_GT(right[2], 200);
+        EXPECT_LT(right[0], 60);
+        EXPECT_EQ(ImageCache::GetSized(svg, c.w - 1, c.h - 1), img) << "a nearby size reuses the picture";
+    }
+    EXPECT_EQ(ImageCache::SvgCount(), 2u);
+    EXPECT_FALSE(ImageCache::GetSized(render_test::TempDir() + "/missing.svg", 50, 50));
+}
+
+TEST(SvgPictureTest, SpriteDrawsOnBothBackEnds) {
+    std::string svg = WriteTwoColourSvg();
+    ImageCache::Clear();
+    UiSprites::SetLookup([svg](const std::string& name) -> std::optional<UiSpriteInfo> {
+        if (name == "test/svg") return UiSpriteInfo{{400, 200}, Color::white(), svg};
+        if (name == "test/broken") return UiSpriteInfo{{400, 200}, Color(1, 0, 0, 1), svg + ".gone.svg"};
+        return std::nullopt;
+    });
+    DrawList list;
+    DrawItem pic = Quad({100, 1000, 800, 400}, Color::white());
+    pic.sprite = "test/svg";
+    pic.label = "test/svg";
+    list.Add(pic);
+    DrawItem broken = Quad({100, 200, 800, 400}, Color::white());
+    broken.sprite = "test/broken";
+    broken.label = "test/broken";
+    list.Add(broken);
+    SoftwareRenderer sw(kW, kH);
+    sw.SetClearColor(Color::black());
+    sw.Render(list);
+    SurfaceTarget sdl(kW, kH);
+    ASSERT_TRUE(sdl.renderer);
+    sdl.renderer->SetClearColor(Color::black());
+    sdl.renderer->Render(list);
+    auto sdlPx = sdl.renderer->ReadPixels();
+    auto at = [](const std::vector<std::uint8_t>& px, Vector2 canvas) {
+        int x = static_cast<int>(canvas.x * kW / 1080.0f), y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1);
+    };
+    const std::vector<std::uint8_t>* both[] = {&sw.Pixels(), &sdlPx};
+    for (const std::vector<std::uint8_t>* px : both) {
+        EXPECT_GT(at(*px, {250, 1200}).r, 0.8f);
+        EXPECT_GT(at(*px, {750, 1200}).b, 0.8f);
+        // The unreadable file draws a neutral grey shape (not the catalogue's red) with no name.
+        Color grey = at(*px, {500, 400});
+        EXPECT_NEAR(grey.r, grey.b, 0.05f);
+        EXPECT_GT(grey.r, 0.4f);
+        EXPECT_NEAR(at(*px, {300, 400}).r, grey.r, 0.05f) << "no label across the shape";
+    }
+    EXPECT_LT(render_test::Compare(sw.Pixels(), sdlPx).fractionOver, 0.02);
+    UiSprites::SetLookup(nullptr);
+}
+
+
+TEST(SvgPictureTest, AssetNamesShowOnlyWithTheDebugSwitch) {
+    // A placeholder carries its sprite name as a label: drawn with the switch on, never in play.
+    DrawList list;
+    DrawItem it = Quad({40, 700, 1000, 500}, Color(0.2f, 0.2f, 0.6f, 1));
+    it.rounded = true;
+    it.label = "ufo/tool_crowbar";
+    it.fontSize = 120;
+    list.Add(it);
+    auto lightPixels = [&](bool names) {
+        SetShowAssetNames(names);
+        SoftwareRenderer sw(kW, kH);
+        sw.Render(list);
+        int light = 0;
+        for (std::size_t i = 0; i < sw.Pixels().size(); i += 4) light += sw.Pixels()[i] > 200;
+        return light;
+    };
+    EXPECT_EQ(lightPixels(false), 0);
+    EXPECT_GT(lightPixels(true), 50);
+    SetShowAssetNames(false);
+}
+
+
+TEST(SvgPictureTest, PosedSkeletonDrawsItsSvgAttachmentsOnBothBackEnds) {
+    // One bone turned a quarter left, holding the two-colour picture 400 x 200: after the turn the
+    // red half lies below the bone and the blue half above it, on either back end.
+    support::GameHarness h;  // first: a fresh world goes back to the catalogue's sprite lookup
+    std::string svg = WriteTwoColourSvg();
+    ImageCache::Clear();
+    UiSprites::SetLookup([svg](const std::string& name) -> std::optional<UiSpriteInfo> {
+        if (name == "test/svg") return UiSpriteInfo{{400, 200}, Color::white(), svg};
+        return std::nullopt;
+    });
+    std::vector<AssetFault> faults;
+    SkeletonData data = Assets::ParseSkeleton("test/turn", "turn.json", R"({
+        "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "x": 100, "rotation": 90 } ],
+        "slots": [ { "name": "pic", "bone": "arm", "attachment": "pic" } ],
+        "skins": { "default": { "pic": { "pic": { "sprite": "test/svg", "width": 400, "height": 200 } } } },
+        "animations": { "idle": { "duration": 1 } } })", faults);
+    ASSERT_TRUE(faults.empty()) << faults.front().ToString();
+    Assets::AddSkeleton(data);
+    Node* n = h.CreateCanvas()->CreateChild("Character");
+    n->Transform().SetSizeDelta({800, 1100});
+    n->Transform().SetPosition(Vector2{540, 960});
+    n->AddComponent<SkeletonView>()->SetSkeletonDataName("test/turn");
+    DrawList list = BuildFrameDrawList();
+    SoftwareRenderer sw(kW, kH);
+    sw.SetClearColor(Color::black());
+    sw.Render(list);
+    SurfaceTarget sdl(kW, kH);
+    ASSERT_TRUE(sdl.renderer);
+    sdl.renderer->SetClearColor(Color::black());
+    sdl.renderer->Render(list);
+    auto sdlPx = sdl.renderer->ReadPixels();
+    auto at = [](const std::vector<std::uint8_t>& px, Vector2 canvas) {
+        int x = static_cast<int>(canvas.x * kW / 1080.0f), y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1);
+    };
+    // The bone sits at canvas (640, 960); the picture's local x runs up the screen after the turn.
+    EXPECT_GT(at(sw.Pixels(), {640, 860}).r, 0.8f) << "red half below";
+    EXPECT_GT(at(sw.Pixels(), {640, 1060}).b, 0.8f) << "blue half above";
+    // On SDL's software renderer (this memory surface) a turned textured quad shows the wrong
+    // texels (one colour over the whole quad), so there only the covered area is compared; the
+    // two back ends' colours agree on unturned pictures (SpriteDrawsOnBothBackEnds).
+    const std::vector<std::uint8_t>* both[] = {&sw.Pixels(), &sdlPx};
+    for (const std::vector<std::uint8_t>* px : both) {
+        auto lit = [&](Vector2 p) { Color c = at(*px, p); return c.r + c.g + c.b > 0.5f; };
+        EXPECT_TRUE(lit({640, 860}) && lit({640, 1060}));
+        EXPECT_FALSE(lit({640, 1200})) << "nothing past the picture's end";
+        EXPECT_FALSE(lit({800, 960})) << "the picture is 200 wide across the bone";
+    }
+    EXPECT_LT(render_test::Compare(sw.Pixels(), sdlPx).fractionOver, 0.02);
     UiSprites::SetLookup(nullptr);
 }
 

@@ -50,11 +50,14 @@ TEST_F(FinishScreenTest, LoadCharacterAdoptsTheLevelAtItsPlace) {
         SCOPED_TRACE(c.isMorviMonster);
         PlayTestLevel();
         engine::RectTransform& level = GM()->CurrentLevelController()->Transform();
+        engine::Node* backdrop = level.GetNode().Find(FinishScreen::kLevelBackdropName);
+        if (!backdrop) backdrop = level.GetNode().CreateChild(FinishScreen::kLevelBackdropName);
         Finish(c.isMorviMonster);
         EXPECT_EQ(level.GetNode().Parent(), finish->CharacterContainer()->NodePtr());
         EXPECT_EQ(level.localScale(), (engine::Vector3{0.8f, 0.8f, 0.8f}));
         EXPECT_EQ(level.pivot(), (engine::Vector2{0.5f, 0}));
         EXPECT_EQ(level.anchoredPosition(), (engine::Vector2{0, c.y}));
+        EXPECT_FALSE(backdrop->ActiveSelf()) << "no band of the level's backdrop behind the character";
     }
     // The adopted level dies with its level: the game flow's next destruction takes it.
     engine::Ref<engine::Node> adopted(GM()->CurrentLevelController()->NodePtr());
