@@ -8,6 +8,7 @@
 #include "engine/task/Task.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppOpenAdManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
 
@@ -45,7 +46,8 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
         if (actionDone) actionDone();
         return;
     }
-    if (!_rewardedReady) {
+    // Consent gate: before consent is decided no video is asked for; it counts as not ready.
+    if (!_rewardedReady || !ConsentGate::IsDecided()) {
         platform::Device::Toast().Show("Ads not ready yet!");
         if (platform::Device::Network().HasInternet()) {
             if (AnalyticsManager::instance)

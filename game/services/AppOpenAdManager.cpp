@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/RemoteConfigControl.h"
 
 ENGINE_REGISTER_COMPONENT(AppOpenAdManager)
@@ -57,6 +58,12 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
             return;
         }
     } else if (!_appOpenLoaded || _showingAd) {
+        done();
+        return;
+    }
+    // Consent gate: no ad is shown (or asked for) before consent is decided; the boot ad does not
+    // wait for it.
+    if (!ConsentGate::IsDecided()) {
         done();
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/RemoteConfigControl.h"
 
 ENGINE_REGISTER_COMPONENT(GoogleMobileAdsManager)
@@ -58,6 +59,8 @@ void GoogleMobileAdsManager::ShowAdUnit(std::function<void()> actionDone, const 
     } else if (!_admobInterLoaded) {
         return noAd();
     }
+    // Consent gate: no interstitial is asked of the ad networks before consent is decided.
+    if (!ConsentGate::IsDecided()) return noAd();
     // Showing a loaded interstitial (and calling `done` when it closes) is the ad layer's; no ad
     // can be loaded before it exists.
     (void)position;

@@ -78,7 +78,8 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
 
 }  // namespace
 
-bool Autoplay::IsGameDebugLine(const std::string& text) { return text.rfind("====", 0) == 0; }
+// Every trace line of the game starts with a run of at least three '=' ("===date: Sunday").
+bool Autoplay::IsGameDebugLine(const std::string& text) { return text.rfind("===", 0) == 0; }
 
 bool Autoplay::WaitForLobby(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -171,7 +171,7 @@ protected:
     bool Expected(const std::string& e) const {
         // The game's own error-level lines.
         static const char* game[] = {"DataUser has Update!!", "=============== ShowBanner", "================== HideMRECs",
-                                     "====ev: ", "Splash Interstitial ad is not ready yet."};
+                                     "====ev: ", "Splash Interstitial ad is not ready yet.", "===date: "};
         for (const char* g : game)
             if (e.rfind(g, 0) == 0) return true;
         for (const auto& a : _allowed)
