@@ -44,7 +44,7 @@ NotificationManager::NotificationManager() {
 }
 
 void NotificationManager::Fields(engine::FieldVisitor& v) {
-    v.Field("data", data);
+    v.Field("data", _dataName);
     v.Field("contents", contents);
     v.Field("channelId", channelId);
     v.Field("target12am", target12am);
@@ -74,14 +74,14 @@ void NotificationManager::OnDestroy() {
 }
 
 const NotificationConfig* NotificationManager::Config() {
-    if (!_config) _config = NotificationConfig::Load(data);
-    return _config.get();
+    if (!data) data = NotificationConfig::Load(_dataName);
+    return data.get();
 }
 
 void NotificationManager::RegisterChannels() {
     const NotificationConfig* config = Config();
     if (!config) {
-        engine::Log::Errorf("NotificationManager: no notification configuration \"{}\"; no channels", data);
+        engine::Log::Errorf("NotificationManager: no notification configuration \"{}\"; no channels", _dataName);
         return;
     }
     std::vector<platform::NotificationChannel> channels;

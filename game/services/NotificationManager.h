@@ -19,9 +19,10 @@
 // from `contents`, the product name as title, the entry's channel (or `channelId` when it names
 // none) and icons. A system that refuses notifications is logged once and the game goes on.
 //
-// Data: `data` names the configuration asset (assets/config/<data>.json, NotificationConfig);
-// `contents` holds the bodies.
+// Data: "data" names the configuration asset (assets/config/<data>.json, NotificationConfig);
+// "contents" holds the bodies.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ class NotificationManager : public engine::Component {
 public:
     static engine::Ref<NotificationManager> instance;
 
-    std::string data = "NotificationConfig";
+    // The kinds of notification; loaded from assets/config/<_dataName>.json when it starts unless
+    // already set.
+    std::shared_ptr<NotificationConfig> data;
     std::vector<std::string> contents;
     bool isInited = false;
     std::string channelId = "default_channel";
@@ -74,6 +77,6 @@ private:
     engine::Task ScheduleMonth();
     const NotificationConfig* Config();
 
-    std::shared_ptr<NotificationConfig> _config;
+    std::string _dataName = "NotificationConfig";
     bool _refusedLogged = false;
 };

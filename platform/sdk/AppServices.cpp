@@ -21,7 +21,7 @@ State& S() {
     return state;
 }
 
-const engine::FrameHookRegistrar kDeliverHook(engine::Phase::FrameStart, 100, "app services", [] {
+const engine::FrameHookRegistrar kDeliverHook(engine::Phase::Input, -900, "app services", [] {
     auto& s = S().standIns;
     s.consent.Deliver();
     s.review.Deliver();

@@ -5,7 +5,7 @@
 // installs another implementation, and ResetAll (run by World::Reset through engine::StaticReset)
 // restores the stand-ins and clears their recorders.
 //
-// Once per frame (FrameStart) the stand-ins deliver their due answers and the notification
+// Once per frame (at the start of input) the stand-ins deliver their due answers and the notification
 // stand-in displays what the device clock has reached.
 
 #include <memory>

@@ -44,11 +44,25 @@ void ConsentStandIn::LoadForm(FormCallback done) {
 void ConsentStandIn::ShowForm(const ConsentForm& form, ErrorCallback dismissed) {
     const std::size_t n = _shows++;
     _calls.push_back({"ShowForm", std::to_string(form.id), Stamp::Now()});
+    if (_script.playerAnswers) {
+        _shownForm = std::move(dismissed);
+        return;
+    }
     Later([this, n, dismissed = std::move(dismissed)] {
         const ConsentDismissal d = n < _script.dismissals.size() ? _script.dismissals[n] : ConsentDismissal{};
         if (d.error.empty()) _status = d.statusAfter;
         if (dismissed) dismissed(d.error);
     });
+}
+
+bool ConsentStandIn::AnswerShownForm(ConsentDismissal answer) {
+    if (!_shownForm) return false;
+    Later([this, answer, dismissed = std::move(_shownForm)] {
+        if (answer.error.empty()) _status = answer.statusAfter;
+        if (dismissed) dismissed(answer.error);
+    });
+    _shownForm = nullptr;
+    return true;
 }
 
 std::vector<std::string> ConsentStandIn::CallNames() const {
@@ -87,6 +101,7 @@ void ConsentStandIn::Reset() {
     _nextFormId = 1;
     _calls.clear();
     _pending.clear();
+    _shownForm = nullptr;
 }
 
 }  // namespace platform

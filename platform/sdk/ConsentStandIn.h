@@ -26,6 +26,7 @@ struct ConsentScript {
     bool formAvailable = false;
     std::vector<std::string> loadErrors;             // per load, in order; "" = loads
     std::vector<ConsentDismissal> dismissals;        // per shown form, in order
+    bool playerAnswers = false;                      // a shown form waits for AnswerShownForm
 };
 
 struct ConsentCall {
@@ -43,6 +44,10 @@ public:
     void ShowForm(const ConsentForm& form, ErrorCallback dismissed) override;
 
     void SetScript(ConsentScript script) { _script = std::move(script); }
+    // With `playerAnswers`: the player closes the form on screen; it answers next frame.
+    // False when no form waits.
+    bool AnswerShownForm(ConsentDismissal answer);
+    bool IsFormShowing() const { return static_cast<bool>(_shownForm); }
     const std::vector<ConsentCall>& Calls() const { return _calls; }
     // The call names in order.
     std::vector<std::string> CallNames() const;
@@ -62,6 +67,7 @@ private:
     int _nextFormId = 1;
     std::vector<ConsentCall> _calls;
     std::vector<std::pair<int, std::function<void()>>> _pending;  // (due frame, answer)
+    ErrorCallback _shownForm;  // the dismissal callback of a form waiting for the player
 };
 
 }  // namespace platform
