@@ -17,9 +17,13 @@ const engine::StaticResetRegistrar resetGate([] {
 
 engine::Event<> ConsentGate::OnDecided;
 
-bool ConsentGate::IsDecided() { return decided; }
+bool ConsentGate::IsDecided() {
+    return decided;
+}
 
-platform::ConsentStatus ConsentGate::DecidedStatus() { return decidedStatus; }
+platform::ConsentStatus ConsentGate::DecidedStatus() {
+    return decidedStatus;
+}
 
 void ConsentGate::Decide(platform::ConsentStatus status, const std::string& reason) {
     if (decided) return;

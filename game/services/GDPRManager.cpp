@@ -8,7 +8,9 @@
 ENGINE_REGISTER_COMPONENT(GDPRManager)
 
 namespace {
-platform::ConsentService& Consent() { return platform::AppServices::Consent(); }
+platform::ConsentService& Consent() {
+    return platform::AppServices::Consent();
+}
 }  // namespace
 
 // The callbacks of the consent service arrive on the main thread; each is dropped once this

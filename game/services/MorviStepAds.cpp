@@ -24,7 +24,9 @@ void MorviStepAds::Awake() {
     if (IsUsed) IsUsed = false;
 }
 
-void MorviStepAds::OnDestroy() { Unsubscribe(); }
+void MorviStepAds::OnDestroy() {
+    Unsubscribe();
+}
 
 void MorviStepAds::ShowItem() {
     if (IsUsed) {

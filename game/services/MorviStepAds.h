@@ -17,8 +17,6 @@
 #include "engine/core/Ref.h"
 #include "game/shell/UIScreenAdsTool.h"
 
-
-
 class MorviStepAds : public engine::Component {
     ENGINE_COMPONENT(MorviStepAds, "MorviStepAds")
 public:

@@ -35,7 +35,8 @@ bool Read(const Json& entry, const char* key, T& out, const std::string& where) 
 
 }  // namespace
 
-std::shared_ptr<NotificationConfig> NotificationConfig::Parse(const std::string& text, const std::string& source) {
+std::shared_ptr<NotificationConfig> NotificationConfig::Parse(const std::string& text,
+                                                              const std::string& source) {
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Errorf("{}: expected a JSON object", source);
@@ -58,8 +59,10 @@ std::shared_ptr<NotificationConfig> NotificationConfig::Parse(const std::string&
         NotiData d;
         std::string type = "NONE";
         bool ok = Read(e, "channelID", d.channelID, where) && Read(e, "channelName", d.channelName, where) &&
-                  Read(e, "channelDes", d.channelDes, where) && Read(e, "canShowBadge", d.canShowBadge, where) &&
-                  Read(e, "canBypassDnd", d.canBypassDnd, where) && Read(e, "enableLights", d.enableLights, where) &&
+                  Read(e, "channelDes", d.channelDes, where) &&
+                  Read(e, "canShowBadge", d.canShowBadge, where) &&
+                  Read(e, "canBypassDnd", d.canBypassDnd, where) &&
+                  Read(e, "enableLights", d.enableLights, where) &&
                   Read(e, "enableVibration", d.enableVibration, where) &&
                   Read(e, "virationPattern", d.virationPattern, where) &&
                   Read(e, "explicitID", d.explicitID, where) && Read(e, "title", d.title, where) &&
@@ -87,7 +90,8 @@ std::shared_ptr<NotificationConfig> NotificationConfig::Load(const std::string& 
         generation = engine::Assets::Generation();
     }
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    const std::filesystem::path path = std::filesystem::path(engine::Assets::Dir()) / "config" / (name + ".json");
+    const std::filesystem::path path =
+        std::filesystem::path(engine::Assets::Dir()) / "config" / (name + ".json");
     std::ifstream in(path, std::ios::binary);
     std::shared_ptr<NotificationConfig> config;
     if (!in) {

@@ -31,7 +31,9 @@ bool IsWeekend(const platform::LocalDateTime& d) {
     return w == platform::Weekday::Saturday || w == platform::Weekday::Sunday;
 }
 
-platform::NotificationService& Notifications() { return platform::AppServices::Notifications(); }
+platform::NotificationService& Notifications() {
+    return platform::AppServices::Notifications();
+}
 
 }  // namespace
 
@@ -81,11 +83,13 @@ const NotificationConfig* NotificationManager::Config() {
 void NotificationManager::RegisterChannels() {
     const NotificationConfig* config = Config();
     if (!config) {
-        engine::Log::Errorf("NotificationManager: no notification configuration \"{}\"; no channels", _dataName);
+        engine::Log::Errorf("NotificationManager: no notification configuration \"{}\"; no channels",
+                            _dataName);
         return;
     }
     std::vector<platform::NotificationChannel> channels;
-    for (const auto& d : config->dataList) channels.push_back({d.ChannelID(), d.ChannelName(), d.ChannelDes()});
+    for (const auto& d : config->dataList)
+        channels.push_back({d.ChannelID(), d.ChannelName(), d.ChannelDes()});
     Notifications().Initialize(channels);
     isInited = true;
 }
@@ -125,7 +129,8 @@ engine::Task NotificationManager::ScheduleMonth() {
         if (!date) continue;
         dateValue = *date;
         if (IsWeekend(dateValue))
-            engine::Log::Errorf("===date: {}", dateValue.DayOfWeek() == platform::Weekday::Saturday ? "Saturday" : "Sunday");
+            engine::Log::Errorf("===date: {}",
+                                dateValue.DayOfWeek() == platform::Weekday::Saturday ? "Saturday" : "Sunday");
         for (const NotiDataConfig& n : PlanForDay(dateValue, now))
             SendNotification(n.type, now.AtHourOnDay(d - currentDay, n.time));
     }
@@ -140,9 +145,10 @@ void NotificationManager::SendNotification(NotiType notiType, const platform::Lo
         engine::Log::Errorf("NotificationManager: no notification texts; {} not sent", ToString(notiType));
         return;
     }
-    const std::string& body = contents[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(contents.size())))];
-    SendNotification(platform::Device::App().ProductName(), body, fireTime, std::nullopt, false, entry->ChannelID(),
-                     entry->SmallIconName(), entry->LargeIconName());
+    const std::string& body =
+        contents[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(contents.size())))];
+    SendNotification(platform::Device::App().ProductName(), body, fireTime, std::nullopt, false,
+                     entry->ChannelID(), entry->SmallIconName(), entry->LargeIconName());
 }
 
 void NotificationManager::SendNotification(const std::string& title, const std::string& body,
@@ -166,4 +172,6 @@ void NotificationManager::SendNotification(const std::string& title, const std::
     }
 }
 
-void NotificationManager::CancelPendingNotificationItem(int itemToCancel) { Notifications().CancelScheduled(itemToCancel); }
+void NotificationManager::CancelPendingNotificationItem(int itemToCancel) {
+    Notifications().CancelScheduled(itemToCancel);
+}

@@ -70,7 +70,8 @@ public:
 
     // The notifications one day gets, in firing order, for the day `day` of `currentMonth` when
     // now is `now` (the rule of the month schedule).
-    std::vector<NotiDataConfig> PlanForDay(const platform::LocalDateTime& day, const platform::LocalDateTime& now) const;
+    std::vector<NotiDataConfig> PlanForDay(const platform::LocalDateTime& day,
+                                           const platform::LocalDateTime& now) const;
 
 private:
     void RegisterChannels();

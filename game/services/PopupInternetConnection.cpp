@@ -9,7 +9,8 @@ namespace {
 const struct PopupInternetConnectionName {
     PopupInternetConnectionName() {
         engine::TypeRegistry::Get().Register(
-            {"PopupInternetConnection", [] { return std::unique_ptr<engine::Component>(new PopupInternetConnection()); }});
+            {"PopupInternetConnection",
+             [] { return std::unique_ptr<engine::Component>(new PopupInternetConnection()); }});
     }
 } kRegisterName;
 }  // namespace

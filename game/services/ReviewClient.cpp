@@ -42,7 +42,8 @@ engine::Task ReviewClient::RequestReview() {
     const ReviewAnswer* requested = request.get();
     co_await engine::WaitUntil(this, [requested] { return requested->done; });
     if (request->code != platform::ReviewErrorCode::NoError) {
-        engine::Log::Errorf("Review flow request failed: {}; opening the store page", platform::ToString(request->code));
+        engine::Log::Errorf("Review flow request failed: {}; opening the store page",
+                            platform::ToString(request->code));
         OpenStorePage();
         co_return;
     }
@@ -57,7 +58,8 @@ engine::Task ReviewClient::RequestReview() {
     co_await engine::WaitUntil(this, [launched] { return launched->done; });
     playReviewInfo.reset();
     if (launch->code != platform::ReviewErrorCode::NoError) {
-        engine::Log::Errorf("Review flow launch failed: {}; opening the store page", platform::ToString(launch->code));
+        engine::Log::Errorf("Review flow launch failed: {}; opening the store page",
+                            platform::ToString(launch->code));
         OpenStorePage();
         co_return;
     }

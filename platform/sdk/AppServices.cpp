@@ -32,16 +32,26 @@ const engine::StaticResetRegistrar kReset([] { AppServices::ResetAll(); });
 
 }  // namespace
 
-ConsentService& AppServices::Consent() { return S().consent ? *S().consent : S().standIns.consent; }
-ReviewService& AppServices::Review() { return S().review ? *S().review : S().standIns.review; }
+ConsentService& AppServices::Consent() {
+    return S().consent ? *S().consent : S().standIns.consent;
+}
+ReviewService& AppServices::Review() {
+    return S().review ? *S().review : S().standIns.review;
+}
 NotificationService& AppServices::Notifications() {
     return S().notifications ? *S().notifications : S().standIns.notifications;
 }
 
-AppServiceStandIns& AppServices::StandIns() { return S().standIns; }
+AppServiceStandIns& AppServices::StandIns() {
+    return S().standIns;
+}
 
-void AppServices::SetConsent(std::unique_ptr<ConsentService> impl) { S().consent = std::move(impl); }
-void AppServices::SetReview(std::unique_ptr<ReviewService> impl) { S().review = std::move(impl); }
+void AppServices::SetConsent(std::unique_ptr<ConsentService> impl) {
+    S().consent = std::move(impl);
+}
+void AppServices::SetReview(std::unique_ptr<ReviewService> impl) {
+    S().review = std::move(impl);
+}
 void AppServices::SetNotifications(std::unique_ptr<NotificationService> impl) {
     S().notifications = std::move(impl);
 }

@@ -9,17 +9,22 @@ namespace platform {
 
 std::string_view ToString(ConsentStatus s) {
     switch (s) {
-        case ConsentStatus::Unknown: return "Unknown";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Obtained: return "Obtained";
+        case ConsentStatus::Unknown:
+            return "Unknown";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Obtained:
+            return "Obtained";
     }
     return "Unknown";
 }
 
-void ConsentStandIn::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ErrorCallback done) {
-    _calls.push_back({"RequestConsentInfoUpdate",
-                      parameters.tagForUnderAgeOfConsent ? "under age" : "", Stamp::Now()});
+void ConsentStandIn::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                              ErrorCallback done) {
+    _calls.push_back(
+        {"RequestConsentInfoUpdate", parameters.tagForUnderAgeOfConsent ? "under age" : "", Stamp::Now()});
     Later([this, done = std::move(done)] {
         const std::string error = _script.updateError;
         if (error.empty()) {
@@ -72,7 +77,8 @@ std::vector<std::string> ConsentStandIn::CallNames() const {
 }
 
 int ConsentStandIn::Count(const std::string& name) const {
-    return static_cast<int>(std::count_if(_calls.begin(), _calls.end(), [&](const ConsentCall& c) { return c.name == name; }));
+    return static_cast<int>(
+        std::count_if(_calls.begin(), _calls.end(), [&](const ConsentCall& c) { return c.name == name; }));
 }
 
 void ConsentStandIn::Later(std::function<void()> fn) {

@@ -16,17 +16,17 @@
 namespace platform {
 
 struct ConsentDismissal {
-    std::string error;                              // non-empty: the form failed
+    std::string error;  // non-empty: the form failed
     ConsentStatus statusAfter = ConsentStatus::Obtained;
 };
 
 struct ConsentScript {
-    std::string updateError;                         // non-empty: the update fails
+    std::string updateError;  // non-empty: the update fails
     ConsentStatus statusAfterUpdate = ConsentStatus::NotRequired;
     bool formAvailable = false;
-    std::vector<std::string> loadErrors;             // per load, in order; "" = loads
-    std::vector<ConsentDismissal> dismissals;        // per shown form, in order
-    bool playerAnswers = false;                      // a shown form waits for AnswerShownForm
+    std::vector<std::string> loadErrors;       // per load, in order; "" = loads
+    std::vector<ConsentDismissal> dismissals;  // per shown form, in order
+    bool playerAnswers = false;                // a shown form waits for AnswerShownForm
 };
 
 struct ConsentCall {

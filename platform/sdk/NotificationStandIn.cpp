@@ -47,15 +47,16 @@ void NotificationStandIn::CancelAllDisplayed() {
 std::vector<ScheduledNotification> NotificationStandIn::Scheduled() const {
     std::vector<ScheduledNotification> out;
     for (const auto& [id, s] : _scheduled) out.push_back(s);
-    std::stable_sort(out.begin(), out.end(), [](const ScheduledNotification& a, const ScheduledNotification& b) {
-        return a.notification.deliveryTime < b.notification.deliveryTime;
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ScheduledNotification& a, const ScheduledNotification& b) {
+                         return a.notification.deliveryTime < b.notification.deliveryTime;
+                     });
     return out;
 }
 
 int NotificationStandIn::Count(const std::string& name) const {
-    return static_cast<int>(
-        std::count_if(_calls.begin(), _calls.end(), [&](const NotificationCall& c) { return c.name == name; }));
+    return static_cast<int>(std::count_if(_calls.begin(), _calls.end(),
+                                          [&](const NotificationCall& c) { return c.name == name; }));
 }
 
 void NotificationStandIn::Deliver(const LocalDateTime& now) {

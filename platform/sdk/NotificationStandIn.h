@@ -25,7 +25,8 @@ struct ScheduledNotification {
 };
 
 struct NotificationCall {
-    std::string name;  // "Initialize", "Schedule", "CancelAllScheduled", "CancelScheduled", "CancelAllDisplayed"
+    std::string
+        name;  // "Initialize", "Schedule", "CancelAllScheduled", "CancelScheduled", "CancelAllDisplayed"
     int id = 0;
     Stamp at;
 };

@@ -6,11 +6,16 @@ namespace platform {
 
 std::string_view ToString(ReviewErrorCode e) {
     switch (e) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
-        case ReviewErrorCode::ErrorLaunchingFlow: return "ErrorLaunchingFlow";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::ErrorRequestingFlow:
+            return "ErrorRequestingFlow";
+        case ReviewErrorCode::ErrorLaunchingFlow:
+            return "ErrorLaunchingFlow";
+        case ReviewErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
+        case ReviewErrorCode::InvalidRequest:
+            return "InvalidRequest";
     }
     return "InvalidRequest";
 }

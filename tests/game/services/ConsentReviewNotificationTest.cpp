@@ -49,24 +49,51 @@ TEST_F(ServicesTest, ConsentOutcomeDecidesWhenTheAdLayerMayStart) {
     };
     using D = platform::ConsentDismissal;
     const std::vector<Case> cases = {
-        {"not required: no form", {"", ConsentStatus::NotRequired, false, {}, {}},
-         {"RequestConsentInfoUpdate"}, false, ConsentStatus::NotRequired, nullptr},
+        {"not required: no form",
+         {"", ConsentStatus::NotRequired, false, {}, {}},
+         {"RequestConsentInfoUpdate"},
+         false,
+         ConsentStatus::NotRequired,
+         nullptr},
         {"required: the form is answered",
          {"", ConsentStatus::Required, true, {}, {D{"", ConsentStatus::Obtained}}},
-         {"RequestConsentInfoUpdate", "LoadForm", "ShowForm", "LoadForm"}, false, ConsentStatus::Obtained, nullptr},
+         {"RequestConsentInfoUpdate", "LoadForm", "ShowForm", "LoadForm"},
+         false,
+         ConsentStatus::Obtained,
+         nullptr},
         {"already obtained: the form is only loaded for later",
          {"", ConsentStatus::Obtained, true, {}, {}},
-         {"RequestConsentInfoUpdate", "LoadForm"}, false, ConsentStatus::Obtained, nullptr},
-        {"update error", {"network down", ConsentStatus::NotRequired, false, {}, {}},
-         {"RequestConsentInfoUpdate"}, false, ConsentStatus::Unknown, "Consent information update failed: network down"},
-        {"form load error", {"", ConsentStatus::Required, true, {"no fill"}, {}},
-         {"RequestConsentInfoUpdate", "LoadForm"}, false, ConsentStatus::Required, "Consent form failed to load: no fill"},
+         {"RequestConsentInfoUpdate", "LoadForm"},
+         false,
+         ConsentStatus::Obtained,
+         nullptr},
+        {"update error",
+         {"network down", ConsentStatus::NotRequired, false, {}, {}},
+         {"RequestConsentInfoUpdate"},
+         false,
+         ConsentStatus::Unknown,
+         "Consent information update failed: network down"},
+        {"form load error",
+         {"", ConsentStatus::Required, true, {"no fill"}, {}},
+         {"RequestConsentInfoUpdate", "LoadForm"},
+         false,
+         ConsentStatus::Required,
+         "Consent form failed to load: no fill"},
         {"form dismissed while still required: shown again",
-         {"", ConsentStatus::Required, true, {}, {D{"", ConsentStatus::Required}, D{"", ConsentStatus::Obtained}}},
-         {"RequestConsentInfoUpdate", "LoadForm", "ShowForm", "LoadForm", "ShowForm", "LoadForm"}, false,
-         ConsentStatus::Obtained, nullptr},
-        {"form failed while showing", {"", ConsentStatus::Required, true, {}, {D{"internal", ConsentStatus::Required}}},
-         {"RequestConsentInfoUpdate", "LoadForm", "ShowForm"}, false, ConsentStatus::Required,
+         {"",
+          ConsentStatus::Required,
+          true,
+          {},
+          {D{"", ConsentStatus::Required}, D{"", ConsentStatus::Obtained}}},
+         {"RequestConsentInfoUpdate", "LoadForm", "ShowForm", "LoadForm", "ShowForm", "LoadForm"},
+         false,
+         ConsentStatus::Obtained,
+         nullptr},
+        {"form failed while showing",
+         {"", ConsentStatus::Required, true, {}, {D{"internal", ConsentStatus::Required}}},
+         {"RequestConsentInfoUpdate", "LoadForm", "ShowForm"},
+         false,
+         ConsentStatus::Required,
          "Consent form failed: internal"},
     };
     for (const auto& c : cases) {
@@ -145,11 +172,25 @@ TEST_F(ServicesTest, ReviewFlowOrStorePage) {
         bool storePage;
     };
     const std::vector<Case> cases = {
-        {"granted", E::NoError, E::NoError, {"CreateManager", "RequestReviewFlow", "LaunchReviewFlow"}, 1, false},
-        {"request refused", E::ErrorRequestingFlow, E::NoError, {"CreateManager", "RequestReviewFlow"}, 0, true},
+        {"granted",
+         E::NoError,
+         E::NoError,
+         {"CreateManager", "RequestReviewFlow", "LaunchReviewFlow"},
+         1,
+         false},
+        {"request refused",
+         E::ErrorRequestingFlow,
+         E::NoError,
+         {"CreateManager", "RequestReviewFlow"},
+         0,
+         true},
         {"no Play store", E::PlayStoreNotFound, E::NoError, {"CreateManager", "RequestReviewFlow"}, 0, true},
-        {"launch failed", E::NoError, E::ErrorLaunchingFlow,
-         {"CreateManager", "RequestReviewFlow", "LaunchReviewFlow"}, 0, true},
+        {"launch failed",
+         E::NoError,
+         E::ErrorLaunchingFlow,
+         {"CreateManager", "RequestReviewFlow", "LaunchReviewFlow"},
+         0,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +215,8 @@ TEST_F(ServicesTest, ReviewFlowOrStorePage) {
 
 TEST_F(ServicesTest, OverlappingReviewRequestsEachFinish) {
     auto& review = platform::AppServices::StandIns().review;
-    review.ScriptRequests({platform::ReviewErrorCode::NoError, platform::ReviewErrorCode::ErrorRequestingFlow});
+    review.ScriptRequests(
+        {platform::ReviewErrorCode::NoError, platform::ReviewErrorCode::ErrorRequestingFlow});
     auto* client = scene->CreateRoot("Review")->AddComponent<ReviewClient>();
     client->StartRequestReview();
     client->StartRequestReview();  // before the first one got its answer
@@ -236,12 +278,18 @@ protected:
         const auto w = n.deliveryTime.DayOfWeek();
         const bool weekend = w == platform::Weekday::Saturday || w == platform::Weekday::Sunday;
         switch (n.deliveryTime.hour) {
-            case 12: return weekend ? NotiType::NONE : NotiType::DAILY_12_AM;
-            case 21: return weekend ? NotiType::NONE : NotiType::DAILY_9_PM;
-            case 11: return weekend ? NotiType::WEEKEND_11AM : NotiType::NONE;
-            case 15: return weekend ? NotiType::WEEKEND_15PM : NotiType::NONE;
-            case 19: return weekend ? NotiType::WEEKEND_19PM : NotiType::NONE;
-            case 22: return weekend ? NotiType::WEEKEND_22PM : NotiType::NONE;
+            case 12:
+                return weekend ? NotiType::NONE : NotiType::DAILY_12_AM;
+            case 21:
+                return weekend ? NotiType::NONE : NotiType::DAILY_9_PM;
+            case 11:
+                return weekend ? NotiType::WEEKEND_11AM : NotiType::NONE;
+            case 15:
+                return weekend ? NotiType::WEEKEND_15PM : NotiType::NONE;
+            case 19:
+                return weekend ? NotiType::WEEKEND_19PM : NotiType::NONE;
+            case 22:
+                return weekend ? NotiType::WEEKEND_22PM : NotiType::NONE;
         }
         return NotiType::NONE;
     }
@@ -257,15 +305,35 @@ TEST_F(NotificationTest, FirstStartOfAMonthSchedulesTheRestOfIt) {
         std::vector<std::tuple<int, int, NotiType>> first;  // the first ones, in firing order
     };
     const std::vector<Case> cases = {
-        {"Wednesday 13:40: only 21:00 today", 10, 13, 40, 55,
-         {{10, 21, T::DAILY_9_PM}, {11, 12, T::DAILY_12_AM}, {11, 21, T::DAILY_9_PM}, {12, 12, T::DAILY_12_AM},
-          {12, 21, T::DAILY_9_PM}, {13, 11, T::WEEKEND_11AM}, {13, 15, T::WEEKEND_15PM}, {13, 19, T::WEEKEND_19PM},
-          {13, 22, T::WEEKEND_22PM}, {14, 11, T::WEEKEND_11AM}}},
+        {"Wednesday 13:40: only 21:00 today",
+         10,
+         13,
+         40,
+         55,
+         {{10, 21, T::DAILY_9_PM},
+          {11, 12, T::DAILY_12_AM},
+          {11, 21, T::DAILY_9_PM},
+          {12, 12, T::DAILY_12_AM},
+          {12, 21, T::DAILY_9_PM},
+          {13, 11, T::WEEKEND_11AM},
+          {13, 15, T::WEEKEND_15PM},
+          {13, 19, T::WEEKEND_19PM},
+          {13, 22, T::WEEKEND_22PM},
+          {14, 11, T::WEEKEND_11AM}}},
         {"Wednesday 09:05: both today", 10, 9, 5, 56, {{10, 12, T::DAILY_12_AM}, {10, 21, T::DAILY_9_PM}}},
         {"Wednesday 21:30: none today", 10, 21, 30, 54, {{11, 12, T::DAILY_12_AM}}},
-        {"Saturday 16:05: 19:00 and 22:00 today", 13, 16, 5, 48,
-         {{13, 19, T::WEEKEND_19PM}, {13, 22, T::WEEKEND_22PM}, {14, 11, T::WEEKEND_11AM}, {14, 15, T::WEEKEND_15PM},
-          {14, 19, T::WEEKEND_19PM}, {14, 22, T::WEEKEND_22PM}, {15, 12, T::DAILY_12_AM}}},
+        {"Saturday 16:05: 19:00 and 22:00 today",
+         13,
+         16,
+         5,
+         48,
+         {{13, 19, T::WEEKEND_19PM},
+          {13, 22, T::WEEKEND_22PM},
+          {14, 11, T::WEEKEND_11AM},
+          {14, 15, T::WEEKEND_15PM},
+          {14, 19, T::WEEKEND_19PM},
+          {14, 22, T::WEEKEND_22PM},
+          {15, 12, T::DAILY_12_AM}}},
         {"last day, Wednesday 31st at noon", 31, 12, 0, 1, {{31, 21, T::DAILY_9_PM}}},
     };
     for (const auto& c : cases) {
@@ -346,7 +414,8 @@ TEST_F(NotificationTest, DeliveryTapOpeningMissingKindsAndRefusal) {
     SetNow(2027, 3, 13, 8, 0);  // a Saturday
     StartManager(NotificationConfig::Parse(
         R"({ "dataList": [ { "channelID": "", "notiType": "WEEKEND_11AM" },
-                           { "channelID": "x", "notiType": "NO_SUCH_KIND" } ] })", "partial"));
+                           { "channelID": "x", "notiType": "NO_SUCH_KIND" } ] })",
+        "partial"));
     EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Error, "unknown kind \"NO_SUCH_KIND\""));
     const auto sat = System().Scheduled();
     EXPECT_EQ(sat.size(), 6u) << "11:00 on each of the six weekend days left";
@@ -363,7 +432,8 @@ TEST_F(NotificationTest, DeliveryTapOpeningMissingKindsAndRefusal) {
     StartManager();
     EXPECT_TRUE(System().Scheduled().empty());
     int refusals = 0;
-    for (const auto& e : h->Logs().Texts(engine::LogLevel::Error)) refusals += e.find("turned off") != std::string::npos;
+    for (const auto& e : h->Logs().Texts(engine::LogLevel::Error))
+        refusals += e.find("turned off") != std::string::npos;
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(engine::Prefs::GetInt("monthNoti"), 3);
 }

@@ -152,7 +152,8 @@ TEST_F(BootedServicesTest, OfferWaitsForTheVideoAndNeverAnswersTwice) {
 TEST_F(BootedServicesTest, ConnectivityCoverGoesOverEveryScreenAndOpensTheWifiSettings) {
     auto* cover = engine::World::Get().FindFirstObjectOfType<PopupInternetConnection>();
     ASSERT_NE(cover, nullptr);
-    std::unique_ptr<engine::Component> byOtherName = engine::TypeRegistry::Get().Create("PopupInternetConnection");
+    std::unique_ptr<engine::Component> byOtherName =
+        engine::TypeRegistry::Get().Create("PopupInternetConnection");
     EXPECT_NE(dynamic_cast<PopupNointernet*>(byOtherName.get()), nullptr) << "both names make the one cover";
 
     UIManager* ui = UIManager::Instance();
@@ -175,8 +176,8 @@ TEST_F(BootedServicesTest, ConnectivityCoverGoesOverEveryScreenAndOpensTheWifiSe
     const engine::Vector2 ok = support::GameHarness::CentreOf(cover->btnOk->NodePtr());
     const auto coverOnTop = [&](engine::Vector2 at) {
         engine::RaycastResult hit = engine::EventSystem::Get().Raycast(at);
-        return hit.valid() && cover->content && (hit.node.Get() == cover->content.Get() ||
-                                                 hit.node->IsChildOf(cover->content.Get()));
+        return hit.valid() && cover->content &&
+               (hit.node.Get() == cover->content.Get() || hit.node->IsChildOf(cover->content.Get()));
     };
     EXPECT_FALSE(coverOnTop(ok)) << "online: the game takes the taps";
 
