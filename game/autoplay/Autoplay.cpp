@@ -73,7 +73,11 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
 
 }  // namespace
 
-bool Autoplay::IsGameDebugLine(const std::string& text) { return IsAdProgressLine(text); }
+// The ad layers' progress lines, and every trace line of the game: a run of at least three '='
+// ("===date: Sunday").
+bool Autoplay::IsGameDebugLine(const std::string& text) {
+    return IsAdProgressLine(text) || text.rfind("===", 0) == 0;
+}
 
 bool Autoplay::LobbyShowing() {
     if (!UIManager::HasInstance()) return false;

@@ -15,6 +15,7 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/GoogleMobileAdsManager.h"
 #include "game/services/MainThread.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
@@ -61,9 +62,12 @@ void AdsManager::Awake() {
     if (!instance.Claim(*this)) return;
     if (isDebug) return;
     waitRewarded = 0.2;
-    Max().SetSdkInitializedHandler(OnMainThread(this, [](AdsManager& self) { self.OnSdkInitialized(); }));
-    Max().InitializeSdk();
     if (engine::Prefs::HasKey("Rate")) SetDone();
+    // The network starts (and so loads and shows nothing) only once the player's consent is decided.
+    ConsentGate::WhenDecided(this, [this] {
+        Max().SetSdkInitializedHandler(OnMainThread(this, [](AdsManager& self) { self.OnSdkInitialized(); }));
+        Max().InitializeSdk();
+    });
 }
 
 void AdsManager::OnDestroy() {

@@ -14,6 +14,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/MainThread.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
@@ -90,10 +91,13 @@ void GMA::Fields(engine::FieldVisitor& v) {
 
 void GMA::Awake() {
     if (!instance.Claim(*this)) return;
-    platform::Sdk::AdMob().SetRaiseAdEventsOnMainThread(true);
-    platform::Sdk::AdMob().Initialize(
-        [] { engine::Log::Error("=============================================== getAdapterStatusMap"); });
-    if (!isDebug) InitialAds();
+    // The network starts (and so loads and shows nothing) only once the player's consent is decided.
+    ConsentGate::WhenDecided(this, [this] {
+        platform::Sdk::AdMob().SetRaiseAdEventsOnMainThread(true);
+        platform::Sdk::AdMob().Initialize(
+            [] { engine::Log::Error("=============================================== getAdapterStatusMap"); });
+        if (!isDebug) InitialAds();
+    });
 }
 
 void GMA::OnDestroy() {

@@ -13,6 +13,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppOpenAdManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/GoogleMobileAdsManager.h"
 #include "game/services/RemoteConfigControl.h"
@@ -34,6 +35,8 @@ public:
     // Makes the managers; `which` picks them (the remote holder and analytics always come).
     void Start(bool max = true, bool admob = true, bool firebase = false) {
         platform::Sdk::SetScenario(scenario);
+        // The player's consent is settled: the ad networks start as soon as their managers wake.
+        ConsentGate::Decide(platform::ConsentStatus::NotRequired, "ad layer test");
         scene = engine::World::Get().CreateScene("Test");
         remote = scene->CreateRoot("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
         analytics = scene->CreateRoot("AnalyticsManager")->AddComponent<AnalyticsManager>();

@@ -170,7 +170,7 @@ protected:
     bool Expected(const std::string& e) const {
         // The game's own error-level lines.
         static const char* game[] = {"DataUser has Update!!", "=============== ShowBanner", "================== HideMRECs",
-                                     "====ev: ", "Splash Interstitial ad is not ready yet.",
+                                     "====ev: ", "Splash Interstitial ad is not ready yet.", "===date: ",
                                      // the ad layers' progress lines
                                      "=====", "InitializeMRecAds", "Show AdInter Success:", "Show Audio Delay",
                                      "Interstitial ad is not ready yet.", "Rewarded ad is not ready yet."};

@@ -147,7 +147,8 @@ TEST_F(GameFlowTest, BootTimeline) {
         std::vector<std::string> unexpected;
         for (const auto& e : log.Texts(engine::LogLevel::Error))
             if (e != "=============== ShowBanner" && e != "Splash Interstitial ad is not ready yet." &&
-                e.rfind("=====", 0) != 0 && e.rfind("splash ad inter failed to load", 0) != 0)
+                e.rfind("=====", 0) != 0 && e.rfind("splash ad inter failed to load", 0) != 0 &&
+                e.rfind("===date: ", 0) != 0)
                 unexpected.push_back(e);
         EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
         const auto errors = log.Texts(engine::LogLevel::Error);
