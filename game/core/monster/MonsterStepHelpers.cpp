@@ -1,0 +1,76 @@
+#include "game/core/monster/MonsterStepHelpers.h"
+
+#include "engine/core/Object.h"
+#include "engine/fx/ParticleSystem.h"
+#include "game/core/monster/GrellTransformStepController.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/DataManager.h"
+#include "game/shell/DataUser.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/VibrationManager.h"
+#include "platform/device/Device.h"
+
+void MonsterStepHelpers::PlaySound(::AudioType type) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(type);
+}
+
+void MonsterStepHelpers::PlayOnceShot(::AudioType type) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOnceShot(type);
+}
+
+void MonsterStepHelpers::StopSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopSound();
+}
+
+float MonsterStepHelpers::ClipLength(::AudioType type) {
+    AudioManager* audio = AudioManager::Instance();
+    return audio ? audio->GetClip(type).length() : 0.0f;
+}
+
+void MonsterStepHelpers::Vibrate(int milliseconds) {
+    if (VibrationManager* vibration = VibrationManager::Instance()) vibration->Vibrate(milliseconds);
+}
+
+void MonsterStepHelpers::VibrateDirect() {
+    DataManager* dm = DataManager::Instance();
+    DataUser* user = dm ? dm->GetData<DataUser>() : nullptr;
+    if (user && user->HasVibration()) platform::Device::Vibration().Vibrate(kVibrationMs);
+}
+
+engine::TweenHandle MonsterStepHelpers::Delay(const engine::Object* owner, float seconds,
+                                              std::function<void()> fn) {
+    return engine::Tween::DelayedCall(seconds, [fn = std::move(fn)] { fn(); })
+        .SetId(GameManager::GAMEPLAY)
+        .SetTarget(owner);
+}
+
+engine::TweenHandle MonsterStepHelpers::DelayLoops(const engine::Object* owner, float seconds, int loops,
+                                                   std::function<void()> fn,
+                                                   std::function<void()> onComplete) {
+    engine::TweenHandle call = engine::Tween::DelayedCall(seconds, [fn = std::move(fn)] { fn(); })
+                                   .SetLoops(loops)
+                                   .SetId(GameManager::GAMEPLAY)
+                                   .SetTarget(owner);
+    if (onComplete) call.OnComplete([onComplete = std::move(onComplete)] { onComplete(); });
+    return call;
+}
+
+engine::TweenHandle MonsterStepHelpers::ProgressTween(GrellTransformStepController* step, float from,
+                                                      float to, float duration, float delay) {
+    engine::Ref<GrellTransformStepController> self(step);
+    engine::TweenHandle t = engine::Tween::Float(from, to, duration, [self](float v) {
+                                if (GrellTransformStepController* s = self.Get()) s->SetProgress(v);
+                            }).SetTarget(step);
+    if (delay > 0) t.SetDelay(delay);
+    return t;
+}
+
+void MonsterStepHelpers::PlayFx(engine::UIParticleSystem* fx) {
+    if (!fx) return;
+    fx->Refresh();
+    fx->Play();
+}
+
+void MonsterStepHelpers::PlayFx(engine::ParticleSystem* fx) {
+    if (fx) fx->Play();
+}
