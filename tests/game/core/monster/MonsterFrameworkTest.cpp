@@ -311,6 +311,19 @@ TEST_F(MonsterFrameworkTest, LeavingDuringTheHandOverStartsNoFurtherStep) {
     EXPECT_EQ(harness->Logs().Count(engine::LogLevel::Error), 0u);
 }
 
+TEST_F(MonsterFrameworkTest, LeavingDuringTheShowcaseStopsItSilently) {
+    ASSERT_TRUE(BootToLobby(monstertest::RecordingLevel({{}})));
+    ASSERT_NE(Play(), nullptr);
+    harness->StepSeconds(1.0);
+    LeaveToLobby();
+    harness->Logs().Clear();
+    harness->StepSeconds(kShowcase);
+    EXPECT_FALSE(levelRef);
+    EXPECT_TRUE(RecordingStep::records.empty());
+    EXPECT_FALSE(Screen<UIScreenIngame>()->isShowing);
+    EXPECT_EQ(harness->Logs().Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(MonsterFrameworkTest, StartStepIsBoundToTheLevel) {
     auto* level = Start(monstertest::RecordingLevel({{}, {}}));
     ASSERT_NE(level, nullptr);
