@@ -98,7 +98,9 @@ TEST_F(DragItemsTest, DragItemEventOrderAndWhereTheItemEnds) {
         UIDragAndDropItem* item = NewDragItem();
         engine::CanvasGroup* group = item->GetComponent<engine::CanvasGroup>();
         if (r.setup == NoDrag) item->SetDontCanDrag(true);
-        if (r.setup == DontBack) ASSERT_TRUE(coretest::SetField(*item, "_isDontBackPosition", true));
+        if (r.setup == DontBack) {
+            ASSERT_TRUE(coretest::SetField(*item, "_isDontBackPosition", true));
+        }
         harness->Step();
         ASSERT_EQ(World(&item->GetNode()).x, kStart.x);
         ASSERT_EQ(World(&item->GetNode()).y, kStart.y);
