@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/monster/MonsterStepHelpers.h"
@@ -18,7 +19,9 @@
 #include "game/levels/Amanda/AmandaStepUpperJaw.h"
 #include "game/levels/Cameraman/CameramanStepVest.h"
 #include "game/levels/Grimace/GrimaceStepDrink.h"
+#include "game/levels/Grimace/GrimaceStepLeftEye.h"
 #include "game/levels/Grimace/GrimaceStepRemoveTape.h"
+#include "game/levels/Grimace/GrimaceStepRightEye2.h"
 #include "game/levels/Huggy/HuggyStepHead.h"
 #include "game/levels/Mommy/MommyStepMouth.h"
 #include "game/levels/Mommy/MommyStepMouthAgain.h"
@@ -275,6 +278,53 @@ TEST_F(TimedStepsTest, SchedulesThatOtherStepsAndTheLevelRelyOn) {
     EXPECT_FLOAT_EQ(left->Transform().position().x, leftX - 1000);
     EXPECT_FALSE(left->ActiveSelf());
     EXPECT_FALSE(right->ActiveSelf());
+}
+
+// The gem comes out of the chest, rises, spins to the eye and stops there; the chest hides when
+// the step finishes. The second chance plays it without the chest particles and arrival sound
+// and hides the gem once the skin shows it.
+TEST_F(TimedStepsTest, GemSequenceCarriesTheGemIntoTheEye) {
+    for (bool secondChance : {false, true}) {
+        SCOPED_TRACE(secondChance ? "GrimaceStepRightEye2" : "GrimaceStepLeftEye");
+        TearDown();
+        SetUp();
+        Boot();
+        GrellTransformStepController* step =
+            secondChance ? static_cast<GrellTransformStepController*>(AddStep<GrimaceStepRightEye2>(0))
+                         : AddStep<GrimaceStepLeftEye>(0);
+        engine::Node* chest = Object("Chest");
+        engine::Node* gemNode = Object("Gem");
+        auto* gem = gemNode->AddComponent<engine::CanvasGroup>();
+        engine::Node* eye = Object("Eye", true);
+        gemNode->Transform().SetPosition(engine::Vector2{500, 500});
+        eye->Transform().SetPosition(engine::Vector2{300, 1200});
+        coretest::SetField(*step, "_chest", &chest->Transform());
+        coretest::SetField(*step, "_gem", gem);
+        coretest::SetField(*step, "_eye", &eye->Transform());
+        Begin(step);
+        EXPECT_TRUE(chest->ActiveSelf());
+        EXPECT_TRUE(gemNode->ActiveSelf());
+        EXPECT_FLOAT_EQ(gem->alpha(), 0);
+        harness->StepSeconds(0.5);
+        EXPECT_FLOAT_EQ(chest->Transform().localScale().x, 1);
+        harness->StepSeconds(0.65);  // 1.15 s: risen and faded in
+        EXPECT_FLOAT_EQ(gem->alpha(), 1);
+        EXPECT_NEAR(gemNode->Transform().position().y, 550, 0.01);
+        harness->StepSeconds(0.55);  // 1.7 s: spinning on its way
+        EXPECT_NE(gemNode->Transform().rawEulerAngles().z, 0);
+        harness->StepSeconds(0.6);  // 2.3 s: arrived
+        EXPECT_NEAR(gemNode->Transform().position().x, 300, 0.01);
+        EXPECT_NEAR(gemNode->Transform().position().y, 1200, 0.01);
+        EXPECT_FLOAT_EQ(gemNode->Transform().rawEulerAngles().z, 0);
+        EXPECT_FALSE(engine::Tween::IsTweening(&gemNode->Transform()));
+        EXPECT_FLOAT_EQ(chest->Transform().localScale().x, 0);
+        EXPECT_EQ(Plays("Grimace_Gemstone_Done").size(), secondChance ? 0u : 1u);
+        harness->StepSeconds(1.8);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_FALSE(chest->ActiveSelf());
+        EXPECT_EQ(gemNode->ActiveSelf(), !secondChance);
+        EXPECT_EQ(monster->Skeleton().SkinName() == "eye_gem_R", secondChance);
+    }
 }
 
 TEST_F(TimedStepsTest, SheepFaceShowsTheFailPictureAfterAFailedRightEyeOnly) {
