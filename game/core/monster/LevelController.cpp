@@ -286,6 +286,14 @@ void LevelController::HandleCompleteStep(int step, bool isShowSuccessScreen) {
         engine::Log::Error("Index of step is different from level controller current index!");
         return;
     }
+    // A step that reports its finish twice must not hand over twice (that would skip the next
+    // step and count it as failed).
+    if (_handedOverStep.Get() == current) {
+        engine::Log::Warn("GrellTransform.LevelController: step " + std::to_string(step) +
+                          " finished again; ignored");
+        return;
+    }
+    _handedOverStep = current;
     float delay = kHandOverDelay;
     if (isShowSuccessScreen) {
         if (::StepCompleteFx* fx = StepCompleteFx()) fx->OnShow();

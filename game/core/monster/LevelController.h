@@ -21,10 +21,11 @@
 //
 // A step's finish (OnStepFinish of the current StepIndex; any other index is logged and ignored)
 // marks a Tool step's slot done, hides the progress bar and hands over after 0.5 s, or 2 s with
-// the success overlay when the step asks for it. The hand-over is a real-time delayed call tagged
-// "GAMEPLAY" and bound to the level: the time scale does not stretch it, and leaving the level
-// cancels it. The judge's continuation and the 1-second wait of Finish are bound to the level too,
-// so a level left during its judge records nothing and opens no finish screen or rate popup.
+// the success overlay when the step asks for it. A second finish of the same step is logged at
+// warning level and ignored, so a step can never hand over twice. The hand-over is a real-time delayed call
+// tagged "GAMEPLAY" and bound to the level: the time scale does not stretch it, and leaving the level cancels
+// it. The judge's continuation and the 1-second wait of Finish are bound to the level too, so a level left
+// during its judge records nothing and opens no finish screen or rate popup.
 
 #include <vector>
 
@@ -115,6 +116,7 @@ protected:
     LevelState _currentState = LevelState::None;
     engine::Ref<GrellTransformStepController> _currentStep;
     int _currentStepIndex = 0;
+    engine::Ref<GrellTransformStepController> _handedOverStep;  // the step whose finish was handled
 };
 
 }  // namespace GrellTransform

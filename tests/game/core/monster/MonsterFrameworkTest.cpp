@@ -345,6 +345,18 @@ TEST_F(MonsterFrameworkTest, AFinishOfAnotherIndexIsLoggedAndIgnored) {
     EXPECT_EQ(level->CurrentStep(), S(0));
 }
 
+TEST_F(MonsterFrameworkTest, AStepThatFinishesTwiceHandsOverOnce) {
+    auto* level = Start(monstertest::RecordingLevel({StepSpec{"None", 0, false, false}, {}, {}}));
+    ASSERT_NE(level, nullptr);
+    S(0)->Finish();
+    S(0)->Finish();
+    EXPECT_TRUE(harness->Logs().Contains(engine::LogLevel::Warn, "finished again"));
+    harness->StepRealSeconds(1.0);
+    EXPECT_EQ(RecordingStep::Count("begin", 1), 1);
+    EXPECT_EQ(RecordingStep::Count("begin", 2), 0);
+    EXPECT_EQ(level->CurrentStep(), S(1));
+}
+
 TEST_F(MonsterFrameworkTest, ToolStepBeginsOnItsOwnSlotOnly) {
     auto* level = Start(monstertest::RecordingLevel({StepSpec{"Tool", 1, true}, {}}));
     ASSERT_NE(level, nullptr);
