@@ -16,6 +16,5 @@ public:
 private:
     engine::Task ApplyFaceRoutine();
 
-private:
     engine::Ref<engine::ParticleSystem> _fx;
 };

@@ -18,6 +18,5 @@ public:
 private:
     engine::Task BreakLowerJawRoutine();
 
-private:
     engine::Ref<engine::Image> _normalLowerJaw;
 };

@@ -23,7 +23,6 @@ public:
 private:
     engine::Task LowerJawRoutine();
 
-private:
     engine::Ref<AmandaStepLowerJaw> _lastStep;
     engine::Ref<engine::RectTransform> _lowerJawMonster;
     engine::Ref<engine::RectTransform> _lowerJawNormal;

@@ -21,7 +21,6 @@ public:
 private:
     engine::Task RemoveTapeRoutine();
 
-private:
     engine::Ref<engine::RectTransform> _leftTape;
     engine::Ref<engine::RectTransform> _rightTape;
 };

@@ -21,7 +21,6 @@ public:
 private:
     engine::Task PutEyeRoutine();
 
-private:
     engine::Ref<engine::RectTransform> _chest;
     engine::Ref<engine::UIParticleSystem> _fxchest;
     engine::Ref<engine::CanvasGroup> _gem;

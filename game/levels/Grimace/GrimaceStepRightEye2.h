@@ -25,7 +25,6 @@ public:
 private:
     engine::Task PutEyeRoutine();
 
-private:
     engine::Ref<GrimaceStepRightEye> _lastStep;
     engine::Ref<engine::RectTransform> _chest;
     engine::Ref<engine::CanvasGroup> _gem;

@@ -19,7 +19,6 @@ public:
 private:
     engine::Task HairRoutine();
 
-private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::Node> _hair;
     engine::Ref<engine::UIParticleSystem> _appearFx;

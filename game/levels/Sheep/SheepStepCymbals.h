@@ -17,7 +17,6 @@ public:
 private:
     engine::Task CymbalsRoutine();
 
-private:
     engine::Ref<engine::Node> _rightEye;
     engine::Ref<engine::Node> _leftEye;
 };

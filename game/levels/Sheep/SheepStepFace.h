@@ -21,7 +21,6 @@ public:
 private:
     engine::Task FaceRoutine();
 
-private:
     engine::Ref<GrellTransformStepController> _lastStep;
     engine::Ref<engine::Image> _sheepFace;
     engine::SpriteName _failSprite;

@@ -21,7 +21,6 @@ private:
     engine::Task ZeusRoutine();
     void Flash();
 
-private:
     engine::Ref<engine::Node> _ears;
     engine::Ref<engine::CanvasGroup> _lightingFx;
     engine::Ref<engine::Node> _smallLeftEye;
