@@ -1,5 +1,7 @@
 #include "engine/data/Builder.h"
 
+#include "engine/data/ComponentChecks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -592,7 +594,11 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
             Fault(ctx, &node, c->TypeName(), "", std::string("bad component: its Fields threw: ") + ex.what());
             continue;
         }
-        if (_check) v.CheckUnknown(kReserved);
+        if (_check) {
+            v.CheckUnknown(kReserved);
+            for (const ComponentCheckFault& f : RunComponentChecks(*c))
+                Fault(ctx, &node, c->TypeName(), f.field, "bad value: " + f.message);
+        }
     }
     if (_check) CheckNames(node, ctx);
     _names.clear();

@@ -13,8 +13,9 @@ class LoopingHand {
 public:
     void SetHand(engine::RectTransform* hand) { _hand = hand; }
     // From and to are world positions; passSeconds is one pass (0.8 to 2 s in the levels).
+    // Restart loops jump back to the start after each pass; Yoyo loops go back and forth.
     void Show(engine::Vector2 from, engine::Vector2 to, float passSeconds,
-              engine::Ease ease = engine::Ease::InOutSine);
+              engine::Ease ease = engine::Ease::InOutSine, engine::LoopType loop = engine::LoopType::Restart);
     void Hide();
     bool IsShown() const;
 

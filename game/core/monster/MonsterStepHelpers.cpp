@@ -1,6 +1,8 @@
 #include "game/core/monster/MonsterStepHelpers.h"
 
+#include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "game/core/SpineHelper.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/monster/GrellTransformStepController.h"
 #include "game/shell/AudioManager.h"
@@ -73,4 +75,26 @@ void MonsterStepHelpers::PlayFx(engine::UIParticleSystem* fx) {
 
 void MonsterStepHelpers::PlayFx(engine::ParticleSystem* fx) {
     if (fx) fx->Play();
+}
+
+void MonsterStepHelpers::SetShown(engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void MonsterStepHelpers::SetShown(engine::Component* component, bool shown) {
+    if (component) component->GetNode().SetActive(shown);
+}
+
+void MonsterStepHelpers::PlayAnimation(GrellTransformStepController* step, const std::string& name, bool loop) {
+    if (step && step->MonsterSpine()) SpineHelper::SpineHelper::SetAnimation(step->MonsterSpine(), name, loop);
+}
+
+float MonsterStepHelpers::ScreenWidth() { return static_cast<float>(platform::Device::App().ScreenWidth()); }
+
+float MonsterStepHelpers::ScreenHeight() { return static_cast<float>(platform::Device::App().ScreenHeight()); }
+
+engine::Vector2 MonsterStepHelpers::WorldPos(const engine::RectTransform* rt) {
+    if (!rt) return {0, 0};
+    engine::Vector3 p = rt->position();
+    return {p.x, p.y};
 }

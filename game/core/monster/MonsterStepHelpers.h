@@ -17,12 +17,17 @@
 //                        untagged; a progress tween writes Progress on every update.
 
 #include <functional>
+#include <string>
 
+#include "engine/core/Math.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "game/shell/AudioType.h"
 
 class GrellTransformStepController;
 namespace engine {
+class Node;
+class Component;
 class Object;
 class ParticleSystem;
 class UIParticleSystem;
@@ -47,6 +52,17 @@ public:
     // Progress from `from` to `to` over `duration` (after `delay`), written on every update.
     static engine::TweenHandle ProgressTween(GrellTransformStepController* step, float from, float to,
                                              float duration, float delay = 0);
+
+    // Shows or hides a node, or a component's node; null does nothing.
+    static void SetShown(engine::Node* node, bool shown);
+    static void SetShown(engine::Component* component, bool shown);
+    // On track 0 of the step's monster, replacing what played; nothing without a monster.
+    static void PlayAnimation(GrellTransformStepController* step, const std::string& name, bool loop = false);
+    // The world position in the plane ((0, 0) for null).
+    static engine::Vector2 WorldPos(const engine::RectTransform* rt);
+    // The device screen in pixels (the canvas size on the stand-in unless a test sets another).
+    static float ScreenWidth();
+    static float ScreenHeight();
 
     // A user-interface effect is refreshed, then played; a plain one is played.
     static void PlayFx(engine::UIParticleSystem* fx);
