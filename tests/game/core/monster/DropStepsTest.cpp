@@ -1,0 +1,247 @@
+// The eye-drop steps (end times, progress and skins of all six), their second-chance links, and
+// the scissors' stages: a drop off the current target keeps the stage, the cut's buzz dies with
+// the level.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/core/drag/UIDragAndDrop.h"
+#include "game/levels/Huggy/HuggyStepLeftEye.h"
+#include "game/levels/Huggy/HuggyStepRightEye.h"
+#include "game/levels/Huggy/HuggyStepRightEye2.h"
+#include "game/levels/Huggy/HuggyStepScissors.h"
+#include "game/levels/MrTomato/MrTomatoStepEyeDropsLeft.h"
+#include "game/levels/MrTomato/MrTomatoStepEyeDropsRight.h"
+#include "game/levels/MrTomato/MrTomatoStepEyeDropsRightAgain.h"
+#include "tests/game/core/monster/StepBench.h"
+
+namespace {
+
+class DropStepsTest : public monstertest::StepBench {};
+
+TEST_F(DropStepsTest, EyeDropsEndTheirWayWithTheirProgressAndSkin) {
+    enum Kind { HL, HR, HR2, ML, MR, MR2 };
+    struct Row {
+        const char* name;
+        Kind kind;
+        float atBegin;        // Progress right after Begin
+        float atTap;          // right after the tap
+        float atEnd;          // when the step finishes
+        double endAfterTap;   // seconds
+        bool fx;              // success effect
+        bool adSkin;
+    };
+    const Row rows[] = {
+        {"HuggyStepLeftEye", HL, 0, 0, 50, 3.0, false, false},
+        {"HuggyStepRightEye", HR, 50, 50, 100, 3.0, true, true},
+        {"HuggyStepRightEye2", HR2, 50, 50, 100, 3.0, true, true},
+        {"MrTomatoStepEyeDropsLeft", ML, 0, 50, 50, 1.5, true, false},
+        {"MrTomatoStepEyeDropsRight", MR, 50, 100, 100, 1.5, true, true},
+        {"MrTomatoStepEyeDropsRightAgain", MR2, 50, 100, 100, 1.5, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        Boot();
+        GrellTransformStepController* s = nullptr;
+        switch (r.kind) {
+            case HL: s = AddStep<HuggyStepLeftEye>(); break;
+            case HR: s = AddStep<HuggyStepRightEye>(); break;
+            case HR2: s = AddStep<HuggyStepRightEye2>(); break;
+            case ML: s = AddStep<MrTomatoStepEyeDropsLeft>(); break;
+            case MR: s = AddStep<MrTomatoStepEyeDropsRight>(); break;
+            case MR2: s = AddStep<MrTomatoStepEyeDropsRightAgain>(); break;
+        }
+        auto* bottle = RectWith<engine::Button>("Bottle", {540, 1300});
+        engine::RectTransform* drop = Rect("Drop", {540, 1200}, {20, 20}, false);
+        coretest::SetField(*s, "_eyeDrops", bottle);
+        coretest::SetField(*s, "_drop", drop);
+        coretest::SetField(*s, "_tutorialHand", Rect("Hand", {0, 0}));
+        engine::CanvasGroup* eye = nullptr;
+        if (r.kind >= ML) {
+            eye = RectWith<engine::CanvasGroup>("Eye", {540, 1000});
+            eye->SetAlpha(0);
+            coretest::SetField(*s, "_eye", eye);
+        }
+        Begin(s);
+        EXPECT_TRUE(bottle->GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(s->Progress(), r.atBegin);
+        harness->Step();
+        double tap = Since();
+        bottle->Press();
+        EXPECT_FALSE(bottle->interactable());
+        bottle->Press();  // a second tap changes nothing
+        EXPECT_FLOAT_EQ(s->Progress(), r.atTap);
+        harness->StepRealSeconds(r.endAfterTap - 0.1);
+        EXPECT_TRUE(finishes.empty());
+        harness->StepRealSeconds(0.15);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_NEAR(finishes[0].at - tap, r.endAfterTap, 2.5 * kFrame);
+        EXPECT_EQ(finishes[0].fx, r.fx);
+        EXPECT_NEAR(s->Progress(), r.atEnd, 0.01);
+        EXPECT_FALSE(bottle->GetNode().ActiveSelf());
+        EXPECT_EQ(monster->Skeleton().SkinName() == "ad", r.adSkin);
+        if (eye) EXPECT_FLOAT_EQ(eye->alpha(), 1);
+        EXPECT_EQ(Plays("Huyggy_Water_Drop").size(), 1u);
+        EXPECT_EQ(Plays("Huggy_Eye_Change").size(), 1u);
+    }
+}
+
+// The second chance of a right eye: a played first try makes it successful (so the level skips
+// it); a refused one leaves it to be played, and playing it marks both; re-enabling keeps one
+// subscription.
+TEST_F(DropStepsTest, EyeDropSecondChancesFollowTheirRightEye) {
+    struct Row {
+        const char* name;
+        bool mrTomato;
+        bool firstTryPlayed;
+    };
+    const Row rows[] = {{"Huggy played", false, true},
+                        {"Huggy refused", false, false},
+                        {"MrTomato played", true, true},
+                        {"MrTomato refused", true, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        Boot();
+        GrellTransformStepController* first = nullptr;
+        GrellTransformStepController* second = nullptr;
+        if (r.mrTomato) {
+            first = AddStep<MrTomatoStepEyeDropsRight>(1);
+            second = AddStep<MrTomatoStepEyeDropsRightAgain>(2);
+            coretest::SetField(*second, "_previousStep", first);
+        } else {
+            first = AddStep<HuggyStepRightEye>(1);
+            second = AddStep<HuggyStepRightEye2>(2);
+            coretest::SetField(*second, "_lastStep", first);
+        }
+        Rewire(second);
+        Rewire(second);  // enabled again: still one link
+        first->Init(monster);
+        second->Init(monster);
+        if (r.firstTryPlayed) {
+            first->Begin();
+            first->Finish();
+        } else {
+            first->SetFail();
+        }
+        EXPECT_EQ(second->IsSuccess, r.firstTryPlayed);
+        GrellTransformStepController::OnStepFinish.Raise(7, true);  // another step: no change
+        EXPECT_EQ(second->IsSuccess, r.firstTryPlayed);
+        if (!r.firstTryPlayed) {
+            second->Begin();
+            EXPECT_TRUE(second->IsSuccess);
+            EXPECT_TRUE(first->IsSuccess);
+            EXPECT_FLOAT_EQ(second->Progress(), 50);
+        }
+    }
+}
+
+class ScissorsTest : public monstertest::StepBench {
+protected:
+    HuggyStepScissors* Scissors() {
+        auto* s = AddStep<HuggyStepScissors>();
+        scissors = RectWith<UIDragAndDrop>("Scissors", {540, 300});
+        const engine::Vector2 at[] = {{200, 1200}, {800, 1200}, {540, 800}};
+        for (int i = 0; i < 3; ++i) {
+            targets[i] = RectWith<engine::Image>("Target" + std::to_string(i + 1), at[i], {100, 100}, false);
+            pieces[i] = Rect("Piece" + std::to_string(i + 1), at[i]);
+            pieces[i]->GetNode().AddComponent<engine::CanvasGroup>();
+        }
+        coretest::SetField(*s, "_scissorsDnD", scissors);
+        coretest::SetField(*s, "_scissorsAnim", Rect("CutAnim", {0, 0}, {100, 100}, false));
+        coretest::SetField(*s, "_target1", targets[0]);
+        coretest::SetField(*s, "_target2", targets[1]);
+        coretest::SetField(*s, "_target3", targets[2]);
+        coretest::SetField(*s, "_hair1", pieces[0]);
+        coretest::SetField(*s, "_hair2", pieces[1]);
+        coretest::SetField(*s, "_necklace", pieces[2]);
+        coretest::SetField(*s, "_tutorialHand", Rect("Hand", {0, 0}));
+        return s;
+    }
+    // Drops the scissors with their rectangle centred on a point; they jump back afterwards.
+    void DropAt(engine::Vector2 p) {
+        engine::Vector3 home = scissors->Transform().position();
+        scissors->OnPickup.Raise();
+        scissors->Transform().SetPosition(engine::Vector3(p.x, p.y, 0));
+        scissors->OnDrop.Raise();
+        scissors->Transform().SetPosition(home);
+    }
+    UIDragAndDrop* scissors = nullptr;
+    engine::Image* targets[3] = {};
+    engine::RectTransform* pieces[3] = {};
+};
+
+TEST_F(ScissorsTest, CutsInOrderAndAnOffTargetDropKeepsTheStage) {
+    using S = HuggyStepScissors::StepState;
+    Boot();
+    HuggyStepScissors* s = Scissors();
+    Begin(s);
+    EXPECT_FALSE(scissors->IsEnabled());
+    harness->StepSeconds(0.55);  // grown in
+    EXPECT_TRUE(scissors->IsEnabled());
+    ASSERT_EQ(s->CurrentState(), S::TutorialCutHair1);
+    EXPECT_TRUE(targets[0]->GetNode().ActiveSelf());
+
+    // On the second target, on nothing: the stage stays, the hand comes back.
+    DropAt({800, 1200});
+    EXPECT_EQ(s->CurrentState(), S::TutorialCutHair1);
+    DropAt({540, 1600});
+    EXPECT_EQ(s->CurrentState(), S::TutorialCutHair1);
+    EXPECT_TRUE(engine::Tween::IsTweening(static_cast<const engine::Object*>(
+        &level->Find("Hand")->Transform())));
+
+    struct Row {
+        engine::Vector2 at;
+        S cut, next;
+        float from, to;
+    };
+    const Row rows[] = {{{200, 1200}, S::CutHair1, S::TutorialCutHair2, 0, 33},
+                        {{800, 1200}, S::CutHair2, S::TutorialCutNecklace, 33, 66},
+                        {{540, 800}, S::CutNecklace, S::End, 66, 100}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Row& r = rows[i];
+        std::size_t buzz = Vibrations().size();
+        DropAt(r.at);
+        EXPECT_EQ(s->CurrentState(), r.cut);
+        EXPECT_FALSE(scissors->GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(s->Progress(), r.from);
+        harness->StepSeconds(1.0);
+        EXPECT_EQ(Vibrations().size(), buzz + 3);  // at 0.3, 0.6 and 0.9 s
+        harness->StepSeconds(1.05);
+        EXPECT_FLOAT_EQ(s->Progress(), r.to);
+        harness->StepSeconds(1.0);
+        EXPECT_FALSE(pieces[i]->GetNode().ActiveSelf());  // fallen and faded in the third second
+        EXPECT_EQ(s->CurrentState(), r.next);
+    }
+    EXPECT_TRUE(finishes.empty());
+    harness->StepRealSeconds(1.05);
+    EXPECT_EQ(finishes.size(), 1u);
+}
+
+// The cut's buzz runs 0.9 s past the drop; leaving the level during it stops it.
+TEST_F(ScissorsTest, LeavingDuringACutStopsItsBuzz) {
+    Boot();
+    HuggyStepScissors* s = Scissors();
+    Begin(s);
+    harness->StepSeconds(0.55);
+    DropAt({200, 1200});
+    harness->StepRealSeconds(0.35);  // one buzz so far
+    DestroyLevel();
+    std::size_t buzz = Vibrations().size();
+    harness->StepRealSeconds(4);
+    EXPECT_EQ(Vibrations().size(), buzz);
+    EXPECT_TRUE(finishes.empty());
+}
+
+}  // namespace
