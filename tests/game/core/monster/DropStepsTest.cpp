@@ -13,10 +13,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDrop.h"
+#include "game/levels/Grimace/GrimaceStepBurger.h"
 #include "game/levels/Huggy/HuggyStepLeftEye.h"
 #include "game/levels/Huggy/HuggyStepRightEye.h"
 #include "game/levels/Huggy/HuggyStepRightEye2.h"
 #include "game/levels/Huggy/HuggyStepScissors.h"
+#include "game/levels/Mommy/MommyStepCandy.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsLeft.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsRight.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsRightAgain.h"
@@ -242,6 +244,115 @@ TEST_F(ScissorsTest, LeavingDuringACutStopsItsBuzz) {
     harness->StepRealSeconds(4);
     EXPECT_EQ(Vibrations().size(), buzz);
     EXPECT_TRUE(finishes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class FeedingTest : public monstertest::StepBench {
+protected:
+    // Drops an item with its centre on a point; it jumps back afterwards, as the drag item does.
+    static void DropAt(UIDragAndDrop* item, engine::Vector2 p) {
+        engine::Vector3 home = item->Transform().position();
+        item->OnPickup.Raise();
+        item->Transform().SetPosition(engine::Vector3(p.x, p.y, 0));
+        item->OnDrop.Raise();
+        item->Transform().SetPosition(home);
+    }
+};
+
+TEST_F(FeedingTest, CandiesTakeTheBarTo33_66_99AndTheThirdFinishes) {
+    Boot();
+    auto* s = AddStep<MommyStepCandy>();
+    std::vector<UIDragAndDrop*> candies;
+    std::vector<const engine::Object*> refs;
+    for (int i = 0; i < 3; ++i) {
+        candies.push_back(RectWith<UIDragAndDrop>("Candy" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}));
+        refs.push_back(candies.back());
+    }
+    coretest::SetRefList(*s, "_candies", refs);
+    coretest::SetField(*s, "_mouth", Rect("Mouth", {540, 1200}, {200, 200}));
+    coretest::SetField(*s, "_tutorialHand", Rect("Hand", {0, 0}));
+    engine::Node* hand = level->Find("Hand");
+    Begin(s);
+
+    // Away from the mouth: it goes back, the hand stays hidden, nothing else changes.
+    DropAt(candies[0], {540, 700});
+    EXPECT_EQ(s->CandyEatenCount(), 0);
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_TRUE(candies[0]->GetNode().ActiveSelf());
+
+    const float bars[] = {33, 66, 99};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        double drop = Since();
+        DropAt(candies[static_cast<std::size_t>(i)], {540, 1200});
+        EXPECT_FALSE(candies[static_cast<std::size_t>(i)]->GetNode().ActiveSelf());
+        for (auto* c : candies) EXPECT_FALSE(c->IsEnabled());  // all blocked while chewing
+        harness->StepSeconds(1.05);
+        EXPECT_NEAR(s->Progress(), bars[i], 0.01);
+        if (i < 2) {
+            harness->StepSeconds(0.5);
+            for (auto* c : candies) EXPECT_TRUE(c->IsEnabled());
+            EXPECT_TRUE(finishes.empty());
+        } else {
+            harness->StepSeconds(0.4);
+            EXPECT_TRUE(finishes.empty());
+            harness->StepSeconds(0.1);
+            ASSERT_EQ(finishes.size(), 1u);
+            EXPECT_NEAR(finishes[0].at - drop, 1.5, 2 * kFrame);
+        }
+    }
+}
+
+TEST_F(FeedingTest, BurgerIsEatenWithin150UnitsOfTheMouthOnly) {
+    struct Row {
+        float distance;
+        bool eaten;
+    };
+    const Row rows[] = {{0, true}, {149.99f, true}, {150, true}, {150.01f, false}, {400, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.distance);
+        TearDown();
+        SetUp();
+        Boot();
+        auto* s = AddStep<GrimaceStepBurger>();
+        UIDragAndDrop* burgers[3];
+        for (int i = 0; i < 3; ++i) {
+            burgers[i] = RectWith<UIDragAndDrop>("Burger" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}, false);
+        }
+        coretest::SetField(*s, "_burger1", burgers[0]);
+        coretest::SetField(*s, "_burger2", burgers[1]);
+        coretest::SetField(*s, "_burger3", burgers[2]);
+        coretest::SetField(*s, "_moutTarget", Rect("Mouth", {540, 1200}));
+        coretest::SetField(*s, "_tutorialHand", Rect("Hand", {0, 0}));
+        Begin(s);
+        harness->StepSeconds(1.0);
+        EXPECT_FALSE(burgers[1]->IsEnabled());  // not before 1.5 s
+        harness->StepSeconds(0.55);
+        ASSERT_TRUE(burgers[1]->IsEnabled());
+        DropAt(burgers[1], {540 + r.distance, 1200});
+        EXPECT_EQ(s->BurgerEatenCount(), r.eaten ? 1 : 0);
+        EXPECT_EQ(burgers[1]->GetNode().ActiveSelf(), !r.eaten);
+        if (!r.eaten) {
+            // The hand starts again from the first burger not eaten.
+            EXPECT_TRUE(level->Find("Hand")->ActiveSelf());
+            continue;
+        }
+        // Three bites finish 2 s after the last one.
+        harness->StepSeconds(2.05);
+        DropAt(burgers[0], {540, 1200});
+        harness->StepSeconds(2.05);
+        double last = Since();
+        DropAt(burgers[2], {540, 1200});
+        harness->StepSeconds(1.9);
+        EXPECT_TRUE(finishes.empty());
+        harness->StepSeconds(0.15);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_NEAR(finishes[0].at - last, 2.0, 2 * kFrame);
+        EXPECT_EQ(Plays("Grimace_Eating").size(), 3u);
+    }
 }
 
 }  // namespace
