@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/levels/Grimace/GrimaceStepBurger.h"
+#include "game/levels/Grimace/GrimaceStepTape.h"
 #include "game/levels/Huggy/HuggyStepLeftEye.h"
 #include "game/levels/Huggy/HuggyStepRightEye.h"
 #include "game/levels/Huggy/HuggyStepRightEye2.h"
@@ -352,6 +353,76 @@ TEST_F(FeedingTest, BurgerIsEatenWithin150UnitsOfTheMouthOnly) {
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_NEAR(finishes[0].at - last, 2.0, 2 * kFrame);
         EXPECT_EQ(Plays("Grimace_Eating").size(), 3u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class TapeTest : public FeedingTest {
+protected:
+    GrimaceStepTape* Tape() {
+        auto* s = AddStep<GrimaceStepTape>();
+        left = RectWith<UIDragAndDrop>("LeftTape", {200, 300}, {60, 60});
+        right = RectWith<UIDragAndDrop>("RightTape", {800, 300}, {60, 60});
+        leftLid = RectWith<engine::Image>("LeftLid", {300, 1200}, {200, 100});
+        rightLid = RectWith<engine::Image>("RightLid", {700, 1200}, {200, 100});
+        coretest::SetField(*s, "_leftTapeMovable", left);
+        coretest::SetField(*s, "_rightTapeMovable", right);
+        coretest::SetField(*s, "_leftEyelid", leftLid);
+        coretest::SetField(*s, "_rightEyelid", rightLid);
+        coretest::SetField(*s, "_handTutorial", Rect("Hand", {0, 0}));
+        return s;
+    }
+    UIDragAndDrop* left = nullptr;
+    UIDragAndDrop* right = nullptr;
+    engine::Image* leftLid = nullptr;
+    engine::Image* rightLid = nullptr;
+};
+
+TEST_F(TapeTest, EyesAreTapedInEitherOrderAndOnlyOnTheirTargets) {
+    using S = GrimaceStepTape::State;
+    for (bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "left first" : "right first");
+        TearDown();
+        SetUp();
+        Boot();
+        GrimaceStepTape* s = Tape();
+        Begin(s);
+        harness->StepSeconds(2.9);
+        EXPECT_FALSE(left->GetNode().ActiveSelf());
+        harness->StepSeconds(0.15);  // the tapes show at 3 s
+        ASSERT_EQ(s->CurrentState(), S::ChooseTape);
+        EXPECT_TRUE(left->GetNode().ActiveSelf());
+        EXPECT_TRUE(right->GetNode().ActiveSelf());
+
+        // Misses: the left pivot just outside its eyelid; the right tape 200.5 units away,
+        // overlapping nothing. Holding one blocks the other; a miss frees both again.
+        left->OnPickup.Raise();
+        EXPECT_FALSE(right->IsEnabled());
+        DropAt(left, {401, 1200});
+        harness->Step();
+        EXPECT_EQ(s->CurrentState(), S::ChooseTape);
+        EXPECT_TRUE(right->IsEnabled());
+        DropAt(right, {700, 1400.5f});
+        harness->Step();
+        EXPECT_EQ(s->CurrentState(), S::ChooseTape);
+
+        auto tapeLeft = [&] { DropAt(left, {399, 1249}); };       // pivot inside the eyelid
+        auto tapeRight = [&] { DropAt(right, {700, 1400}); };     // exactly 200 away, overlapping nothing
+        if (leftFirst) tapeLeft(); else tapeRight();
+        harness->Step();
+        EXPECT_EQ(s->CurrentState(), leftFirst ? S::DragLeftEyelid : S::DragRightEyelid);
+        harness->StepSeconds(2.05);
+        ASSERT_EQ(s->CurrentState(), S::ChooseTape);
+        EXPECT_FALSE((leftFirst ? left : right)->GetNode().ActiveSelf());  // the taped one stays gone
+        if (leftFirst) tapeRight(); else tapeLeft();
+        harness->Step();
+        EXPECT_TRUE(finishes.empty());
+        harness->StepSeconds(2.05);
+        EXPECT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(Plays("Grimace_Tap_Attack").size(), 2u);
     }
 }
 
