@@ -18,7 +18,7 @@ void SheepStepFace::Fields(engine::FieldVisitor& v) {
 
 void SheepStepFace::Begin() {
     GrellTransformStepController::Begin();
-    GrellTransformStepController* rightEye = _lastStep.Get();
+    SheepStepRightEye2* rightEye = _lastStep.Get();
     if (!rightEye) engine::Log::Error("SheepStepFace: the right eye's step is not set on " + Path());
     if (engine::Image* face = _sheepFace.Get()) {
         if (rightEye && !rightEye->IsSuccess) face->SetSprite(_failSprite);

@@ -1,9 +1,8 @@
 #pragma once
 // SheepStepFace: the new face appears with sparkles; finishes at 2 s. It shows the fail picture
-// when the right eye's second chance (_lastStep, the step SheepStepRightEye2) is not successful
-// (a skipped second chance carries the first try's success), else the image's own picture. A
-// missing link is logged and the own picture shows. The link is typed as the step base so that the
-// face does not depend on the rub-over family.
+// when the right eye's second chance (_lastStep) is not successful (a skipped second chance
+// carries the first try's success), else the image's own picture. A missing link is logged and
+// the own picture shows.
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -11,6 +10,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
 #include "game/core/monster/TimedAnimationStep.h"
+#include "game/levels/Sheep/SheepStepRightEye2.h"
 
 class SheepStepFace : public TimedAnimationStep {
     ENGINE_COMPONENT(SheepStepFace, "SheepStepFace")
@@ -21,7 +21,7 @@ public:
 private:
     engine::Task FaceRoutine();
 
-    engine::Ref<GrellTransformStepController> _lastStep;
+    engine::Ref<SheepStepRightEye2> _lastStep;
     engine::Ref<engine::Image> _sheepFace;
     engine::SpriteName _failSprite;
     engine::Ref<engine::UIParticleSystem> _fx;

@@ -10,6 +10,11 @@
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/levels/Grimace/GrimaceStepCombHairclip.h"
 #include "game/levels/MrTomato/MrTomatoStepTrimmer.h"
+#include "game/levels/Sheep/SheepStepLeftEye.h"
+#include "game/levels/Sheep/SheepStepRightEye.h"
+#include "game/levels/Sheep/SheepStepRightEye2.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/ui/Image.h"
 #include "tests/game/core/monster/StepBench.h"
 
 namespace {
@@ -157,6 +162,66 @@ TEST_F(RubOverStepsTest, CombCountsWithin150UnitsOfItsArea) {
         EXPECT_FALSE(comb1->GetNode().ActiveSelf());
         EXPECT_NEAR(s->Progress(), 50, 0.01f);
     }
+}
+
+// The glass resting still on the eye keeps it growing as long as the last drag event found it
+// there; 100 / 120 s of holding in all, over any number of holds.
+TEST_F(RubOverStepsTest, SheepEyeGrowsWhileTheGlassRestsOnItAndFinishesAtHundred) {
+    for (bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right eye" : "left eye");
+        TearDown();
+        SetUp();
+        Boot();
+        SheepMagnifyingGlassStep* s = right ? static_cast<SheepMagnifyingGlassStep*>(AddStep<SheepStepRightEye>())
+                                            : AddStep<SheepStepLeftEye>();
+        auto* glass = RectWith<UIDragAndDrop>("Glass", {200, 300}, {80, 80});
+        engine::RectTransform* hit = Rect("GlassHit", {200, 300}, {10, 10});
+        auto* eye = RectWith<engine::Image>("Eye", {540, 1200}, {200, 200}, false);
+        coretest::SetField(*s, "_magnifyingGlassMovable", glass);
+        coretest::SetField(*s, "_glassHitpoint", hit);
+        coretest::SetField(*s, "_eyeHitbox", Rect("EyeBox", {540, 1200}, {200, 200}));
+        coretest::SetField(*s, "_eyeImage", eye);
+        Begin(s);
+        EXPECT_TRUE(eye->GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(eye->Transform().localScale().x, 0);
+        glass->OnPickup.Raise();
+        hit->SetPosition(engine::Vector3(540, 1200, 0));
+        glass->OnDragging.Raise({540, 1200});  // then no more drag events: the glass rests
+        harness->StepSeconds(0.5);
+        EXPECT_NEAR(s->CurrentProgress(), 60, 2.5);
+        EXPECT_FLOAT_EQ(s->Progress(), 0);  // the base bar is not written
+        glass->OnDrop.Raise();
+        harness->StepSeconds(0.5);
+        EXPECT_NEAR(s->CurrentProgress(), 60, 2.5);  // kept while off the eye
+        glass->OnPickup.Raise();
+        glass->OnDragging.Raise({540, 1200});
+        harness->StepSeconds(0.3);  // 96 so far
+        EXPECT_TRUE(finishes.empty());
+        harness->StepSeconds(0.05);
+        EXPECT_FLOAT_EQ(s->CurrentProgress(), 100);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_FALSE(glass->GetNode().ActiveSelf());
+        EXPECT_EQ(monster->Skeleton().SkinName() == "big_eye", right);
+    }
+}
+
+TEST_F(RubOverStepsTest, SheepSecondChanceSkippedAfterASuccessNeverShowsItsGlass) {
+    Boot();
+    auto* first = AddStep<SheepStepRightEye>(1);
+    auto* second = AddStep<SheepStepRightEye2>(2);
+    auto* glass = RectWith<UIDragAndDrop>("Glass2", {200, 300}, {80, 80}, false);
+    coretest::SetField(*second, "_lastStep", first);
+    coretest::SetField(*second, "_magnifyingGlassMovable", glass);
+    Rewire(second);
+    first->Init(monster);
+    second->Init(monster);
+    first->Begin();
+    first->Finish();
+    EXPECT_TRUE(second->IsSuccess);
+    second->Skip();
+    EXPECT_FALSE(glass->GetNode().ActiveSelf());
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_FALSE(finishes[1].fx);
 }
 
 }  // namespace

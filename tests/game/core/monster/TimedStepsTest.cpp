@@ -26,6 +26,7 @@
 #include "game/levels/Mommy/MommyStepMouth.h"
 #include "game/levels/Mommy/MommyStepMouthAgain.h"
 #include "game/levels/Sheep/SheepStepFace.h"
+#include "game/levels/Sheep/SheepStepRightEye2.h"
 #include "game/levels/Sheep/SheepStepZeus.h"
 #include "game/shell/DataManager.h"
 #include "game/shell/DataUser.h"
@@ -338,7 +339,7 @@ TEST_F(TimedStepsTest, SheepFaceShowsTheFailPictureAfterAFailedRightEyeOnly) {
         TearDown();
         SetUp();
         Boot();
-        auto* rightEye = AddStep<RecordingStep>(5);
+        auto* rightEye = AddStep<SheepStepRightEye2>(5);
         rightEye->IsSuccess = r.rightEyeSuccess;
         auto* face = AddStep<SheepStepFace>(6);
         engine::Node* faceNode = Object("Face");
