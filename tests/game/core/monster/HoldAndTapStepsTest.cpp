@@ -11,7 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIHold.h"
+#include "game/levels/Amanda/AmandaStepHammer.h"
+#include "game/levels/Amanda/AmandaStepLowerJaw.h"
 #include "game/levels/Cameraman/CameramanStepPlank.h"
+#include "game/levels/Jumbo/JumboStepCrowbar.h"
+#include "game/levels/Mommy/MommyStepBlowLip.h"
+#include "game/levels/Mommy/MommyStepPartyBlower.h"
 #include "game/levels/Cameraman/CameramanStepRotate.h"
 #include "game/levels/Mommy/MommyStepBalloon.h"
 #include "game/levels/MrTomato/MrTomatoStepGlasses.h"
@@ -228,6 +233,116 @@ TEST_F(HoldAndTapStepsTest, LeavingMidStepLeavesNothingBehind) {
         EXPECT_TRUE(finishes.empty());
         EXPECT_TRUE(engine::AudioRecorder::Calls().empty());
         EXPECT_EQ(Vibrations().size(), vib);
+    }
+}
+
+TEST_F(HoldAndTapStepsTest, HammerBlowsSetTheirProgressAndSwitchShoulders) {
+    for (bool jawOk : {true, false}) {
+        SCOPED_TRACE(jawOk ? "lower jaw succeeded" : "lower jaw failed");
+        TearDown();
+        SetUp();
+        Boot();
+        auto* jaw = AddStep<AmandaStepLowerJaw>(0);
+        jaw->IsSuccess = jawOk;
+        auto* s = AddStep<AmandaStepHammer>(1);
+        auto* right = RectWith<engine::Button>("Right", {300, 1000});
+        auto* left = RectWith<engine::Button>("Left", {800, 1000});
+        auto* brokenJaw = RectWith<engine::Image>("BrokenJaw", {540, 900}, {100, 100}, false);
+        coretest::SetField(*s, "_stepLowerJaw", jaw);
+        coretest::SetField(*s, "_lowerJawMonster", brokenJaw);
+        coretest::SetField(*s, "_rightShoulderHitbox", right);
+        coretest::SetField(*s, "_leftShoulderHitbox", left);
+        harness->Step();  // both hitboxes hidden when the step starts
+        Begin(s);
+        EXPECT_TRUE(right->GetNode().ActiveSelf());
+        EXPECT_FALSE(left->GetNode().ActiveSelf());
+        const float bars[] = {15, 30, 50, 65, 80, 100};
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            engine::Button* box = i < 3 ? right : left;
+            ASSERT_TRUE(box->GetNode().ActiveSelf());
+            box->Press();
+            EXPECT_FALSE(box->GetNode().ActiveSelf());
+            EXPECT_FLOAT_EQ(s->Progress(), bars[i]);
+            if (i == 0) EXPECT_EQ(brokenJaw->GetNode().ActiveSelf(), !jawOk);
+            if (i % 3 < 2) {
+                harness->StepSeconds(1.15);
+                continue;
+            }
+            harness->StepSeconds(4.4);
+            EXPECT_FALSE(left->GetNode().ActiveSelf());
+            EXPECT_TRUE(finishes.empty());
+            harness->StepSeconds(0.15);
+        }
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(Plays("Amanda_Hammer").size(), 4u);
+        EXPECT_EQ(Plays("Amanda_Spining_Hammer").size(), 2u);
+    }
+}
+
+// The one-button tap steps: when the button can be tapped, and when the step finishes after it.
+TEST_F(HoldAndTapStepsTest, TapStepsFinishAfterTheirLastTap) {
+    enum Kind { Crowbar, BlowLip, PartyBlower };
+    struct Row {
+        const char* name;
+        Kind kind;
+        double tappableAfter;  // seconds after Begin
+        int taps;
+        double finishAfterLastTap;
+        const char* sound;
+        int soundCount;
+    };
+    const Row rows[] = {
+        {"JumboStepCrowbar", Crowbar, 0, 1, 4.0, "Jumbo_Crowbar", 1},
+        {"MommyStepBlowLip", BlowLip, 0, 2, 6.0, "Mommy_BlowLip", 12},
+        {"MommyStepPartyBlower", PartyBlower, 7.0, 1, 3.0, "Sprakling", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        Boot();
+        auto* button = RectWith<engine::Button>("Button", {540, 1000}, {100, 100}, false);
+        GrellTransformStepController* s = nullptr;
+        switch (r.kind) {
+            case Crowbar:
+                s = AddStep<JumboStepCrowbar>();
+                coretest::SetField(*s, "_mouth", button);
+                coretest::SetField(*s, "_crowBar", Rect("Bar", {200, 1000}));
+                coretest::SetField(*s, "_crowBarTarget", Rect("BarTarget", {500, 1000}));
+                break;
+            case BlowLip:
+                s = AddStep<MommyStepBlowLip>();
+                coretest::SetField(*s, "_blower", button);
+                break;
+            case PartyBlower:
+                s = AddStep<MommyStepPartyBlower>();
+                coretest::SetField(*s, "_bow", button);
+                break;
+        }
+        Begin(s);
+        if (r.tappableAfter > 0) {
+            harness->StepRealSeconds(r.tappableAfter - 0.1);
+            EXPECT_FALSE(button->GetNode().ActiveSelf());
+            harness->StepRealSeconds(0.15);
+        }
+        ASSERT_TRUE(button->GetNode().ActiveSelf());
+        for (int t = 0; t < r.taps; ++t) {
+            button->Press();
+            if (t + 1 < r.taps) {
+                EXPECT_FALSE(button->interactable());
+                harness->StepRealSeconds(3.05);
+                ASSERT_TRUE(button->interactable());
+            }
+        }
+        float progress = s->Progress();
+        harness->StepRealSeconds(r.finishAfterLastTap - 0.1);
+        EXPECT_TRUE(finishes.empty());
+        harness->StepRealSeconds(0.15);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(Plays(r.sound).size(), static_cast<std::size_t>(r.soundCount));
+        if (r.kind == BlowLip) EXPECT_FLOAT_EQ(progress, 100);
+        else EXPECT_FLOAT_EQ(progress, 0);
     }
 }
 
