@@ -20,7 +20,9 @@
 #include "game/levels/Huggy/HuggyStepRightEye2.h"
 #include "game/levels/Huggy/HuggyStepScissors.h"
 #include "game/levels/Mommy/MommyStepCandy.h"
+#include "game/levels/MrTomato/MrTomatoStepChillies.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsLeft.h"
+#include "game/levels/Sheep/SheepStepEars.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsRight.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsRightAgain.h"
 #include "tests/game/core/monster/StepBench.h"
@@ -424,6 +426,76 @@ TEST_F(TapeTest, EyesAreTapedInEitherOrderAndOnlyOnTheirTargets) {
         EXPECT_EQ(finishes.size(), 1u);
         EXPECT_EQ(Plays("Grimace_Tap_Attack").size(), 2u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedingTest, ThirdChiliSmokesAtOneSecondAndFinishesAtTwoAndAHalf) {
+    Boot();
+    auto* s = AddStep<MrTomatoStepChillies>();
+    std::vector<UIDragAndDrop*> chilies;
+    std::vector<const engine::Object*> refs;
+    for (int i = 0; i < 3; ++i) {
+        chilies.push_back(RectWith<UIDragAndDrop>("Chili" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}));
+        refs.push_back(chilies.back());
+    }
+    coretest::SetRefList(*s, "_chillies", refs);
+    coretest::SetField(*s, "_mouth", Rect("Mouth", {540, 1200}, {200, 200}));
+    coretest::SetField(*s, "_tutorialHand", Rect("Hand", {0, 0}));
+    Begin(s);
+    DropAt(chilies[0], {540, 700});  // away: the hand comes back
+    EXPECT_TRUE(level->Find("Hand")->ActiveSelf());
+    for (int i = 0; i < 2; ++i) {
+        DropAt(chilies[static_cast<std::size_t>(i)], {540, 1200});
+        EXPECT_FALSE(chilies[2]->IsEnabled());
+        harness->StepRealSeconds(1.55);
+        EXPECT_TRUE(chilies[2]->IsEnabled());
+    }
+    double drop = Since();
+    DropAt(chilies[2], {540, 1200});
+    harness->StepRealSeconds(2.6);
+    ASSERT_EQ(Plays("MrTomato_Smoke").size(), 1u);
+    EXPECT_NEAR(Plays("MrTomato_Smoke")[0] - drop, 1.0, 2 * kFrame);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_NEAR(finishes[0].at - drop, 2.5, 2 * kFrame);
+    EXPECT_FLOAT_EQ(s->Progress(), 0);
+}
+
+TEST_F(FeedingTest, EarsAreCutLeftThenRightThreeSecondsApart) {
+    using S = SheepStepEars::State;
+    Boot();
+    auto* s = AddStep<SheepStepEars>();
+    auto* carrot = RectWith<UIDragAndDrop>("Carrot", {540, 300}, {80, 80});
+    engine::RectTransform* leftEar = Rect("LeftEar", {300, 1500});
+    engine::RectTransform* rightEar = Rect("RightEar", {800, 1500});
+    coretest::SetField(*s, "_carrot", carrot);
+    coretest::SetField(*s, "_leftEarTarget", leftEar);
+    coretest::SetField(*s, "_rightEarTarget", rightEar);
+    coretest::SetField(*s, "_handTutorial", Rect("Hand", {0, 0}));
+    Begin(s);
+    ASSERT_EQ(s->CurrentState(), S::CutLeft);
+    DropAt(carrot, {800, 1500});  // the right ear first: nothing
+    EXPECT_EQ(s->CurrentState(), S::CutLeft);
+    EXPECT_TRUE(carrot->GetNode().ActiveSelf());
+    double hit = Since();
+    DropAt(carrot, {300, 1500});
+    EXPECT_FALSE(carrot->GetNode().ActiveSelf());
+    EXPECT_FALSE(leftEar->GetNode().ActiveSelf());
+    harness->StepRealSeconds(1.05);
+    ASSERT_EQ(Plays("Sheep_Drawing").size(), 1u);
+    EXPECT_NEAR(Plays("Sheep_Drawing")[0] - hit, 1.0, 2 * kFrame);
+    harness->StepSeconds(2.0);
+    ASSERT_EQ(s->CurrentState(), S::CutRight);
+    EXPECT_TRUE(carrot->GetNode().ActiveSelf());
+    EXPECT_TRUE(rightEar->GetNode().ActiveSelf());
+    DropAt(carrot, {800, 1500});
+    harness->StepSeconds(2.9);
+    EXPECT_TRUE(finishes.empty());
+    harness->StepSeconds(0.15);
+    EXPECT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(s->CurrentState(), S::Done);
 }
 
 }  // namespace
