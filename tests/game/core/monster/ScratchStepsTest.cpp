@@ -1,0 +1,150 @@
+// The towel and pen steps on the engine's scratch card: the thresholds (exactly at them, never a
+// cell short), the towel's dirt picture, the tool sound and card input around pick-up and drop,
+// and the second stage's link.
+
+#include <gtest/gtest.h>
+
+#include "engine/fx/scratch/ScratchCard.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/drag/UIDragAndDrop.h"
+#include "game/levels/Jumbo/JumboStepTowel1.h"
+#include "game/levels/Jumbo/JumboStepTowel2.h"
+#include "game/levels/Jumbo/JumboStepTowel3.h"
+#include "game/levels/Nabnab/NabnabStepDraw1.h"
+#include "game/levels/Nabnab/NabnabStepDraw2.h"
+#include "tests/game/core/monster/StepBench.h"
+
+namespace {
+
+class ScratchStepsTest : public monstertest::StepBench {
+protected:
+    // A 400 x 400 card of 4-unit cells (10000 cells) and the step's tool.
+    void Card() {
+        surface = RectWith<engine::ScratchSurface>("Card", {540, 1000}, {400, 400});
+        surface->GetNode().AddComponent<engine::ScratchProgress>();
+        manager = surface->GetNode().AddComponent<engine::ScratchManager>();
+        Rewire(surface);
+        tool = RectWith<UIDragAndDrop>("Tool", {540, 300}, {80, 80}, false);
+    }
+    template <class T>
+    T* Step(const char* toolField, bool surfaceField = true, int index = 0) {
+        auto* s = AddStep<T>(index);
+        coretest::SetField(*s, "_bodySCM", manager);
+        if (surfaceField) coretest::SetField(*s, "_bodyScratchCard", surface);
+        coretest::SetField(*s, toolField, tool);
+        return s;
+    }
+    int Cells() const { return 10000; }
+    engine::ScratchSurface* surface = nullptr;
+    engine::ScratchManager* manager = nullptr;
+    UIDragAndDrop* tool = nullptr;
+};
+
+TEST_F(ScratchStepsTest, StagesFinishExactlyAtTheirThresholds) {
+    enum Kind { Towel1, Towel2, Draw1, Draw2 };
+    struct Row {
+        const char* name;
+        Kind kind;
+        int cellsAtThreshold;  // of 10000
+    };
+    const Row rows[] = {{"JumboStepTowel1", Towel1, 5000},
+                        {"JumboStepTowel2", Towel2, 9500},
+                        {"NabnabStepDraw1", Draw1, 5000},
+                        {"NabnabStepDraw2", Draw2, 9500}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        Boot();
+        Card();
+        ScratchToolStep* s = nullptr;
+        engine::CanvasGroup* ink = nullptr;
+        switch (r.kind) {
+            case Towel1:
+            case Towel2:
+                s = r.kind == Towel1 ? static_cast<ScratchToolStep*>(Step<JumboStepTowel1>("_towel"))
+                                     : Step<JumboStepTowel2>("_towel", false);
+                ink = RectWith<engine::CanvasGroup>("Ink", {540, 300});
+                coretest::SetField(*s, "_towelInk", ink);
+                break;
+            case Draw1:
+                s = Step<NabnabStepDraw1>("_pen");
+                break;
+            case Draw2:
+                s = Step<NabnabStepDraw2>("_pen");
+                break;
+        }
+        Begin(s);
+        if (r.kind == Draw2) EXPECT_FLOAT_EQ(s->Progress(), 50);
+        ASSERT_TRUE(tool->GetNode().ActiveSelf());
+        ASSERT_NE(surface->Manager(), nullptr);
+        EXPECT_FALSE(surface->InputEnabled());
+        tool->OnPickup.Raise();
+        EXPECT_TRUE(surface->InputEnabled());
+        surface->SetErasedCells(r.cellsAtThreshold - 1);
+        harness->Step();
+        EXPECT_TRUE(finishes.empty()) << "finished a cell short, at " << s->Progress();
+        if (ink && r.kind == Towel1) EXPECT_NEAR(ink->alpha(), 2 * (r.cellsAtThreshold - 1) / 10000.0f, 1e-4);
+        if (ink && r.kind == Towel2) EXPECT_NEAR(ink->alpha(), (r.cellsAtThreshold - 1) / 10000.0f, 1e-4);
+        surface->SetErasedCells(r.cellsAtThreshold);
+        harness->Step();
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_FALSE(surface->InputEnabled());
+        EXPECT_FALSE(tool->GetNode().ActiveSelf());
+        // The first stages leave the card shown for the second; the second stages hide it.
+        bool firstStage = r.kind == Towel1 || r.kind == Draw1;
+        EXPECT_EQ(surface->GetNode().ActiveSelf(), firstStage);
+        if (ink && r.kind == Towel1) EXPECT_FLOAT_EQ(ink->alpha(), 1);
+    }
+}
+
+TEST_F(ScratchStepsTest, ToolSoundAndInputFollowTheHold) {
+    Boot();
+    Card();
+    auto* s = Step<NabnabStepDraw1>("_pen");
+    Begin(s);
+    tool->OnPickup.Raise();
+    EXPECT_EQ(Plays("Nabnab_Brush").size(), 1u);  // at once on pick-up
+    std::size_t vib = Vibrations().size();
+    harness->StepSeconds(2.02);
+    EXPECT_EQ(Vibrations().size(), vib + 2);  // once a second of drawing
+    std::size_t stops = engine::AudioRecorder::Calls(engine::AudioCallKind::Stop).size();
+    tool->OnDrop.Raise();
+    EXPECT_FALSE(surface->InputEnabled());
+    EXPECT_GT(engine::AudioRecorder::Calls(engine::AudioCallKind::Stop).size(), stops);
+    std::size_t plays = Plays("Nabnab_Brush").size();
+    harness->StepSeconds(2.0);
+    EXPECT_EQ(Plays("Nabnab_Brush").size(), plays);
+    EXPECT_EQ(Vibrations().size(), vib + 2);
+}
+
+TEST_F(ScratchStepsTest, SecondTowelChanceFollowsTheSecondTowel) {
+    for (bool played : {true, false}) {
+        SCOPED_TRACE(played ? "second towel played" : "second towel refused");
+        TearDown();
+        SetUp();
+        Boot();
+        Card();
+        auto* towel2 = Step<JumboStepTowel2>("_towel", false, 1);
+        auto* towel3 = AddStep<JumboStepTowel3>(2);
+        coretest::SetField(*towel3, "_lastStep", towel2);
+        coretest::SetField(*towel3, "_bodySCM", manager);
+        Rewire(towel3);
+        Rewire(towel3);
+        towel2->Init(monster);
+        towel3->Init(monster);
+        if (played) {
+            towel2->Begin();
+            towel2->Finish();
+        } else {
+            towel2->SetFail();
+        }
+        EXPECT_EQ(towel3->IsSuccess, played);
+        if (!played) {
+            towel3->Begin();
+            EXPECT_TRUE(towel2->IsSuccess);
+        }
+    }
+}
+
+}  // namespace
