@@ -7,6 +7,7 @@
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"
+#include "game/levels/Huggy/HuggyStepCandy.h"
 #include "game/levels/Jumbo/JumboStepTowel1.h"
 #include "game/levels/Jumbo/JumboStepTowel2.h"
 #include "game/levels/Jumbo/JumboStepTowel3.h"
@@ -145,6 +146,47 @@ TEST_F(ScratchStepsTest, SecondTowelChanceFollowsTheSecondTowel) {
             EXPECT_TRUE(towel2->IsSuccess);
         }
     }
+}
+
+// The lip card starts wiped away; painting restores it, and only lips whole again (the card at
+// exactly 0) finish the step, 0.5 s after the "candy" animation.
+TEST_F(ScratchStepsTest, CandyFinishesOnlyWhenTheLipsAreWhole) {
+    Boot();
+    Card();
+    manager->SetMode(engine::ScratchMode::Restore);
+    auto* s = AddStep<HuggyStepCandy>();
+    coretest::SetField(*s, "_candy", tool);
+    coretest::SetField(*s, "_lipSCM", manager);
+    Rewire(s);
+    s->Init(monster);
+    harness->Step(4);  // two frames, the fill, one more frame, the card hidden
+    EXPECT_FLOAT_EQ(surface->Progress(), 1);
+    EXPECT_FALSE(surface->GetNode().ActiveSelf());
+    t0 = engine::Time::time();
+    s->Begin();
+    EXPECT_TRUE(surface->GetNode().ActiveSelf());
+    EXPECT_TRUE(tool->GetNode().ActiveSelf());
+    tool->OnPickup.Raise();
+    EXPECT_TRUE(surface->InputEnabled());
+    const int left[] = {5000, 100, 1};  // cells still wiped away
+    for (int k : left) {
+        surface->SetErasedCells(k);
+        harness->Step();
+        EXPECT_NEAR(s->Progress(), (1 - k / 10000.0f) * 100, 1e-3);
+        EXPECT_LT(s->Progress(), 100);
+    }
+    harness->StepSeconds(1.0);
+    EXPECT_TRUE(finishes.empty());
+    surface->SetErasedCells(0);
+    harness->Step();
+    EXPECT_FLOAT_EQ(s->Progress(), 100);
+    EXPECT_FALSE(tool->GetNode().ActiveSelf());
+    EXPECT_EQ(monster->AnimationState().GetCurrent(0)->AnimationName(), "candy");
+    harness->StepRealSeconds(0.45);
+    EXPECT_TRUE(finishes.empty());
+    harness->StepRealSeconds(0.1);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_FALSE(surface->GetNode().ActiveSelf());
 }
 
 }  // namespace
