@@ -7,7 +7,10 @@
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"
+#include "game/levels/Amanda/AmandaSprayBottle.h"
+#include "game/levels/Amanda/AmandaStepSpray.h"
 #include "game/levels/Huggy/HuggyStepCandy.h"
+#include "game/levels/Jumbo/JumboStepDrawMouth.h"
 #include "game/levels/Jumbo/JumboStepTowel1.h"
 #include "game/levels/Jumbo/JumboStepTowel2.h"
 #include "game/levels/Jumbo/JumboStepTowel3.h"
@@ -187,6 +190,73 @@ TEST_F(ScratchStepsTest, CandyFinishesOnlyWhenTheLipsAreWhole) {
     harness->StepRealSeconds(0.1);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_FALSE(surface->GetNode().ActiveSelf());
+}
+
+// Held still, the spray still puffs every 0.6 s; the card takes input only in the puffs' 0.1 s
+// windows; at 97 the bar jumps to 100 and the finish event comes 0.5 s later.
+TEST_F(ScratchStepsTest, SprayPuffsWhileHeldAndFinishesAtNinetySeven) {
+    Boot();
+    Card();
+    auto* s = AddStep<AmandaStepSpray>();
+    auto* sprayer = tool->GetNode().AddComponent<AmandaSprayBottle>();
+    coretest::SetField(*sprayer, "_dragAndDrop", tool);
+    coretest::SetField(*s, "_sprayer", sprayer);
+    coretest::SetField(*s, "_scratchCardManager", manager);
+    coretest::SetField(*s, "_scratchCard", surface);
+    Rewire(sprayer);
+    harness->Step();
+    Begin(s);
+    EXPECT_TRUE(tool->GetNode().ActiveSelf());
+    tool->OnPickup.Raise();
+    int inputFrames = 0, frames = 0;
+    while (Since() < 1.8) {
+        harness->Step();
+        ++frames;
+        inputFrames += surface->InputEnabled() ? 1 : 0;
+    }
+    EXPECT_EQ(Plays("Amanda_Spray_Paint").size(), 6u);  // two edges per 0.6 s puff
+    EXPECT_NEAR(inputFrames * kFrame, 0.3, 3 * kFrame);   // three 0.1 s windows
+    surface->SetErasedCells(9699);
+    harness->Step();
+    EXPECT_TRUE(finishes.empty());
+    surface->SetErasedCells(9700);
+    harness->Step();
+    EXPECT_FLOAT_EQ(s->Progress(), 100);
+    EXPECT_FALSE(surface->InputEnabled());
+    EXPECT_FALSE(tool->GetNode().ActiveSelf());
+    harness->StepSeconds(0.45);
+    EXPECT_TRUE(finishes.empty());
+    harness->StepSeconds(0.1);
+    EXPECT_EQ(finishes.size(), 1u);
+}
+
+TEST_F(ScratchStepsTest, MouthDrawingCountsPerDragEventAndEndsAtNinetyEight) {
+    Boot();
+    Card();
+    manager->SetMode(engine::ScratchMode::Restore);
+    auto* s = AddStep<JumboStepDrawMouth>();
+    coretest::SetField(*s, "_pencil", tool);
+    coretest::SetField(*s, "_lineSCM", manager);
+    Rewire(s);
+    s->Init(monster);
+    harness->Step(4);
+    EXPECT_FLOAT_EQ(surface->Progress(), 1);
+    t0 = engine::Time::time();
+    s->Begin();
+    tool->OnPickup.Raise();
+    EXPECT_TRUE(surface->InputEnabled());
+    surface->SetErasedCells(201);  // 97.99 drawn
+    harness->Step();
+    EXPECT_FLOAT_EQ(s->Progress(), 0);  // read on drag events only
+    tool->OnDragging.Raise({0, 0});
+    EXPECT_NEAR(s->Progress(), 97.99f, 1e-3);
+    EXPECT_TRUE(finishes.empty());
+    surface->SetErasedCells(200);
+    tool->OnDragging.Raise({0, 0});
+    EXPECT_FLOAT_EQ(s->Progress(), 100);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_FALSE(surface->InputEnabled());
+    EXPECT_FALSE(tool->GetNode().ActiveSelf());
 }
 
 }  // namespace
