@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/levels/Grimace/GrimaceStepCombHairclip.h"
+#include "game/levels/Grimace/GrimaceStepEyesbrow.h"
 #include "game/levels/MrTomato/MrTomatoStepTrimmer.h"
 #include "game/levels/Sheep/SheepStepLeftEye.h"
 #include "game/levels/Sheep/SheepStepRightEye.h"
@@ -222,6 +223,57 @@ TEST_F(RubOverStepsTest, SheepSecondChanceSkippedAfterASuccessNeverShowsItsGlass
     EXPECT_FALSE(glass->GetNode().ActiveSelf());
     ASSERT_EQ(finishes.size(), 2u);
     EXPECT_FALSE(finishes[1].fx);
+}
+
+TEST_F(RubOverStepsTest, EyebrowBarReadsFiftyWhenTheLeftSideIsDone) {
+    using S = GrimaceStepEyesbrow::State;
+    Boot();
+    auto* s = AddStep<GrimaceStepEyesbrow>();
+    auto makeHand = [&](const std::string& name, engine::Vector2 at) {
+        auto* hand = RectWith<UIDragAndDrop>(name, at, {80, 80});
+        hand->GetNode().AddComponent<engine::CanvasGroup>();
+        engine::Node* inkNode = hand->GetNode().CreateChild(name + "Ink");
+        auto* ink = inkNode->AddComponent<engine::CanvasGroup>();
+        inkNode->Transform().SetSizeDelta({10, 10});
+        return std::pair{hand, ink};
+    };
+    auto [left, leftInk] = makeHand("LeftHand", {200, 300});
+    auto [right, rightInk] = makeHand("RightHand", {800, 300});
+    auto* leftBrow = RectWith<engine::CanvasGroup>("LeftBrow", {300, 1300}, {200, 80});
+    auto* rightBrow = RectWith<engine::CanvasGroup>("RightBrow", {700, 1300}, {200, 80});
+    coretest::SetField(*s, "_leftHand", left);
+    coretest::SetField(*s, "_rightHand", right);
+    coretest::SetField(*s, "_leftHandInk", leftInk);
+    coretest::SetField(*s, "_rightHandInk", rightInk);
+    coretest::SetField(*s, "_leftEyebrown", leftBrow);
+    coretest::SetField(*s, "_rightEyebrown", rightBrow);
+    harness->Step();  // the hands' groups and rectangles are taken when the step starts
+    Begin(s);
+    harness->Step();
+    EXPECT_FALSE(right->GetNode().ActiveSelf());
+    auto rub = [&](UIDragAndDrop* hand, engine::Vector2 at, S until) {
+        hand->OnPickup.Raise();
+        hand->Transform().SetPosition(engine::Vector3(at.x, at.y, 0));
+        for (int f = 0; f < 120 && s->CurrentState() != until; ++f) {
+            harness->Step();
+            hand->OnDragging.Raise(at);
+        }
+        harness->Step();
+    };
+    rub(left, {300, 1300}, S::RightHand);
+    EXPECT_FLOAT_EQ(s->LeftEyebrowProgress(), 100);
+    EXPECT_FLOAT_EQ(s->Progress(), 50);
+    EXPECT_NEAR(leftBrow->alpha(), 0, 0.02f);
+    EXPECT_TRUE(right->GetNode().ActiveSelf());
+    EXPECT_FALSE(left->IsEnabled());
+    rub(right, {700, 1300}, S::DrawnEyesLash);
+    EXPECT_FLOAT_EQ(s->Progress(), 100);
+    ASSERT_EQ(s->CurrentState(), S::DrawnEyesLash);
+    harness->StepSeconds(5.0);
+    EXPECT_TRUE(finishes.empty());
+    harness->StepSeconds(0.15);
+    EXPECT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(Plays("Grimace_Draw_Eyebrow").size(), 2u);
 }
 
 }  // namespace
