@@ -30,9 +30,8 @@ template <class T>
 struct ComponentCheckRegistrar {
     template <class F>
     explicit ComponentCheckRegistrar(F check) {
-        RegisterComponentCheck(T::kTypeName, [check](const Component& c) {
-            return check(static_cast<const T&>(c));
-        });
+        RegisterComponentCheck(T::kTypeName,
+                               [check](const Component& c) { return check(static_cast<const T&>(c)); });
     }
 };
 
@@ -40,6 +39,6 @@ struct ComponentCheckRegistrar {
 
 #define ENGINE_CHECK_CAT2(a, b) a##b
 #define ENGINE_CHECK_CAT(a, b) ENGINE_CHECK_CAT2(a, b)
-#define ENGINE_REGISTER_COMPONENT_CHECK(Class, ...)                                                    \
-    static ::engine::ComponentCheckRegistrar<Class> ENGINE_CHECK_CAT(_componentCheck_, __COUNTER__)( \
-        __VA_ARGS__);
+#define ENGINE_REGISTER_COMPONENT_CHECK(Class, ...)                                    \
+    static ::engine::ComponentCheckRegistrar<Class> ENGINE_CHECK_CAT(_componentCheck_, \
+                                                                     __COUNTER__)(__VA_ARGS__);

@@ -19,7 +19,8 @@ void EyeDropStep::Fields(engine::FieldVisitor& v) {
 }
 
 void EyeDropStep::OnEnable() {
-    if (engine::Button* bottle = _eyeDrops.Get()) bottle->onClick.AddListener(this, &EyeDropStep::OnClickedEyeDrops);
+    if (engine::Button* bottle = _eyeDrops.Get())
+        bottle->onClick.AddListener(this, &EyeDropStep::OnClickedEyeDrops);
 }
 
 void EyeDropStep::OnDisable() {
@@ -62,7 +63,9 @@ void EyeDropStep::PlayTutorial() {
     _hand.Show({to.x + dx, to.y - w}, to, 1.0f, engine::Ease::OutQuad);
 }
 
-void EyeDropStep::StopTutorial() { _hand.Hide(); }
+void EyeDropStep::StopTutorial() {
+    _hand.Hide();
+}
 
 std::string EyeDropStep::EyeAnimation() const {
     switch (_eye_) {

@@ -74,7 +74,9 @@ void ScratchToolStep::Init(engine::SkeletonView* monsterSpine) {
     _hand.SetHand(_tutorialHand.Get());
 }
 
-void ScratchToolStep::PlayChangeNextFrame() { engine::StartTask(this, ChangeNextFrame(this)); }
+void ScratchToolStep::PlayChangeNextFrame() {
+    engine::StartTask(this, ChangeNextFrame(this));
+}
 
 void ScratchToolStep::PlayTutorial() {
     H::SetShown(_tutorialStartPoint.Get(), true);

@@ -25,7 +25,9 @@ void AmandaSprayBottle::OnDisable() {
     }
 }
 
-void AmandaSprayBottle::OnDestroy() { StopAnimation(); }
+void AmandaSprayBottle::OnDestroy() {
+    StopAnimation();
+}
 
 void AmandaSprayBottle::PlayAnimation() {
     StopAnimation();
@@ -38,17 +40,25 @@ void AmandaSprayBottle::PlayAnimation() {
         };
     };
     engine::Sequence seq = engine::Tween::Sequence();
-    if (bottle) seq.Append(engine::Tween::Scale(&bottle->Transform(), 0.9f, 0.2f));
-    else seq.AppendInterval(0.2f);
-    if (smoke) seq.Append(engine::Tween::Fade(smoke, 1, 0.1f));
-    else seq.AppendInterval(0.1f);
+    if (bottle)
+        seq.Append(engine::Tween::Scale(&bottle->Transform(), 0.9f, 0.2f));
+    else
+        seq.AppendInterval(0.2f);
+    if (smoke)
+        seq.Append(engine::Tween::Fade(smoke, 1, 0.1f));
+    else
+        seq.AppendInterval(0.1f);
     seq.AppendCallback(raise(true));
     seq.AppendInterval(0.1f);
     seq.AppendCallback(raise(false));
-    if (smoke) seq.Append(engine::Tween::Fade(smoke, 0, 0.1f));
-    else seq.AppendInterval(0.1f);
-    if (bottle) seq.Append(engine::Tween::Scale(&bottle->Transform(), 1.0f, 0.1f));
-    else seq.AppendInterval(0.1f);
+    if (smoke)
+        seq.Append(engine::Tween::Fade(smoke, 0, 0.1f));
+    else
+        seq.AppendInterval(0.1f);
+    if (bottle)
+        seq.Append(engine::Tween::Scale(&bottle->Transform(), 1.0f, 0.1f));
+    else
+        seq.AppendInterval(0.1f);
     seq.SetLoops(-1).SetTarget(this);
     _sequence = seq;
     _playing = true;

@@ -1,7 +1,7 @@
 #include "game/levels/Amanda/AmandaStepChisel.h"
 
-#include "engine/core/Node.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/ComponentChecks.h"
 #include "engine/time/Random.h"
@@ -81,18 +81,24 @@ void AmandaStepChisel::Begin() {
     PlayHandTutorialAnimation();
     H::SetShown(_chisel.Get(), true);
     if (_soilInfoList.empty()) {
-        engine::Log::Error("AmandaStepChisel: no clumps of soil on " + Path() + "; the step finishes at once");
+        engine::Log::Error("AmandaStepChisel: no clumps of soil on " + Path() +
+                           "; the step finishes at once");
         CheckFinish();
     }
 }
 
 void AmandaStepChisel::PlayHandTutorialAnimation() {
-    _hand.Show(_tutorialBeginPos, _tutorialTargetPos, kTutorialPass, engine::Ease::Linear, engine::LoopType::Yoyo);
+    _hand.Show(_tutorialBeginPos, _tutorialTargetPos, kTutorialPass, engine::Ease::Linear,
+               engine::LoopType::Yoyo);
 }
 
-void AmandaStepChisel::OnPickupChisel() { _hand.Hide(); }
+void AmandaStepChisel::OnPickupChisel() {
+    _hand.Hide();
+}
 
-void AmandaStepChisel::OnDropChisel() { PlayHandTutorialAnimation(); }
+void AmandaStepChisel::OnDropChisel() {
+    PlayHandTutorialAnimation();
+}
 
 void AmandaStepChisel::OnDraggingChisel(engine::Vector2 /*position*/) {
     if (_finishing) return;
@@ -105,7 +111,9 @@ void AmandaStepChisel::OnDraggingChisel(engine::Vector2 /*position*/) {
     }
 }
 
-void AmandaStepChisel::PlaySound() { _whoosh.Tick(engine::Time::time()); }
+void AmandaStepChisel::PlaySound() {
+    _whoosh.Tick(engine::Time::time());
+}
 
 void AmandaStepChisel::HitSoil(SoilInfo& soil) {
     if (soil.IsDropped) return;

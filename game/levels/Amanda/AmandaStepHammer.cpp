@@ -75,13 +75,21 @@ void AmandaStepHammer::StopTutorial() {
     _rightHand.Hide();
 }
 
-void AmandaStepHammer::HandleRightShoulderClick() { engine::StartTask(this, BreakRightShoulder(_currentStep)); }
+void AmandaStepHammer::HandleRightShoulderClick() {
+    engine::StartTask(this, BreakRightShoulder(_currentStep));
+}
 
-void AmandaStepHammer::HandleLeftShoulderClick() { engine::StartTask(this, BreakLeftShoulder(_currentStep)); }
+void AmandaStepHammer::HandleLeftShoulderClick() {
+    engine::StartTask(this, BreakLeftShoulder(_currentStep));
+}
 
-engine::Task AmandaStepHammer::BreakRightShoulder(int step) { return Break(Side::Right, step); }
+engine::Task AmandaStepHammer::BreakRightShoulder(int step) {
+    return Break(Side::Right, step);
+}
 
-engine::Task AmandaStepHammer::BreakLeftShoulder(int step) { return Break(Side::Left, step); }
+engine::Task AmandaStepHammer::BreakLeftShoulder(int step) {
+    return Break(Side::Left, step);
+}
 
 engine::Task AmandaStepHammer::Break(Side side, int step) {
     bool right = side == Side::Right;

@@ -12,7 +12,8 @@
 ENGINE_REGISTER_COMPONENT(CameramanStepDrill)
 ENGINE_REGISTER_COMPONENT_CHECK(CameramanStepDrill, [](const CameramanStepDrill& s) {
     std::vector<engine::ComponentCheckFault> faults;
-    if (!s.HasParts()) faults.push_back({"_waterTankPartRects", "the drill needs at least one water tank part"});
+    if (!s.HasParts())
+        faults.push_back({"_waterTankPartRects", "the drill needs at least one water tank part"});
     return faults;
 })
 
@@ -98,7 +99,8 @@ void CameramanStepDrill::Begin() {
     SetProgress(0);
     PlayTutorial();
     if (_waterTankPartsInfo.empty()) {
-        engine::Log::Error("CameramanStepDrill: no water tank parts on " + Path() + "; the step finishes at once");
+        engine::Log::Error("CameramanStepDrill: no water tank parts on " + Path() +
+                           "; the step finishes at once");
         OnDrillComplete();
     }
 }
@@ -107,7 +109,9 @@ void CameramanStepDrill::PlayTutorial() {
     _hand.Show(_tutorialStartedPosition, _tutorialEndPosition, kTutorialPass, engine::Ease::OutQuad);
 }
 
-void CameramanStepDrill::StopTutorial() { _hand.Hide(); }
+void CameramanStepDrill::StopTutorial() {
+    _hand.Hide();
+}
 
 void CameramanStepDrill::OnPickupDrill() {
     StopTutorial();
@@ -165,9 +169,10 @@ void CameramanStepDrill::OnDrillComplete() {
     H::StopSound();
     if (engine::RectTransform* lid = _lid.Get()) {
         engine::Ref<engine::RectTransform> lidRef(lid);
-        engine::Tween::AnchorPosY(lid, lid->anchoredPosition().y - kLidFall, kFallDuration).OnComplete([lidRef] {
-            if (engine::RectTransform* l = lidRef.Get()) l->GetNode().SetActive(false);
-        });
+        engine::Tween::AnchorPosY(lid, lid->anchoredPosition().y - kLidFall, kFallDuration)
+            .OnComplete([lidRef] {
+                if (engine::RectTransform* l = lidRef.Get()) l->GetNode().SetActive(false);
+            });
     }
     SetProgress(100);
     Finish();

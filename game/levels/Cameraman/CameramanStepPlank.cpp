@@ -22,7 +22,8 @@ void CameramanStepPlank::Fields(engine::FieldVisitor& v) {
 }
 
 void CameramanStepPlank::OnEnable() {
-    if (engine::Button* plank = _plank.Get()) plank->onClick.AddListener(this, &CameramanStepPlank::OnPlankClicked);
+    if (engine::Button* plank = _plank.Get())
+        plank->onClick.AddListener(this, &CameramanStepPlank::OnPlankClicked);
     if (engine::Button* flush = _flushButton.Get())
         flush->onClick.AddListener(this, &CameramanStepPlank::OnFlushButtonClicked);
 }
@@ -57,7 +58,9 @@ void CameramanStepPlank::PlayTutorialHitFlush() {
     _hand.Show({to.x + 50, to.y - 50}, to, 0.8f, engine::Ease::OutQuad);
 }
 
-void CameramanStepPlank::StopTutorial() { _hand.Hide(); }
+void CameramanStepPlank::StopTutorial() {
+    _hand.Hide();
+}
 
 void CameramanStepPlank::OnPlankClicked() {
     H::SetShown(_plank.Get(), false);

@@ -8,4 +8,6 @@ void GetTapAnimationEvent::Fields(engine::FieldVisitor& v) {
     v.Method("OnTapCutTrigger", &GetTapAnimationEvent::OnTapCutTrigger);
 }
 
-void GetTapAnimationEvent::OnTapCutTrigger() { OnTapCut.Raise(); }
+void GetTapAnimationEvent::OnTapCutTrigger() {
+    OnTapCut.Raise();
+}

@@ -23,10 +23,14 @@ void GrimaceStepBurger::Fields(engine::FieldVisitor& v) {
 
 UIDragAndDrop* GrimaceStepBurger::Burger(int k) const {
     switch (k) {
-        case 0: return _burger1.Get();
-        case 1: return _burger2.Get();
-        case 2: return _burger3.Get();
-        default: return nullptr;
+        case 0:
+            return _burger1.Get();
+        case 1:
+            return _burger2.Get();
+        case 2:
+            return _burger3.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -65,7 +69,9 @@ void GrimaceStepBurger::SetBurgersEnabled(bool on, int except) {
         if (UIDragAndDrop* b = Burger(k); b && k != except) b->SetEnabled(on);
 }
 
-void GrimaceStepBurger::Begin() { engine::StartTask(this, BeginRoutine()); }
+void GrimaceStepBurger::Begin() {
+    engine::StartTask(this, BeginRoutine());
+}
 
 engine::Task GrimaceStepBurger::BeginRoutine() {
     _burgerEatenCount = 0;
@@ -99,7 +105,9 @@ void GrimaceStepBurger::PlayTutorial() {
     _hand.Show(from, _moutPosition, 2.0f, engine::Ease::OutQuad);
 }
 
-void GrimaceStepBurger::StopTutorial() { _hand.Hide(); }
+void GrimaceStepBurger::StopTutorial() {
+    _hand.Hide();
+}
 
 void GrimaceStepBurger::OnPickUp(int k) {
     StopTutorial();

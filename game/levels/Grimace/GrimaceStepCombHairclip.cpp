@@ -27,7 +27,9 @@ void GrimaceStepCombHairclip::Fields(engine::FieldVisitor& v) {
     v.Method("PlayTutorialMoveCombToTarget", &GrimaceStepCombHairclip::PlayTutorialMoveCombToTarget);
 }
 
-void GrimaceStepCombHairclip::Start() { _soundCombedLength = H::ClipLength(AudioType::Grimace_Combed); }
+void GrimaceStepCombHairclip::Start() {
+    _soundCombedLength = H::ClipLength(AudioType::Grimace_Combed);
+}
 
 void GrimaceStepCombHairclip::OnEnable() {
     if (UIDragAndDrop* c = _comb1.Get()) {
@@ -109,7 +111,9 @@ void GrimaceStepCombHairclip::PlayTutorialMoveCombToTarget() {
     _hand.Show(_combStartedPosition, _target1Position, 2.0f, engine::Ease::OutQuad);
 }
 
-void GrimaceStepCombHairclip::OnPickupComb() { _hand.Hide(); }
+void GrimaceStepCombHairclip::OnPickupComb() {
+    _hand.Hide();
+}
 
 void GrimaceStepCombHairclip::OnDropComb1() {
     if (_currentState == State::BrushHair1) engine::StartTask(this, UpdateState(State::BrushHair1));

@@ -30,7 +30,9 @@ void GrimaceStepEyesbrow::Fields(engine::FieldVisitor& v) {
 }
 
 void GrimaceStepEyesbrow::Start() {
-    auto group = [](UIDragAndDrop* h) { return h ? h->GetNode().GetComponent<engine::CanvasGroup>() : nullptr; };
+    auto group = [](UIDragAndDrop* h) {
+        return h ? h->GetNode().GetComponent<engine::CanvasGroup>() : nullptr;
+    };
     _leftHandCanvasGroup = group(_leftHand.Get());
     _rightHandCanvasGroup = group(_rightHand.Get());
     _leftInkRect = _leftHandInk.Get() ? &_leftHandInk->Transform() : nullptr;
@@ -73,14 +75,17 @@ void GrimaceStepEyesbrow::Begin() {
     _tutorLeftEndPos = H::WorldPos(_tutorLeftEndTrans.Get());
     _tutorRightStartPos = H::WorldPos(_tutorRightStartTrans.Get());
     _tutorRightEndPos = H::WorldPos(_tutorRightEndTrans.Get());
-    for (auto* g : {_leftHandInk.Get(), _rightHandInk.Get(), _leftHandCanvasGroup.Get(), _rightHandCanvasGroup.Get()})
+    for (auto* g :
+         {_leftHandInk.Get(), _rightHandInk.Get(), _leftHandCanvasGroup.Get(), _rightHandCanvasGroup.Get()})
         if (g) g->SetAlpha(0);
     H::SetShown(_rightHand.Get(), false);
     GrellTransformStepController::Begin();
     Go(State::LeftHand);
 }
 
-void GrimaceStepEyesbrow::Go(State state) { engine::StartTask(this, UpdateState(state)); }
+void GrimaceStepEyesbrow::Go(State state) {
+    engine::StartTask(this, UpdateState(state));
+}
 
 engine::Task GrimaceStepEyesbrow::UpdateState(State state) {
     _currentState = state;
@@ -171,7 +176,8 @@ void GrimaceStepEyesbrow::Clean(bool left) {
     progress = inked * 100;
     if (progress >= 100) {
         progress = 100;
-        if (engine::CanvasGroup* g = (left ? _leftHandCanvasGroup : _rightHandCanvasGroup).Get()) g->SetAlpha(1);
+        if (engine::CanvasGroup* g = (left ? _leftHandCanvasGroup : _rightHandCanvasGroup).Get())
+            g->SetAlpha(1);
         if (UIDragAndDrop* h = (left ? _leftHand : _rightHand).Get()) h->SetEnabled(false);
         Go(left ? State::RightHand : State::DrawnEyesLash);
     }

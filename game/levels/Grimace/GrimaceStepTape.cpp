@@ -62,7 +62,9 @@ void GrimaceStepTape::Begin() {
     Go(State::GetTape);
 }
 
-void GrimaceStepTape::Go(State state) { engine::StartTask(this, UpdateState(state)); }
+void GrimaceStepTape::Go(State state) {
+    engine::StartTask(this, UpdateState(state));
+}
 
 engine::Task GrimaceStepTape::UpdateState(State state) {
     _state = state;
@@ -94,7 +96,8 @@ engine::Task GrimaceStepTape::UpdateState(State state) {
             H::PlaySound(AudioType::Grimace_Tap_Attack);
             H::VibrateDirect();
             (left ? _isTapedLeftEye : _isTapedRightEye) = true;
-            if (UIDragAndDrop* other = (left ? _rightTapeMovable : _leftTapeMovable).Get()) other->SetEnabled(false);
+            if (UIDragAndDrop* other = (left ? _rightTapeMovable : _leftTapeMovable).Get())
+                other->SetEnabled(false);
             H::SetShown((left ? _leftTapeMovable : _rightTapeMovable).Get(), false);
             if (left)
                 PlayDragLeftEyelidAnimation();
@@ -130,13 +133,17 @@ void GrimaceStepTape::CheckCompleteRequirement() {
 
 void GrimaceStepTape::PlayTutorial() {
     if (!_isTapedLeftEye && _leftEyelid.Get()) {
-        _hand.Show(_leftTapeMovablePosition, H::WorldPos(&_leftEyelid->Transform()), 2.0f, engine::Ease::OutQuad);
+        _hand.Show(_leftTapeMovablePosition, H::WorldPos(&_leftEyelid->Transform()), 2.0f,
+                   engine::Ease::OutQuad);
     } else if (!_isTapedRightEye && _rightEyelid.Get()) {
-        _hand.Show(_rightTapeMovablePosition, H::WorldPos(&_rightEyelid->Transform()), 2.0f, engine::Ease::OutQuad);
+        _hand.Show(_rightTapeMovablePosition, H::WorldPos(&_rightEyelid->Transform()), 2.0f,
+                   engine::Ease::OutQuad);
     }
 }
 
-void GrimaceStepTape::StopTutorial() { _hand.Hide(); }
+void GrimaceStepTape::StopTutorial() {
+    _hand.Hide();
+}
 
 void GrimaceStepTape::PlayDragLeftEyelidAnimation() {
     if (engine::RectTransform* tape = _leftInEyeTape.Get()) {
@@ -192,4 +199,6 @@ void GrimaceStepTape::OnRightTapeDrop() {
     Go(hit ? State::DragRightEyelid : State::ChooseTape);
 }
 
-void GrimaceStepTape::OnTapCutTrigger() { H::PlaySound(AudioType::Grimace_Tap_Cut); }
+void GrimaceStepTape::OnTapCutTrigger() {
+    H::PlaySound(AudioType::Grimace_Tap_Cut);
+}

@@ -19,7 +19,14 @@
 class GrimaceStepTape : public GrellTransformStepController {
     ENGINE_COMPONENT(GrimaceStepTape, "GrimaceStepTape")
 public:
-    enum class State { None = 0, GetTape = 1, ChooseTape = 2, DragLeftEyelid = 3, DragRightEyelid = 4, Finish = 5 };
+    enum class State {
+        None = 0,
+        GetTape = 1,
+        ChooseTape = 2,
+        DragLeftEyelid = 3,
+        DragRightEyelid = 4,
+        Finish = 5
+    };
     static constexpr float kRightDistance = 200;
 
     void Fields(engine::FieldVisitor& v) override;

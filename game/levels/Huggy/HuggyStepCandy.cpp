@@ -72,7 +72,9 @@ void HuggyStepCandy::PlayTutorial() {
                engine::Ease::OutQuad, engine::LoopType::Yoyo);
 }
 
-void HuggyStepCandy::StopTutorial() { _hand.Hide(); }
+void HuggyStepCandy::StopTutorial() {
+    _hand.Hide();
+}
 
 void HuggyStepCandy::OnPickupCandy() {
     if (_done) return;

@@ -1,5 +1,6 @@
 #pragma once
-// HuggyStepLeftEye: the eye drop for Huggy's left eye: the bar 0 to 50, the end without the success effect (EyeDropStep gives the shape).
+// HuggyStepLeftEye: the eye drop for Huggy's left eye: the bar 0 to 50, the end without the success effect
+// (EyeDropStep gives the shape).
 
 #include "game/core/monster/EyeDropStep.h"
 

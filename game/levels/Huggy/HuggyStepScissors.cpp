@@ -30,7 +30,8 @@ void HuggyStepScissors::OnEnable() {
         scissors->OnPickup.Add(this, &HuggyStepScissors::OnPickupScissorsDnD);
         scissors->OnDrop.Add(this, &HuggyStepScissors::OnDropScissorsDnD);
     }
-    if (engine::RectTransform* anim = _scissorsAnim.Get()) _scissorsAnimator = anim->GetNode().GetComponent<engine::Animator>();
+    if (engine::RectTransform* anim = _scissorsAnim.Get())
+        _scissorsAnimator = anim->GetNode().GetComponent<engine::Animator>();
 }
 
 void HuggyStepScissors::OnDisable() {
@@ -122,9 +123,10 @@ void HuggyStepScissors::Cut(engine::Image* target, engine::RectTransform* piece,
     H::DelayLoops(this, 0.3f, 3, [] { H::Vibrate(); });
     engine::Ref<HuggyStepScissors> self(this);
     engine::Ref<engine::RectTransform> pieceRef(piece);
-    engine::Tween::Int(from, to, 2.0f, [self](int v) {
-        if (HuggyStepScissors* s = self.Get()) s->SetProgress(static_cast<float>(v));
-    })
+    engine::Tween::Int(from, to, 2.0f,
+                       [self](int v) {
+                           if (HuggyStepScissors* s = self.Get()) s->SetProgress(static_cast<float>(v));
+                       })
         .SetTarget(this)
         .OnComplete([self, pieceRef, fall] {
             HuggyStepScissors* s = self.Get();
@@ -167,10 +169,14 @@ void HuggyStepScissors::OnDropScissorsDnD() {
     }
 }
 
-void HuggyStepScissors::OnPickupScissorsDnD() { StopTutorial(); }
+void HuggyStepScissors::OnPickupScissorsDnD() {
+    StopTutorial();
+}
 
 void HuggyStepScissors::PlayTutorial() {
     _hand.Show(_tutorialStartedPosition, H::WorldPos(_currentTarget.Get()), 2.0f, engine::Ease::OutQuad);
 }
 
-void HuggyStepScissors::StopTutorial() { _hand.Hide(); }
+void HuggyStepScissors::StopTutorial() {
+    _hand.Hide();
+}

@@ -46,7 +46,8 @@ private:
     void ChangeState(StepState state);
     void PlayTutorial();
     void StopTutorial();
-    void Cut(engine::Image* target, engine::RectTransform* piece, float fall, int from, int to, StepState next);
+    void Cut(engine::Image* target, engine::RectTransform* piece, float fall, int from, int to,
+             StepState next);
 
     engine::Ref<UIDragAndDrop> _scissorsDnD;
     engine::Ref<engine::RectTransform> _scissorsAnim;

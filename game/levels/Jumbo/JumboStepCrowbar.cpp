@@ -69,8 +69,10 @@ void JumboStepCrowbar::PlayPryMouthAnimation() {
     engine::RectTransform* bar = _crowBar.Get();
     engine::Sequence seq = engine::Tween::Sequence();
     float leaveX = bar ? bar->anchoredPosition().x + 1000 : 0;
-    if (bar && _crowBarTarget.Get()) seq.Append(engine::Tween::Move(bar, _crowBarTarget->position(), 0.5f));
-    else seq.AppendInterval(0.5f);
+    if (bar && _crowBarTarget.Get())
+        seq.Append(engine::Tween::Move(bar, _crowBarTarget->position(), 0.5f));
+    else
+        seq.AppendInterval(0.5f);
     engine::Ref<JumboStepCrowbar> self(this);
     seq.AppendCallback([self] {
         JumboStepCrowbar* s = self.Get();
@@ -89,8 +91,10 @@ void JumboStepCrowbar::PlayPryMouthAnimation() {
     seq.AppendCallback([self] {
         if (JumboStepCrowbar* s = self.Get()) H::SetShown(s->_mouth.Get(), false);
     });
-    if (bar) seq.Append(engine::Tween::MoveX(bar, leaveX, 0.5f));
-    else seq.AppendInterval(0.5f);
+    if (bar)
+        seq.Append(engine::Tween::MoveX(bar, leaveX, 0.5f));
+    else
+        seq.AppendInterval(0.5f);
     seq.AppendCallback([self] {
         if (JumboStepCrowbar* s = self.Get()) s->Finish();
     });

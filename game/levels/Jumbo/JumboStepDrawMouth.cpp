@@ -72,7 +72,9 @@ void JumboStepDrawMouth::PlayTutorial() {
                engine::Ease::Linear);
 }
 
-void JumboStepDrawMouth::StopTutorial() { _hand.Hide(); }
+void JumboStepDrawMouth::StopTutorial() {
+    _hand.Hide();
+}
 
 void JumboStepDrawMouth::OnPickupPencil() {
     if (_done) return;

@@ -20,7 +20,9 @@ void JumboStepTowel1::Complete() {
     Finish();
 }
 
-void JumboStepTowel1::OnHaftBodyClean() { Complete(); }
+void JumboStepTowel1::OnHaftBodyClean() {
+    Complete();
+}
 
 void JumboStepTowel1::Finish() {
     _done = true;

@@ -1,7 +1,7 @@
 #pragma once
-// JumboStepTowel3: the second chance of JumboStepTowel2 (the second towel), with its own tool, card and hand. It
-// takes over that step's result when it finishes (so the level skips it after a success); played,
-// it runs JumboStepTowel2's Begin and then marks the earlier step successful.
+// JumboStepTowel3: the second chance of JumboStepTowel2 (the second towel), with its own tool, card and hand.
+// It takes over that step's result when it finishes (so the level skips it after a success); played, it runs
+// JumboStepTowel2's Begin and then marks the earlier step successful.
 
 #include "engine/core/Ref.h"
 #include "game/levels/Jumbo/JumboStepTowel2.h"

@@ -37,7 +37,9 @@ void MommyStepBlowLip::StopTutorial() {
     H::SetShown(_tutorialStartPoint.Get(), false);
 }
 
-void MommyStepBlowLip::OnBlowerClick() { NextStep(); }
+void MommyStepBlowLip::OnBlowerClick() {
+    NextStep();
+}
 
 void MommyStepBlowLip::NextStep() {
     int n = ++_currentStep;

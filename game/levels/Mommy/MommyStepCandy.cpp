@@ -43,9 +43,13 @@ void MommyStepCandy::PlayTutorial() {
                engine::Ease::OutQuad);
 }
 
-void MommyStepCandy::StopTutorial() { _hand.Hide(); }
+void MommyStepCandy::StopTutorial() {
+    _hand.Hide();
+}
 
-void MommyStepCandy::OnPickupCandy() { StopTutorial(); }
+void MommyStepCandy::OnPickupCandy() {
+    StopTutorial();
+}
 
 void MommyStepCandy::OnDropCandy() {
     for (const auto& c : _candies) {
@@ -60,11 +64,16 @@ void MommyStepCandy::OnDropCandy() {
 
 engine::Node* MommyStepCandy::Teeth(int stage) const {
     switch (stage) {
-        case 1: return _teeth1.Get();
-        case 2: return _teeth2.Get();
-        case 3: return _teeth3.Get();
-        case 4: return _teeth4.Get();
-        default: return nullptr;
+        case 1:
+            return _teeth1.Get();
+        case 2:
+            return _teeth2.Get();
+        case 3:
+            return _teeth3.Get();
+        case 4:
+            return _teeth4.Get();
+        default:
+            return nullptr;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// MrTomatoStepEyeDropsLeft: the eye drop for MrTomato's left eye: the bar jumps to 50 at the tap (EyeDropStep gives the shape).
+// MrTomatoStepEyeDropsLeft: the eye drop for MrTomato's left eye: the bar jumps to 50 at the tap (EyeDropStep
+// gives the shape).
 
 #include "game/core/monster/EyeDropStep.h"
 

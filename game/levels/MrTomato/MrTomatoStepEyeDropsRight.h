@@ -1,5 +1,6 @@
 #pragma once
-// MrTomatoStepEyeDropsRight: the eye drop for MrTomato's right eye: 50 at the start, 100 at the tap, the skin "ad" (EyeDropStep gives the shape).
+// MrTomatoStepEyeDropsRight: the eye drop for MrTomato's right eye: 50 at the start, 100 at the tap, the skin
+// "ad" (EyeDropStep gives the shape).
 
 #include "game/core/monster/EyeDropStep.h"
 

@@ -25,4 +25,6 @@ void MrTomatoStepEyeDropsRightAgain::OnPreviousStepFinish(int stepIndex, bool /*
     SecondChance::CopyResult(*this, _previousStep.Get(), stepIndex);
 }
 
-void MrTomatoStepEyeDropsRightAgain::MarkLinked() { SecondChance::MarkLinked(_previousStep.Get()); }
+void MrTomatoStepEyeDropsRightAgain::MarkLinked() {
+    SecondChance::MarkLinked(_previousStep.Get());
+}

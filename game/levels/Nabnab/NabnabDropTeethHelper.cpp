@@ -13,7 +13,9 @@ ENGINE_REGISTER_COMPONENT_CHECK(NabnabDropTeethHelper, [](const NabnabDropTeethH
     return faults;
 })
 
-void NabnabDropTeethHelper::Fields(engine::FieldVisitor& v) { v.Field("_parts", _parts); }
+void NabnabDropTeethHelper::Fields(engine::FieldVisitor& v) {
+    v.Field("_parts", _parts);
+}
 
 void NabnabDropTeethHelper::Start() {
     for (const auto& part : _parts)

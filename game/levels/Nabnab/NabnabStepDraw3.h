@@ -1,7 +1,7 @@
 #pragma once
-// NabnabStepDraw3: the second chance of NabnabStepDraw2 (the second pen stage), with its own tool, card and hand. It
-// takes over that step's result when it finishes (so the level skips it after a success); played,
-// it runs NabnabStepDraw2's Begin and then marks the earlier step successful.
+// NabnabStepDraw3: the second chance of NabnabStepDraw2 (the second pen stage), with its own tool, card and
+// hand. It takes over that step's result when it finishes (so the level skips it after a success); played, it
+// runs NabnabStepDraw2's Begin and then marks the earlier step successful.
 
 #include "engine/core/Ref.h"
 #include "game/levels/Nabnab/NabnabStepDraw2.h"

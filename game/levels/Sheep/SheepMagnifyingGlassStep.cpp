@@ -50,11 +50,13 @@ void SheepMagnifyingGlassStep::Begin() {
 
 void SheepMagnifyingGlassStep::PlayTutorial() {
     engine::Image* eye = _eyeImage.Get();
-    _hand.Show(_tutorialStartedPosition, eye ? H::WorldPos(&eye->Transform()) : _tutorialStartedPosition, 2.0f,
-               engine::Ease::OutQuad);
+    _hand.Show(_tutorialStartedPosition, eye ? H::WorldPos(&eye->Transform()) : _tutorialStartedPosition,
+               2.0f, engine::Ease::OutQuad);
 }
 
-void SheepMagnifyingGlassStep::StopTutorial() { _hand.Hide(); }
+void SheepMagnifyingGlassStep::StopTutorial() {
+    _hand.Hide();
+}
 
 void SheepMagnifyingGlassStep::OnPickupGlass() {
     if (!_done) StopTutorial();

@@ -87,7 +87,9 @@ void SheepStepEars::StopTutorial() {
         hand->SetPosition(engine::Vector3(_tutorialBeginPosition.x, _tutorialBeginPosition.y, 0));
 }
 
-void SheepStepEars::OnPickUpCarrot() { StopTutorial(); }
+void SheepStepEars::OnPickUpCarrot() {
+    StopTutorial();
+}
 
 void SheepStepEars::OnDropCarrot() {
     if (_cutting || (_currentState != State::CutLeft && _currentState != State::CutRight)) return;

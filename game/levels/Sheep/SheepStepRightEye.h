@@ -1,5 +1,6 @@
 #pragma once
-// SheepStepRightEye: the magnifying glass on the Sheep's right eye; the skin becomes "big_eye" (SheepMagnifyingGlassStep gives the shape).
+// SheepStepRightEye: the magnifying glass on the Sheep's right eye; the skin becomes "big_eye"
+// (SheepMagnifyingGlassStep gives the shape).
 
 #include "game/levels/Sheep/SheepMagnifyingGlassStep.h"
 

@@ -28,7 +28,8 @@ protected:
         tip = Rect("Tip", {540, 300}, {10, 10});
         engine::RectTransform* tank = Rect("BrokenTank", {540, 900}, {1080, 400}, false);
         std::vector<const engine::Object*> rects;
-        for (std::size_t i = 0; i < parts.size(); ++i) rects.push_back(Rect("Part" + std::to_string(i), parts[i]));
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            rects.push_back(Rect("Part" + std::to_string(i), parts[i]));
         coretest::SetField(*s, "_drill", drill);
         coretest::SetField(*s, "_drillHitPoint", tip);
         coretest::SetField(*s, "_brokenWaterTank", tank);
@@ -100,7 +101,8 @@ TEST_F(ChipAwayStepsTest, DrillProgressIsTheShareOfFallenPartsAndOverlappingPart
         DragTipTo({540, 900});
         ++events;
         for (std::size_t i = 0; i < before.size(); ++i)
-            if (before[i] > 0) EXPECT_EQ(s->Parts()[i].Hp, before[i] - 1) << "part " << i << " event " << events;
+            if (before[i] > 0)
+                EXPECT_EQ(s->Parts()[i].Hp, before[i] - 1) << "part " << i << " event " << events;
         if (seen.empty() || seen.back() != s->Progress()) seen.push_back(s->Progress());
     }
     EXPECT_LE(events, 9);
@@ -188,9 +190,9 @@ TEST_F(ChipAwayStepsTest, StepsWithoutChunksAreTemplateFaultsAndDoNotCrash) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type);
         std::string name = std::string("fixture/empty-") + r.type;
-        engine::Templates::Register(name, std::string(R"({ "name": "Empty", "components": [ { "type": ")") + r.type +
-                                              R"(" } ] })",
-                                    "chip test");
+        engine::Templates::Register(
+            name, std::string(R"({ "name": "Empty", "components": [ { "type": ")") + r.type + R"(" } ] })",
+            "chip test");
         const engine::Template* tpl = engine::Templates::Find(name);
         ASSERT_NE(tpl, nullptr);
         bool named = false;

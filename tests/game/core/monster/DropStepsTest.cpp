@@ -22,9 +22,9 @@
 #include "game/levels/Mommy/MommyStepCandy.h"
 #include "game/levels/MrTomato/MrTomatoStepChillies.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsLeft.h"
-#include "game/levels/Sheep/SheepStepEars.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsRight.h"
 #include "game/levels/MrTomato/MrTomatoStepEyeDropsRightAgain.h"
+#include "game/levels/Sheep/SheepStepEars.h"
 #include "tests/game/core/monster/StepBench.h"
 
 namespace {
@@ -36,11 +36,11 @@ TEST_F(DropStepsTest, EyeDropsEndTheirWayWithTheirProgressAndSkin) {
     struct Row {
         const char* name;
         Kind kind;
-        float atBegin;        // Progress right after Begin
-        float atTap;          // right after the tap
-        float atEnd;          // when the step finishes
-        double endAfterTap;   // seconds
-        bool fx;              // success effect
+        float atBegin;       // Progress right after Begin
+        float atTap;         // right after the tap
+        float atEnd;         // when the step finishes
+        double endAfterTap;  // seconds
+        bool fx;             // success effect
         bool adSkin;
     };
     const Row rows[] = {
@@ -58,12 +58,24 @@ TEST_F(DropStepsTest, EyeDropsEndTheirWayWithTheirProgressAndSkin) {
         Boot();
         GrellTransformStepController* s = nullptr;
         switch (r.kind) {
-            case HL: s = AddStep<HuggyStepLeftEye>(); break;
-            case HR: s = AddStep<HuggyStepRightEye>(); break;
-            case HR2: s = AddStep<HuggyStepRightEye2>(); break;
-            case ML: s = AddStep<MrTomatoStepEyeDropsLeft>(); break;
-            case MR: s = AddStep<MrTomatoStepEyeDropsRight>(); break;
-            case MR2: s = AddStep<MrTomatoStepEyeDropsRightAgain>(); break;
+            case HL:
+                s = AddStep<HuggyStepLeftEye>();
+                break;
+            case HR:
+                s = AddStep<HuggyStepRightEye>();
+                break;
+            case HR2:
+                s = AddStep<HuggyStepRightEye2>();
+                break;
+            case ML:
+                s = AddStep<MrTomatoStepEyeDropsLeft>();
+                break;
+            case MR:
+                s = AddStep<MrTomatoStepEyeDropsRight>();
+                break;
+            case MR2:
+                s = AddStep<MrTomatoStepEyeDropsRightAgain>();
+                break;
         }
         auto* bottle = RectWith<engine::Button>("Bottle", {540, 1300});
         engine::RectTransform* drop = Rect("Drop", {540, 1200}, {20, 20}, false);
@@ -202,8 +214,8 @@ TEST_F(ScissorsTest, CutsInOrderAndAnOffTargetDropKeepsTheStage) {
     EXPECT_EQ(s->CurrentState(), S::TutorialCutHair1);
     DropAt({540, 1600});
     EXPECT_EQ(s->CurrentState(), S::TutorialCutHair1);
-    EXPECT_TRUE(engine::Tween::IsTweening(static_cast<const engine::Object*>(
-        &level->Find("Hand")->Transform())));
+    EXPECT_TRUE(
+        engine::Tween::IsTweening(static_cast<const engine::Object*>(&level->Find("Hand")->Transform())));
 
     struct Row {
         engine::Vector2 at;
@@ -271,7 +283,8 @@ TEST_F(FeedingTest, CandiesTakeTheBarTo33_66_99AndTheThirdFinishes) {
     std::vector<UIDragAndDrop*> candies;
     std::vector<const engine::Object*> refs;
     for (int i = 0; i < 3; ++i) {
-        candies.push_back(RectWith<UIDragAndDrop>("Candy" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}));
+        candies.push_back(
+            RectWith<UIDragAndDrop>("Candy" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}));
         refs.push_back(candies.back());
     }
     coretest::SetRefList(*s, "_candies", refs);
@@ -323,7 +336,8 @@ TEST_F(FeedingTest, BurgerIsEatenWithin150UnitsOfTheMouthOnly) {
         auto* s = AddStep<GrimaceStepBurger>();
         UIDragAndDrop* burgers[3];
         for (int i = 0; i < 3; ++i) {
-            burgers[i] = RectWith<UIDragAndDrop>("Burger" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}, false);
+            burgers[i] = RectWith<UIDragAndDrop>("Burger" + std::to_string(i), {200.0f + 300 * i, 300},
+                                                 {80, 80}, false);
         }
         coretest::SetField(*s, "_burger1", burgers[0]);
         coretest::SetField(*s, "_burger2", burgers[1]);
@@ -411,15 +425,21 @@ TEST_F(TapeTest, EyesAreTapedInEitherOrderAndOnlyOnTheirTargets) {
         harness->Step();
         EXPECT_EQ(s->CurrentState(), S::ChooseTape);
 
-        auto tapeLeft = [&] { DropAt(left, {399, 1249}); };       // pivot inside the eyelid
-        auto tapeRight = [&] { DropAt(right, {700, 1400}); };     // exactly 200 away, overlapping nothing
-        if (leftFirst) tapeLeft(); else tapeRight();
+        auto tapeLeft = [&] { DropAt(left, {399, 1249}); };    // pivot inside the eyelid
+        auto tapeRight = [&] { DropAt(right, {700, 1400}); };  // exactly 200 away, overlapping nothing
+        if (leftFirst)
+            tapeLeft();
+        else
+            tapeRight();
         harness->Step();
         EXPECT_EQ(s->CurrentState(), leftFirst ? S::DragLeftEyelid : S::DragRightEyelid);
         harness->StepSeconds(2.05);
         ASSERT_EQ(s->CurrentState(), S::ChooseTape);
         EXPECT_FALSE((leftFirst ? left : right)->GetNode().ActiveSelf());  // the taped one stays gone
-        if (leftFirst) tapeRight(); else tapeLeft();
+        if (leftFirst)
+            tapeRight();
+        else
+            tapeLeft();
         harness->Step();
         EXPECT_TRUE(finishes.empty());
         harness->StepSeconds(2.05);
@@ -438,7 +458,8 @@ TEST_F(FeedingTest, ThirdChiliSmokesAtOneSecondAndFinishesAtTwoAndAHalf) {
     std::vector<UIDragAndDrop*> chilies;
     std::vector<const engine::Object*> refs;
     for (int i = 0; i < 3; ++i) {
-        chilies.push_back(RectWith<UIDragAndDrop>("Chili" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}));
+        chilies.push_back(
+            RectWith<UIDragAndDrop>("Chili" + std::to_string(i), {200.0f + 300 * i, 300}, {80, 80}));
         refs.push_back(chilies.back());
     }
     coretest::SetRefList(*s, "_chillies", refs);

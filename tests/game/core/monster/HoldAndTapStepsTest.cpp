@@ -14,11 +14,11 @@
 #include "game/levels/Amanda/AmandaStepHammer.h"
 #include "game/levels/Amanda/AmandaStepLowerJaw.h"
 #include "game/levels/Cameraman/CameramanStepPlank.h"
+#include "game/levels/Cameraman/CameramanStepRotate.h"
 #include "game/levels/Jumbo/JumboStepCrowbar.h"
+#include "game/levels/Mommy/MommyStepBalloon.h"
 #include "game/levels/Mommy/MommyStepBlowLip.h"
 #include "game/levels/Mommy/MommyStepPartyBlower.h"
-#include "game/levels/Cameraman/CameramanStepRotate.h"
-#include "game/levels/Mommy/MommyStepBalloon.h"
 #include "game/levels/MrTomato/MrTomatoStepGlasses.h"
 #include "tests/game/core/monster/StepBench.h"
 
@@ -341,8 +341,10 @@ TEST_F(HoldAndTapStepsTest, TapStepsFinishAfterTheirLastTap) {
         harness->StepRealSeconds(0.15);
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_EQ(Plays(r.sound).size(), static_cast<std::size_t>(r.soundCount));
-        if (r.kind == BlowLip) EXPECT_FLOAT_EQ(progress, 100);
-        else EXPECT_FLOAT_EQ(progress, 0);
+        if (r.kind == BlowLip)
+            EXPECT_FLOAT_EQ(progress, 100);
+        else
+            EXPECT_FLOAT_EQ(progress, 0);
     }
 }
 

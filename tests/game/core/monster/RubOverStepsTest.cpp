@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/levels/Grimace/GrimaceStepCombHairclip.h"
 #include "game/levels/Grimace/GrimaceStepEyesbrow.h"
@@ -14,8 +16,6 @@
 #include "game/levels/Sheep/SheepStepLeftEye.h"
 #include "game/levels/Sheep/SheepStepRightEye.h"
 #include "game/levels/Sheep/SheepStepRightEye2.h"
-#include "engine/anim/Skeleton.h"
-#include "engine/ui/Image.h"
 #include "tests/game/core/monster/StepBench.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST_F(RubOverStepsTest, TrimmerOffTheHeadStopsItsSoundAtOnceAndRestartsOnTheFir
     std::size_t plays = Plays("MrTomato_Trimmer").size();
     harness->StepSeconds(1.0);
     EXPECT_EQ(Plays("MrTomato_Trimmer").size(), plays);  // silent while off
-    DragTo(540);  // back on, counted (far from the last counted spot)
+    DragTo(540);                                         // back on, counted (far from the last counted spot)
     harness->Step();
     EXPECT_EQ(Plays("MrTomato_Trimmer").size(), plays + 1);
 }
@@ -173,8 +173,9 @@ TEST_F(RubOverStepsTest, SheepEyeGrowsWhileTheGlassRestsOnItAndFinishesAtHundred
         TearDown();
         SetUp();
         Boot();
-        SheepMagnifyingGlassStep* s = right ? static_cast<SheepMagnifyingGlassStep*>(AddStep<SheepStepRightEye>())
-                                            : AddStep<SheepStepLeftEye>();
+        SheepMagnifyingGlassStep* s =
+            right ? static_cast<SheepMagnifyingGlassStep*>(AddStep<SheepStepRightEye>())
+                  : AddStep<SheepStepLeftEye>();
         auto* glass = RectWith<UIDragAndDrop>("Glass", {200, 300}, {80, 80});
         engine::RectTransform* hit = Rect("GlassHit", {200, 300}, {10, 10});
         auto* eye = RectWith<engine::Image>("Eye", {540, 1200}, {200, 200}, false);

@@ -214,8 +214,8 @@ TEST_F(ScratchStepsTest, SprayPuffsWhileHeldAndFinishesAtNinetySeven) {
         ++frames;
         inputFrames += surface->InputEnabled() ? 1 : 0;
     }
-    EXPECT_EQ(Plays("Amanda_Spray_Paint").size(), 6u);  // two edges per 0.6 s puff
-    EXPECT_NEAR(inputFrames * kFrame, 0.3, 3 * kFrame);   // three 0.1 s windows
+    EXPECT_EQ(Plays("Amanda_Spray_Paint").size(), 6u);   // two edges per 0.6 s puff
+    EXPECT_NEAR(inputFrames * kFrame, 0.3, 3 * kFrame);  // three 0.1 s windows
     surface->SetErasedCells(9699);
     harness->Step();
     EXPECT_TRUE(finishes.empty());

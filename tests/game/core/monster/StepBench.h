@@ -35,8 +35,9 @@ protected:
         engine::AudioRecorder::Clear();
         engine::Random::InitState(seed);
         finishes.clear();
-        finishToken = GrellTransformStepController::OnStepFinish.Add(
-            [this](int i, bool fx) { finishes.push_back({i, fx, engine::Time::time() - t0}); });
+        finishToken = GrellTransformStepController::OnStepFinish.Add([this](int i, bool fx) {
+            finishes.push_back({i, fx, engine::Time::time() - t0});
+        });
         vibrationsBefore = platform::Device::StandIns().vibration.Records().size();
     }
     void TearDown() override {
@@ -51,8 +52,8 @@ protected:
         return s;
     }
     // A rectangle of the level, centred at a world point (pivot in the middle).
-    engine::RectTransform* Rect(const std::string& name, engine::Vector2 centre, engine::Vector2 size = {100, 100},
-                                bool active = true) {
+    engine::RectTransform* Rect(const std::string& name, engine::Vector2 centre,
+                                engine::Vector2 size = {100, 100}, bool active = true) {
         engine::Node* n = level->CreateChild(name);
         engine::RectTransform& rt = n->Transform();
         rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
