@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -104,8 +105,14 @@ inline std::string RecordingLevel(const std::vector<StepSpec>& specs) {
 }
 
 // The text of a file of tests/fixtures/monster.
+// __FILE__ may be relative to the build folder (a compiler cache that rewrites paths); then the
+// folder is found beside the assets that the test run names.
 inline std::string FixtureText(const std::string& file) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../fixtures/monster" / file);
+    std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "../../../fixtures/monster";
+    if (!std::filesystem::exists(dir / file))
+        if (const char* assets = std::getenv("MAKEOVER_ASSETS"))
+            dir = std::filesystem::path(assets).parent_path() / "tests/fixtures/monster";
+    std::ifstream in(dir / file);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
