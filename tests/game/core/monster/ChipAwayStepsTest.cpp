@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ChipAwayStepsTest, DrillPartFallsOnTheDragEventOfItsHitPoints) {
     Boot();
-    // Find a seed that gives the first part 9 hit points: it must stand 8 events and fall on the 9th.
+    // Find a seed that draws nine hit points for the first tank piece: it stands 8 events, falls on the 9th.
     std::uint32_t seed = 1;
     for (;; ++seed) {
         engine::Random::InitState(seed);
