@@ -1,5 +1,6 @@
 #include "engine/data/Builder.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

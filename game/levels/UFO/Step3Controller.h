@@ -4,11 +4,13 @@
 // of the first sub-step shows. Each tap on the current button hides it, clicks, vibrates and runs
 // that sub-step's crane animation with its timed sounds and vibrations:
 //
-//   sub-step      at the tap                               animation  at each "sound" event                        when it completes
-//   RemoveBrain   vibration after 0.5 s, PutDownBrain       "crane2"   vibrate, PutDownBrain, Bubble after 2 s     loop "idle8", button 1
+//   sub-step      at the tap                               animation  at each "sound" event when it completes
+//   RemoveBrain   vibration after 0.5 s, PutDownBrain       "crane2"   vibrate, PutDownBrain, Bubble after 2
+//   s     loop "idle8", button 1
 //                 after 1.75 s
-//   PutNewBrain   OpenCan after 1.8 s                       "crane3"   vibrate, PutDownBrain                       loop "idle10", button 2
-//   PutNewHead    -                                         "crane4"   vibrate, PutDownHead                        seam card shown, loop "idle12", CompleteStep
+//   PutNewBrain   OpenCan after 1.8 s                       "crane3"   vibrate, PutDownBrain loop "idle10",
+//   button 2 PutNewHead    -                                         "crane4"   vibrate, PutDownHead seam
+//   card shown, loop "idle12", CompleteStep
 //
 // Only the current sub-step's button is ever visible, and only after the previous animation has
 // completed. Delayed sounds and vibrations carry "GAMEPLAY" and die with the level.
@@ -48,7 +50,7 @@ private:
 
     engine::Ref<SoundController> _soundController;
     std::vector<engine::Ref<engine::Button>> _startClawButton;  // one per sub-step, hidden in the template
-    engine::Ref<engine::Node> _lineScratchCard;                // step 4's seam card, hidden until this step ends
+    engine::Ref<engine::Node> _lineScratchCard;  // step 4's seam card, hidden until this step ends
     SubStep _currentSubStep = SubStep::RemoveBrain;
 };
 

@@ -1,0 +1,5 @@
+#include "game/levels/Huggy/HuggyStepRightEye.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(HuggyStepRightEye)

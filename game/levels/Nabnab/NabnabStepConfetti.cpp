@@ -1,0 +1,18 @@
+#include "game/levels/Nabnab/NabnabStepConfetti.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/core/monster/MonsterStepHelpers.h"
+
+ENGINE_REGISTER_COMPONENT(NabnabStepConfetti)
+
+using H = MonsterStepHelpers;
+
+void NabnabStepConfetti::Begin() {
+    GrellTransformStepController::Begin();
+    PlayAnimation("fire_work");
+    After(0.5f, [] {
+        H::Vibrate();
+        H::PlayOnceShot(AudioType::Nabnab_Confetti);
+    });
+    FinishAfter(3.5f);
+}

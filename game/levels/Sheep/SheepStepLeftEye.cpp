@@ -1,0 +1,5 @@
+#include "game/levels/Sheep/SheepStepLeftEye.h"
+
+#include "engine/core/TypeRegistry.h"
+
+ENGINE_REGISTER_COMPONENT(SheepStepLeftEye)
