@@ -97,12 +97,16 @@ void AppOpenControl::RegisterEvents() {
     ad->OnAdFullScreenContentOpened =
         OnMainThread(this, [](AppOpenControl& self) { self.OnAdFullScreenContentOpened(); });
     ad->OnAdClicked = OnMainThread(this, [](AppOpenControl& self) { self.OnAdClicked(); });
+    // The record names the ad that was paid for, even when the event comes after its close.
     ad->OnAdPaid = OnMainThread(
-        this, [](AppOpenControl& self, const platform::AdValue& value) { self.OnAdPaid(value); });
+        this, [info = ad->GetResponseInfo()](AppOpenControl& self, const platform::AdValue& value) {
+            self._paidResponse = info;
+            self.OnAdPaid(value);
+        });
 }
 
 void AppOpenControl::OnAdPaid(const platform::AdValue& adValue) {
-    if (ad) SendRevenue(ad->GetResponseInfo(), ProductionID, "AOA", adValue);
+    SendRevenue(_paidResponse, ProductionID, "AOA", adValue);
 }
 
 void AppOpenControl::OnAdFullScreenContentOpened() {

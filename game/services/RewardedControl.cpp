@@ -55,8 +55,12 @@ void RewardedControl::RegisterEvents() {
     ad->OnAdFullScreenContentOpened =
         OnMainThread(this, [](RewardedControl& self) { self.OnAdFullScreenContentOpened(); });
     ad->OnAdClicked = OnMainThread(this, [](RewardedControl& self) { self.OnAdClicked(); });
+    // The record names the ad that was paid for, even when the event comes after its close.
     ad->OnAdPaid = OnMainThread(
-        this, [](RewardedControl& self, const platform::AdValue& value) { self.OnAdPaid(value); });
+        this, [info = ad->GetResponseInfo()](RewardedControl& self, const platform::AdValue& value) {
+            self._paidResponse = info;
+            self.OnAdPaid(value);
+        });
 }
 
 void RewardedControl::ShowAd(std::function<void()> actionDone) {
@@ -74,7 +78,7 @@ void RewardedControl::ShowAd(std::function<void()> actionDone) {
 }
 
 void RewardedControl::OnAdPaid(const platform::AdValue& adValue) {
-    if (ad) SendRevenue(ad->GetResponseInfo(), ProductionID, "REWARDED", adValue);
+    SendRevenue(_paidResponse, ProductionID, "REWARDED", adValue);
 }
 
 void RewardedControl::OnAdFullScreenContentOpened() {

@@ -40,4 +40,6 @@ private:
     void OnLoaded(std::shared_ptr<platform::FullScreenAd> loaded, const platform::AdError* error);
     void RegisterEvents();
     void Finish();
+
+    platform::ResponseInfo _paidResponse;  // of the ad whose paid event is being handled
 };

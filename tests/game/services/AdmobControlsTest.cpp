@@ -261,8 +261,14 @@ TEST_F(AdmobControlsTest, BannerRetriesAfterDoublingDelaysWithItsHandlersOnce) {
     Of(scenario, AdSlot::AdMobBanner).fill = {false, false, false, false, false, false, false, false, true};
     StartControls();
     auto* b = Add<BannerControl>("BannerControl");
+    engine::LogCapture log;
     b->LoadAd();
     StepSeconds(2 + 4 + 8 + 16 + 32 + 64 + 64 + 64 + 3);
+    int failureLines = 0;
+    for (const std::string& line : log.Texts(engine::LogLevel::Error))
+        failureLines +=
+            line.rfind("================================Banner view failed to load an ad", 0) == 0;
+    EXPECT_EQ(failureLines, 8) << "one handler per failure, however often the view reloads";
     const std::vector<double> loads = Times("load", "admob.banner");
     ASSERT_EQ(loads.size(), 9u);
     const double expected[] = {2, 4, 8, 16, 32, 64, 64, 64};
@@ -276,6 +282,60 @@ TEST_F(AdmobControlsTest, BannerRetriesAfterDoublingDelaysWithItsHandlersOnce) {
     b->DestroyBanner();
     EXPECT_EQ(b->bannerViewAd, nullptr);
     EXPECT_EQ(Rec().Count("destroy", "admob.banner"), 1);
+}
+
+TEST_F(AdmobControlsTest, PaidEventsSendTheRevenueRecordUnderTheProductionUnit) {
+    struct Case {
+        const char* control;
+        const char* format;
+    };
+    for (const Case& c : {Case{"AppOpenControl", "AOA"}, Case{"RewardedControl", "REWARDED"},
+                          Case{"BannerControl", "BANNER"}}) {
+        SCOPED_TRACE(c.control);
+        engine::World::Get().Reset();
+        scenario = platform::AdScenario::Defaults();
+        for (AdSlot slot : {AdSlot::AdMobAppOpen, AdSlot::AdMobRewarded, AdSlot::AdMobBanner}) {
+            Of(scenario, slot).loadSeconds = 0.1;
+            Of(scenario, slot).showSeconds = 1;
+            Of(scenario, slot).paidMicros = 250000;
+            Of(scenario, slot).currency = "EUR";
+        }
+        StartControls(true);  // a development build loads the test unit, the record keeps the production one
+        const std::string control = c.control;
+        std::string production;
+        if (control == "AppOpenControl") {
+            auto* a = Add<AppOpenControl>(c.control);
+            production = a->ProductionID;
+            a->LoadAd();
+            StepSeconds(0.5);
+            a->ShowAdIfAvailable(nullptr);
+        } else if (control == "RewardedControl") {
+            auto* r = Add<RewardedControl>(c.control);
+            production = r->ProductionID;
+            r->LoadAd();
+            StepSeconds(0.5);
+            r->ShowAd(nullptr);
+        } else {
+            auto* b = Add<BannerControl>(c.control);
+            production = b->ProductionID;
+            b->LoadAd();
+        }
+        StepSeconds(3);
+        // The MAX layer in the world records its own ads in USD; the controls' ads are paid in EUR.
+        std::vector<std::vector<platform::AnalyticsParameter>> ours;
+        for (const auto& e : platform::Sdk::StandIns().analytics.Records())
+            if (e.name == "ad_impression" && e.parameters.size() == 6 &&
+                std::get<std::string>(e.parameters[5].value) == "EUR")
+                ours.push_back(e.parameters);
+        ASSERT_EQ(ours.size(), 1u);
+        EXPECT_EQ(std::get<std::string>(ours[0][2].value), production);
+        EXPECT_EQ(std::get<std::string>(ours[0][3].value), c.format);
+        EXPECT_DOUBLE_EQ(std::get<double>(ours[0][4].value), 0.25);
+        int revenue = 0;
+        for (const auto& r : platform::Sdk::StandIns().attribution.Revenue())
+            revenue += r.currencyIso4217Code == "EUR";
+        EXPECT_EQ(revenue, 1);
+    }
 }
 
 TEST_F(AdmobControlsTest, InterstitialControlLogsItsLoadShowAndFailures) {
