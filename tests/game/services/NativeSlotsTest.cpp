@@ -4,6 +4,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/data/Templates.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Texture.h"
 #include "game/services/MRECCollapNativeManager.h"
@@ -14,6 +15,7 @@
 #include "game/services/NativeMRECControl.h"
 #include "game/services/NativeMrecController.h"
 #include "tests/game/services/AdLayerFixture.h"
+#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -415,6 +417,35 @@ TEST_F(NativeSlotsTest, TheNativeCollapsibleRectangleShowsNoBannerFirstAndRefres
     manager->HideAndStopCollap();
     StepSeconds(30);
     EXPECT_FALSE(manager->IsCollapShowing());
+}
+
+// The view draws what the ad brings: the stand-in's creative names have no picture of their own, so a
+// filled icon shows the generated one instead of the image's plain colour.
+TEST(NativeAdsDrawTest, AFilledViewDrawsTheAdsIconAndTexts) {
+    support::GameHarness h;
+    engine::Templates::Register("test/DrawnNativeAd",
+                                R"({"name": "DrawnNativeAd", "rect": {"size": [1080, 1920]},
+        "components": [{"type": "NativeAds", "bigIcon": "@/Icon", "headline": "@/Headline"}],
+        "children": [{"name": "Icon", "rect": {"size": [300, 300]}, "components": [{"type": "RawImage"}]},
+                     {"name": "Headline", "rect": {"pos": [0, -400], "size": [900, 120]},
+                      "components": [{"type": "Text"}]}]})");
+    engine::Node* view = h.Instantiate("test/DrawnNativeAd", h.CreateCanvas());
+    ASSERT_NE(view, nullptr);
+    auto* ads = view->GetComponent<NativeAds>();
+    h.Step();
+    auto iconPixel = [&] { return h.Render(270, 480)->PixelAt(135, 240); };
+    const engine::Color before = iconPixel();
+    ScriptedNativeAd ad("");
+    ads->Fill(ad);
+    h.Step();
+    const engine::Color after = iconPixel();
+    EXPECT_NEAR(after.r, 66 / 255.0f, 0.02f);
+    EXPECT_NEAR(after.g, 133 / 255.0f, 0.02f);
+    EXPECT_NEAR(after.b, 244 / 255.0f, 0.02f);
+    EXPECT_FALSE(before.r == after.r && before.g == after.g && before.b == after.b);
+    EXPECT_EQ(ads->headline->text(), "Headline");
+    engine::Templates::ClearRegistered();
+    engine::TextureRegistry::Remove("ads/native_icon");
 }
 
 }  // namespace
