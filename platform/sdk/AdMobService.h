@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdk/AdScenario.h"
 
@@ -75,13 +77,24 @@ class NativeAd {
 public:
     virtual ~NativeAd() = default;
     std::function<void(const AdValue&)> OnPaidEvent;
+    std::function<void()> OnAdClicked;  // the player tapped the ad
+    std::function<void()> OnAdClosed;   // the page the tap opened was closed
     virtual std::string GetHeadlineText() const = 0;
     virtual std::string GetBodyText() const = 0;
     virtual std::string GetCallToActionText() const = 0;
     virtual std::string GetAdvertiserText() const = 0;
     virtual std::string GetIconTexture() const = 0;  // a picture name of the stand-in's test set
+    virtual std::string GetAdChoicesLogoTexture() const { return ""; }
+    virtual std::string GetImageTexture() const { return ""; }  // the first main image; "" for none
+    // The objects the game shows the ad's parts in ("icon", "adchoices", "headline", "cta",
+    // "advertiser", "image"), as it registers them.
+    void RegisterView(const std::string& role, const std::string& object) { _views.emplace_back(role, object); }
+    const std::vector<std::pair<std::string, std::string>>& RegisteredViews() const { return _views; }
     virtual ResponseInfo GetResponseInfo() const = 0;
     virtual void Destroy() = 0;
+
+private:
+    std::vector<std::pair<std::string, std::string>> _views;
 };
 
 class AdMobService {
