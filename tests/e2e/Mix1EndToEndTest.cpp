@@ -137,9 +137,11 @@ TEST_F(Mix1EndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
     EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Name(), "Mix1");
     const auto& slots = Screen<UIScreenTools>()->ToolList();
     ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"mix1/tool_torch", "mix1/tool_hammer", "mix1/tool_towel", "mix1/tool_bowl", "mix1/tool_bag"};
+    const char* icons[] = {"mix1/tool_torch", "mix1/tool_hammer", "mix1/tool_towel", "mix1/tool_bowl",
+                           "mix1/tool_bag"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i]) << i;
+        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
+            << i;
 }
 
 // ---- completing twice ---------------------------------------------------------------------------
@@ -161,7 +163,8 @@ TEST_F(Mix1EndToEnd, ALateSecondCompletionOfAStepChangesNothing) {
     // after it does not finish the level again.
     harness->Logs().Clear();
     autoplay::WalkRun rest = *walkthrough.FindRun("accept");
-    rest.steps.erase(rest.steps.begin(), rest.steps.begin() + static_cast<std::ptrdiff_t>(SlotTap("accept", 1) + 1));
+    rest.steps.erase(rest.steps.begin(),
+                     rest.steps.begin() + static_cast<std::ptrdiff_t>(SlotTap("accept", 1) + 1));
     rest.name = "accept (from step 2)";
     auto& expected = rest.expect.animations;
     expected.erase(expected.begin(), std::find(expected.begin(), expected.end(), "hammer"));
@@ -192,7 +195,8 @@ TEST_F(Mix1EndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
             WalkthroughPlayer reference(walkthrough, run);
             while (reference.Frame())
                 for (int s = 0; s < 5; ++s)
-                    if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s])) spans[s] = reference.frames();
+                    if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                        spans[s] = reference.frames();
             ASSERT_TRUE(reference.passed()) << reference.error();
             spans[5] = reference.frames();
             presses = reference.pressFrames();
@@ -217,7 +221,8 @@ TEST_F(Mix1EndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
                 WalkthroughPlayer player(walkthrough, run);
                 while (player.pressFrames().size() <= press && player.Frame()) {
                 }
-                const int frame = player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
+                const int frame =
+                    player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
                 while (player.frames() < frame && player.Frame()) {
                 }
                 ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
@@ -227,12 +232,14 @@ TEST_F(Mix1EndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
                 ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
                 EXPECT_EQ(WalkthroughPlayer::LevelRoot(), nullptr);
                 // Nothing of the old level runs on: no sound, no vibration, no screen, no error.
-                const std::size_t audioCalls = engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
+                const std::size_t audioCalls =
+                    engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
                 const std::size_t vibrations = Vibrations();
                 harness->StepSeconds(11);
                 const auto plays = engine::AudioRecorder::Calls(engine::AudioCallKind::Play);
                 for (std::size_t i = audioCalls; i < plays.size(); ++i)
-                    EXPECT_NE(plays[i].clip.rfind("mix1/", 0), 0u) << plays[i].clip << " played after leaving";
+                    EXPECT_NE(plays[i].clip.rfind("mix1/", 0), 0u)
+                        << plays[i].clip << " played after leaving";
                 EXPECT_EQ(Vibrations(), vibrations);
                 EXPECT_TRUE(Screen<UIScreenLevelSelection>()->isShowing);
                 EXPECT_FALSE(Screen<FinishScreen>()->isShowing);

@@ -48,7 +48,8 @@ void Step1Controller::OnTargetReached() {
         entry,
         [this](const std::string& name) {
             if (name == "sound") {
-                if (_skeletonGraphic) engine::Tween::AnchorPosY(_skeletonGraphic->Transform(), kShotRise, kShotRiseDuration);
+                if (_skeletonGraphic)
+                    engine::Tween::AnchorPosY(_skeletonGraphic->Transform(), kShotRise, kShotRiseDuration);
                 if (_soundController) _soundController->Play("Shoot");
             } else if (name == "sound1") {
                 if (_soundController) _soundController->Play("Explode");

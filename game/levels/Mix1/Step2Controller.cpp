@@ -33,7 +33,8 @@ void Step2Controller::OnTargetReached() {
             if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(100);
         },
         this);
-    SpineHelper::OnComplete(entry, [this, countBefore] { OnHitComplete(countBefore); }, this);
+    SpineHelper::OnComplete(
+        entry, [this, countBefore] { OnHitComplete(countBefore); }, this);
 }
 
 void Step2Controller::OnHitComplete(int countBefore) {

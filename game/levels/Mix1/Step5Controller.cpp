@@ -67,7 +67,9 @@ void Step5Controller::OnHitLeftEye() {
         this);
 }
 
-void Step5Controller::HideAds() { UIManager::Instance()->HideScreen<UIScreenAdsTool>(); }
+void Step5Controller::HideAds() {
+    UIManager::Instance()->HideScreen<UIScreenAdsTool>();
+}
 
 void Step5Controller::OnAcceptWatchAds() {
     _isWatchAds = true;
@@ -92,10 +94,13 @@ void Step5Controller::OnHitRightEye() {
             if (_soundController) _soundController->Play("Cake");
         },
         this);
-    SpineHelper::OnComplete(entry, [this] { EyesDone(); }, this);
+    SpineHelper::OnComplete(
+        entry, [this] { EyesDone(); }, this);
 }
 
-void Step5Controller::EyesDone() { engine::StartTask(this, ShowMazeLater()); }
+void Step5Controller::EyesDone() {
+    engine::StartTask(this, ShowMazeLater());
+}
 
 engine::Task Step5Controller::ShowMazeLater() {
     co_await FrameWaitHelpers::Wait(this, kMazeDelay);
@@ -116,13 +121,15 @@ engine::Task Step5Controller::PlayCrane() {
     engine::TrackEntry entry =
         SpineHelper::SetAnimation(_skeletonGraphic.Get(), _isWatchAds ? "crane2" : "crane", false);
     if (entry) entry->SetMixDuration(0);
-    SpineHelper::OnComplete(entry, [this] { engine::StartTask(this, PlayFinale()); }, this);
+    SpineHelper::OnComplete(
+        entry, [this] { engine::StartTask(this, PlayFinale()); }, this);
 }
 
 engine::Task Step5Controller::PlayFinale() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PauseMusic();
     if (_soundController) _soundController->Play("Final", true);
-    engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), _isWatchAds ? "final2" : "final", true);
+    engine::TrackEntry entry =
+        SpineHelper::SetAnimation(_skeletonGraphic.Get(), _isWatchAds ? "final2" : "final", true);
     if (entry) entry->SetMixDuration(0);
     co_await FrameWaitHelpers::Wait(this, kFinaleDuration);
     CompleteStep();

@@ -26,15 +26,16 @@ void Torch::Appear() {
         _fireTween.Kill();
         engine::Ref<engine::Image> fire = _fireImage;
         std::vector<engine::SpriteName> sprites = _fireSprites;
-        _fireTween = engine::Tween::Int(0, static_cast<int>(sprites.size()) - 1, kFlameRoundDuration,
-                                        [fire, sprites](int value) {
-                                            if (!fire || value < 0 || value >= static_cast<int>(sprites.size()))
-                                                return;
-                                            fire->SetSprite(sprites[value]);
-                                        })
-                         .SetLoops(-1)
-                         .SetId(GameManager::GAMEPLAY)
-                         .SetTarget(this);
+        _fireTween =
+            engine::Tween::Int(0, static_cast<int>(sprites.size()) - 1, kFlameRoundDuration,
+                               [fire, sprites](int value) {
+                                   if (!fire || value < 0 || value >= static_cast<int>(sprites.size()))
+                                       return;
+                                   fire->SetSprite(sprites[value]);
+                               })
+                .SetLoops(-1)
+                .SetId(GameManager::GAMEPLAY)
+                .SetTarget(this);
     }
     DraggableTool::Appear();
 }

@@ -37,8 +37,12 @@ public:
         t->Transform().SetPosition(Vector3{to.x, to.y, p.z});
     }
     static Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
-    static float HairAlpha() { return Level("~/Character/Skeleton/Hair")->GetComponent<engine::Image>()->alpha(); }
-    static engine::AudioSource* BowlPlayer() { return Level("~/BowlSound")->GetComponent<engine::AudioSource>(); }
+    static float HairAlpha() {
+        return Level("~/Character/Skeleton/Hair")->GetComponent<engine::Image>()->alpha();
+    }
+    static engine::AudioSource* BowlPlayer() {
+        return Level("~/BowlSound")->GetComponent<engine::AudioSource>();
+    }
 };
 
 // ---- step 1: the torch ---------------------------------------------------------------------------
@@ -98,15 +102,17 @@ TEST_F(Mix1Steps, HammerHintShowsOnTheFirstArrivalOnlyAndThreeHitsEndTheStep) {
         const char* animation;
         const char* idle;
     };
-    const std::vector<Hit> hits = {{true, "hammer", "idle3"}, {false, "hammer2", "idle4"}, {false, "hammer3", "idle5"}};
+    const std::vector<Hit> hits = {
+        {true, "hammer", "idle3"}, {false, "hammer2", "idle4"}, {false, "hammer3", "idle5"}};
     for (std::size_t i = 0; i < hits.size(); ++i) {
         SCOPED_TRACE("hit " + std::to_string(i + 1));
         StepUntilToolRests("~/Tools/Hammer");
         harness->Step(2);
         EXPECT_EQ(Level("~/Tutorials/HammerHand")->ActiveSelf(), hits[i].hintOnArrival);
         const std::size_t hammerSounds = PlaysOf("mix1/Hammer").size();
-        harness->Drag(Centre("~/Tools/Hammer"), Centre("~/Character/Skeleton/Bump") +
-                                                     (Centre("~/Tools/Hammer") - Centre("~/Tools/Hammer/HitPoint")),
+        harness->Drag(Centre("~/Tools/Hammer"),
+                      Centre("~/Character/Skeleton/Bump") +
+                          (Centre("~/Tools/Hammer") - Centre("~/Tools/Hammer/HitPoint")),
                       20);
         EXPECT_FALSE(Level("~/Tools/Hammer")->ActiveSelf());
         EXPECT_EQ(CurrentAnimation(), hits[i].animation);
