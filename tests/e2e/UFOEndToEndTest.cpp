@@ -157,14 +157,14 @@ TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
     const auto& configs = collection->LevelConfigs();
     for (std::size_t i = 0; i < configs.size(); ++i)
         if (collection->HasContent(static_cast<int>(i))) prefabs.push_back(configs[i]->Prefab.name);
-    ASSERT_EQ(prefabs, (std::vector<std::string>{"levels/UFO"}));
+    ASSERT_EQ(prefabs, (std::vector<std::string>{"levels/Mix1", "levels/UFO"}));
     struct Cleanup {
         ~Cleanup() {
             engine::Templates::ClearRegistered();
             ConfigAssetLoader::ClearCache();
         }
     } cleanup;
-    const char* others[] = {"Orange", "Yellow", "Sun", "Mix1", "Grey", "Black", "Navi", "Mint", "Blue", "Purple",
+    const char* others[] = {"Orange", "Yellow", "Sun", "Grey", "Black", "Navi", "Mint", "Blue", "Purple",
                             "Tree", "Robot", "Pink", "Hat", "White", "Brown", "Grimace", "Amanda", "Cameraman",
                             "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep", "Yellow_2", "PC", "Green",
                             "Red", "Clock", "Jaye", "Dorn", "PinkiDoll", "SalesMan", "Worker", "Thanos", "Doll2",
