@@ -16,18 +16,18 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
-    int frames = -1;             // -1: until quit (window), the default count (headless)
+    int frames = -1;  // -1: until quit (window), the default count (headless)
     std::uint32_t seed = 12345;
-    std::string dataDir;         // empty: the user's data folder
-    std::string assetsDir;       // empty: resolved (MAKEOVER_ASSETS, the repo's assets/, ./assets)
-    std::string screenshot;      // PNG written at the end (software renderer)
-    std::string script;          // JSON input script replayed headless
-    std::string adsScenario;     // --ads FILE
+    std::string dataDir;      // empty: the user's data folder
+    std::string assetsDir;    // empty: resolved (MAKEOVER_ASSETS, the repo's assets/, ./assets)
+    std::string screenshot;   // PNG written at the end (software renderer)
+    std::string script;       // JSON input script replayed headless
+    std::string adsScenario;  // --ads FILE
     bool offline = false;
     bool autoplay = false;
     std::vector<std::string> autoplayLevels;  // LEVEL or LEVEL:RUN after --autoplay; empty: every level
     bool validate = false;
-    std::string dumpTemplate;    // --dump-template NAME
+    std::string dumpTemplate;  // --dump-template NAME
     bool help = false;
 
     static constexpr int kDefaultHeadlessFrames = 600;

@@ -17,14 +17,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Validator.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
@@ -35,7 +35,9 @@ namespace app {
 using Clock = std::chrono::steady_clock;
 
 AppRunner::AppRunner(AppOptions options) : _o(std::move(options)) {}
-AppRunner::~AppRunner() { UnbindDebugKeys(); }
+AppRunner::~AppRunner() {
+    UnbindDebugKeys();
+}
 
 int AppRunner::Run() {
     if (_o.help) {
@@ -87,8 +89,8 @@ bool AppRunner::Boot(bool window) {
     // every pause and at quit; Shutdown closes it.
     const std::string dataDir = platform::Device::StandIns().app.DataDir();
     if (!engine::Prefs::Open(dataDir))
-        engine::Log::Errorf("Saved data folder {} cannot be used; this run's progress and settings are not kept",
-                            dataDir);
+        engine::Log::Errorf(
+            "Saved data folder {} cannot be used; this run's progress and settings are not kept", dataDir);
     // The window sounds through SDL_mixer; headless runs keep the silent back end.
     if (window) {
         if (auto sdl = engine::SdlAudioBackend::Open()) {
@@ -98,7 +100,8 @@ bool AppRunner::Boot(bool window) {
     }
     platform::SdkConfig sdk;
     sdk.scenarioPath = ScenarioPath();
-    sdk.analyticsFile = (std::filesystem::path(platform::Device::StandIns().app.DataDir()) / "analytics.jsonl").string();
+    sdk.analyticsFile =
+        (std::filesystem::path(platform::Device::StandIns().app.DataDir()) / "analytics.jsonl").string();
     sdk.interactive = window;
     platform::Sdk::Configure(sdk);
     platform::DeviceKeys::Bind();
@@ -149,7 +152,8 @@ void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
         Rect r{540 - w / 2, y, w, h};
         DrawItem bg;
         bg.kind = DrawItem::Kind::Quad;
-        bg.corners = {Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        bg.corners = {
+            Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         bg.color = {0.1f, 0.1f, 0.12f, 0.85f};
         bg.rounded = true;
         list.Add(bg);
@@ -165,7 +169,8 @@ void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
     auto label = [&](const std::string& text, Rect r, Color c, TextAlign a) {
         DrawItem t;
         t.kind = DrawItem::Kind::Text;
-        t.corners = {Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        t.corners = {
+            Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         t.label = text;
         t.fontSize = 36;
         t.align = a;
@@ -177,9 +182,11 @@ void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
         dim.corners = {Vector2{0, 0}, {0, 1920}, {1080, 1920}, {1080, 0}};
         dim.color = {0, 0, 0, 0.6f};
         list.Add(dim);
-        label("In the background (F3 to return)", {0, 900, 1080, 120}, Color::white(), TextAlign::MiddleCenter);
+        label("In the background (F3 to return)", {0, 900, 1080, 120}, Color::white(),
+              TextAlign::MiddleCenter);
     }
-    if (ov.shaking) label("((( vibrating )))", {560, 1840, 500, 60}, {1, 0.6f, 0.2f, 1}, TextAlign::UpperRight);
+    if (ov.shaking)
+        label("((( vibrating )))", {560, 1840, 500, 60}, {1, 0.6f, 0.2f, 1}, TextAlign::UpperRight);
     if (ov.network == platform::NetworkReachability::NotReachable)
         label("offline", {560, 1780, 500, 60}, {1, 0.35f, 0.35f, 1}, TextAlign::UpperRight);
     float y = 220;
@@ -196,7 +203,8 @@ bool AppRunner::WriteScreenshot() {
     AppendOverlay(list, 0);
     sw.Render(list);
     if (!sw.SavePng(_o.screenshot)) {
-        std::fprintf(stderr, "makeover: the screenshot could not be written to '%s'\n", _o.screenshot.c_str());
+        std::fprintf(stderr, "makeover: the screenshot could not be written to '%s'\n",
+                     _o.screenshot.c_str());
         return false;
     }
     std::printf("screenshot %s\n", _o.screenshot.c_str());
@@ -258,7 +266,8 @@ int AppRunner::RunWindow() {
     cb.onRestored = [] { platform::Device::StandIns().lifecycle.OnWindowRestored(); };
     cb.onFocus = [](bool f) { platform::Device::StandIns().lifecycle.OnWindowFocus(f); };
     window->SetCallbacks(cb);
-    engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(), window->rendererName());
+    engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(),
+                       window->rendererName());
 
     auto& world = engine::World::Get();
     platform::BackgroundGate background;

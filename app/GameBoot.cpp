@@ -20,6 +20,8 @@ void BootGame(const AppOptions&) {
     engine::Log::Info("No game scene in the assets yet: running the bare frame loop");
 }
 
-int RunAutoplay(const AppOptions& options) { return autoplay::Autoplay::Run(options.autoplayLevels, std::cout); }
+int RunAutoplay(const AppOptions& options) {
+    return autoplay::Autoplay::Run(options.autoplayLevels, std::cout);
+}
 
 }  // namespace app

@@ -21,8 +21,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 
@@ -53,7 +57,9 @@ void BM_UpdateDispatch10k(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateDispatch10k)->Unit(benchmark::kMicrosecond);
 
-Task LongWait(const Object* o) { co_await Wait(o, 1e9); }
+Task LongWait(const Object* o) {
+    co_await Wait(o, 1e9);
+}
 
 void BM_PendingWaits10k(benchmark::State& state) {
     World::Get().Reset();
@@ -70,7 +76,9 @@ void BM_PendingWaits10k(benchmark::State& state) {
 }
 BENCHMARK(BM_PendingWaits10k)->Unit(benchmark::kMicrosecond);
 
-Task OneFrame(const Object* o) { co_await NextFrame(o); }
+Task OneFrame(const Object* o) {
+    co_await NextFrame(o);
+}
 
 // Start 1,000 coroutines, resume them once (one frame), finish them; reported per coroutine.
 void BM_CoroutineStartResumeFinish(benchmark::State& state) {

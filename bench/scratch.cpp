@@ -58,7 +58,8 @@ void BM_StampVsRecount(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        for (int k = 0; k < kBatch; ++k) benchmark::DoNotOptimize(c.grid.Stamp(c.points[i++ & 4095], c.brush, (i & 1) != 0));
+        for (int k = 0; k < kBatch; ++k)
+            benchmark::DoNotOptimize(c.grid.Stamp(c.points[i++ & 4095], c.brush, (i & 1) != 0));
         auto t1 = Clock::now();
         for (int k = 0; k < kBatch; ++k) {
             benchmark::DoNotOptimize(c.grid.Recount());

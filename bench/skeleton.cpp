@@ -27,8 +27,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace engine;
 
@@ -38,7 +42,8 @@ void Setup(int views) {
     World::Get().Reset();
     SkeletonData d;
     d.name = "bench";
-    d.animations = {{"idle", 1.2f, {{"blink", 0.3f}, {"sound", 0.9f}}, true}, {"wave", 0.8f, {{"sound", 0.4f}}, true}};
+    d.animations = {{"idle", 1.2f, {{"blink", 0.3f}, {"sound", 0.9f}}, true},
+                    {"wave", 0.8f, {{"sound", 0.4f}}, true}};
     Assets::AddSkeleton(d);
     Scene* s = World::Get().CreateScene("Bench");
     Node* canvas = s->CreateRoot("Canvas");

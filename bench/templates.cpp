@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -59,7 +59,8 @@ ENGINE_REGISTER_COMPONENT(BenchBehaviour)
 std::string Components(int i) {
     return R"([ { "type": "Bench.Image", "sprite": "bench/item", "color": [1, 0.5, 0.25, 1], "raycastTarget": )" +
            std::string(i % 2 ? "true" : "false") + R"(, "size": [120, 80] },
-                { "type": "Bench.Behaviour", "speed": )" + std::to_string(i) + R"(.5, "count": )" + std::to_string(i) +
+                { "type": "Bench.Behaviour", "speed": )" +
+           std::to_string(i) + R"(.5, "count": )" + std::to_string(i) +
            R"(, "image": "@.", "points": ["@/Group0", "@/"],
                   "OnDone": [ { "target": "@/", "method": "Ping" } ] } ])";
 }
@@ -67,14 +68,16 @@ std::string Components(int i) {
 // Root + 23 groups x 12 items = 300 nodes, two components each.
 std::string BigTemplate() {
     std::string s = R"({ "name": "Big", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0] },
-                         "components": )" + Components(0) + R"(, "children": [)";
+                         "components": )" +
+                    Components(0) + R"(, "children": [)";
     int n = 1;
     for (int g = 0; g < 23; ++g) {
         s += std::string(g ? "," : "") + R"({ "name": "Group)" + std::to_string(g) + R"(", "components": )" +
              Components(n++) + R"(, "children": [)";
         for (int i = 0; i < 12; ++i)
             s += std::string(i ? "," : "") + R"({ "name": "Item)" + std::to_string(i) +
-                 R"(", "rect": { "pos": [10, 20], "size": [100, 50] }, "components": )" + Components(n++) + "}";
+                 R"(", "rect": { "pos": [10, 20], "size": [100, 50] }, "components": )" + Components(n++) +
+                 "}";
         s += "] }";
     }
     return s + "] }";

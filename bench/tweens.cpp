@@ -39,10 +39,18 @@ void* operator new[](std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -53,13 +61,18 @@ constexpr int kTweens = 64000;
 constexpr float kLong = 1.0e6f;  // long enough never to finish during a run
 constexpr double kFrame = 1.0 / 60.0;
 
-void Fresh() { World::Get().Reset(); }
+void Fresh() {
+    World::Get().Reset();
+}
 
 // The fastest repetition: on a shared machine the least disturbed run.
-double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Min(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 void Report(benchmark::State& state, long allocations, const char* name) {
-    state.counters[name] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 
@@ -147,7 +160,8 @@ void BM_Tweeny_CreateFloatTweens(benchmark::State& state) {
     for (auto _ : state) {
         long before = gAllocations;
         for (int i = 0; i < kTweens; ++i)
-            tweens.push_back(tweeny::from(0.0f).to(1.0f).during(kTweenyLong).via(tweeny::easing::quadraticOut));
+            tweens.push_back(
+                tweeny::from(0.0f).to(1.0f).during(kTweenyLong).via(tweeny::easing::quadraticOut));
         allocations += gAllocations - before;
         state.PauseTiming();
         tweens.clear();
@@ -162,8 +176,10 @@ void BM_Tweeny_UpdateFloatTweens(benchmark::State& state) {
     std::vector<tweeny::tween<float>> tweens;
     tweens.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i)
-        tweens.push_back(
-            tweeny::from(0.0f).to(static_cast<float>(i)).during(kTweenyLong).via(tweeny::easing::quadraticOut));
+        tweens.push_back(tweeny::from(0.0f)
+                             .to(static_cast<float>(i))
+                             .during(kTweenyLong)
+                             .via(tweeny::easing::quadraticOut));
     long before = gAllocations;
     for (auto _ : state) {
         for (int i = 0; i < kTweens; ++i) values[i] = tweens[i].step(16);

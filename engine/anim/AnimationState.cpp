@@ -54,7 +54,8 @@ void TrackEntryRecord::SetMixDuration(float mix) {
 void TrackEntryRecord::SetTimeScale(float scale) {
     if (!Writable("SetTimeScale")) return;
     if (!(scale >= 0)) {
-        Log::Errorf("{}: track entry '{}' time scale {} rejected (must be >= 0)", _owner, AnimationName(), scale);
+        Log::Errorf("{}: track entry '{}' time scale {} rejected (must be >= 0)", _owner, AnimationName(),
+                    scale);
         return;
     }
     _timeScale = scale;
@@ -63,7 +64,8 @@ void TrackEntryRecord::SetTimeScale(float scale) {
 void TrackEntryRecord::SetTrackTime(float time) {
     if (!Writable("SetTrackTime")) return;
     if (!(time >= 0)) {
-        Log::Errorf("{}: track entry '{}' track time {} rejected (must be >= 0)", _owner, AnimationName(), time);
+        Log::Errorf("{}: track entry '{}' track time {} rejected (must be >= 0)", _owner, AnimationName(),
+                    time);
         return;
     }
     _trackTime = time;
@@ -72,7 +74,9 @@ void TrackEntryRecord::SetTrackTime(float time) {
     if (_updated || time != 0) _last = time;
 }
 
-bool TrackEntryRecord::IsComplete() const { return PlayheadReached(_trackTime, Duration()); }
+bool TrackEntryRecord::IsComplete() const {
+    return PlayheadReached(_trackTime, Duration());
+}
 
 float TrackEntryRecord::Progress() const {
     double d = Duration();
@@ -80,7 +84,9 @@ float TrackEntryRecord::Progress() const {
     return static_cast<float>(PlayheadLocalTime(_trackTime, d, _loop) / d);
 }
 
-std::string TrackEntryRecord::MixingFromName() const { return _mixingFrom ? _mixingFrom->AnimationName() : ""; }
+std::string TrackEntryRecord::MixingFromName() const {
+    return _mixingFrom ? _mixingFrom->AnimationName() : "";
+}
 
 // ---- AnimationState -------------------------------------------------------------------------
 
@@ -116,7 +122,9 @@ const AnimationData* AnimationState::Resolve(int track, const std::string& name,
         return nullptr;
     }
     const AnimationData* a = _data->FindAnimation(name);
-    if (!a) Log::Errorf("{}: animation '{}' not found in skeleton '{}' ({})", OwnerName(), name, _data->name, what);
+    if (!a)
+        Log::Errorf("{}: animation '{}' not found in skeleton '{}' ({})", OwnerName(), name, _data->name,
+                    what);
     return a;
 }
 
@@ -151,7 +159,8 @@ void AnimationState::SetTimeScale(float scale) {
     _timeScale = scale;
 }
 
-std::shared_ptr<TrackEntryRecord> AnimationState::NewEntry(int track, const AnimationData* anim, bool loop, bool empty) {
+std::shared_ptr<TrackEntryRecord> AnimationState::NewEntry(int track, const AnimationData* anim, bool loop,
+                                                           bool empty) {
     auto e = std::make_shared<TrackEntryRecord>();
     e->_data = _data;
     e->_animation = anim ? anim : &EmptyAnimation();
@@ -240,7 +249,8 @@ TrackEntry AnimationState::Queue(int track, const std::shared_ptr<TrackEntryReco
         DrainIfIdle();
         return TrackEntry(entry);
     }
-    if (!entry->_empty) entry->_mix = _data ? _data->MixFor(last->AnimationName(), entry->AnimationName()) : 0.0f;
+    if (!entry->_empty)
+        entry->_mix = _data ? _data->MixFor(last->AnimationName(), entry->AnimationName()) : 0.0f;
     if (delay <= 0) {
         double d = last->Duration();
         if (d > 0) {
@@ -293,12 +303,14 @@ void AnimationState::ClearTracks() {
 
 // ---- advancing --------------------------------------------------------------------------------
 
-void AnimationState::Advance(const std::shared_ptr<TrackEntryRecord>& e, double to, bool fireEvents, bool handOver) {
+void AnimationState::Advance(const std::shared_ptr<TrackEntryRecord>& e, double to, bool fireEvents,
+                             bool handOver) {
     double from = e->_last;
     const AnimationData& a = e->Animation();
     bool events = fireEvents && !e->_replaced;
     WalkPlayhead(
-        from, to, a.duration, e->_loop, a.events.size(), [&](std::size_t i) { return static_cast<double>(a.events[i].time); },
+        from, to, a.duration, e->_loop, a.events.size(),
+        [&](std::size_t i) { return static_cast<double>(a.events[i].time); },
         [&](std::size_t i) {
             if (events) Push(NoteKind::Event, e, &a.events[i]);
         },

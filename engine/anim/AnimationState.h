@@ -140,8 +140,8 @@ private:
     double _trackTime = 0;
     double _last = -1;  // playhead at the end of the previous update; < 0 = not started
     bool _updated = false;
-    bool _replaced = false;       // cut by a call: no Complete or Event from now on
-    bool _endDelivered = false;   // End delivered: only Dispose may still run
+    bool _replaced = false;      // cut by a call: no Complete or Event from now on
+    bool _endDelivered = false;  // End delivered: only Dispose may still run
     TrackEntryPhase _phase = TrackEntryPhase::Queued;
     std::shared_ptr<TrackEntryRecord> _mixingFrom;  // outgoing entry during a mix
 };

@@ -5,10 +5,10 @@
 
 #include "engine/anim/LiveList.h"
 #include "engine/anim/Playhead.h"
-#include "engine/core/EventList.h"
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/EventList.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -26,7 +26,6 @@ LiveList<Animator>& Live() {
 StaticResetRegistrar resetLive([] { Live().Clear(); });
 FrameHookRegistrar advanceHook(Phase::Animation, 20, "keyframe animators",
                                [] { Animator::AdvanceAll(Time::deltaTime()); });
-
 
 // Value of a curve at a time: linear between keys, held outside them.
 Vector3 Sample(const AnimatorCurve& c, double t) {
@@ -59,8 +58,9 @@ int Animator::FindState(const std::string& name) const {
 
 void Animator::SortKeys() {
     for (auto& st : _states)
-        std::stable_sort(st.events.begin(), st.events.end(),
-                         [](const AnimatorEventKey& a, const AnimatorEventKey& b) { return a.time < b.time; });
+        std::stable_sort(
+            st.events.begin(), st.events.end(),
+            [](const AnimatorEventKey& a, const AnimatorEventKey& b) { return a.time < b.time; });
 }
 
 void Animator::SetStates(std::vector<AnimatorStateData> states, std::string defaultState) {
@@ -113,7 +113,8 @@ void Animator::Reset() {
     }
     int s = _defaultState.empty() ? 0 : FindState(_defaultState);
     if (s < 0) {
-        Log::Errorf("{}: Animator default state '{}' not found; using '{}'", Path(), _defaultState, _states[0].name);
+        Log::Errorf("{}: Animator default state '{}' not found; using '{}'", Path(), _defaultState,
+                    _states[0].name);
         s = 0;
     }
     Begin(s, 0, true);
@@ -148,8 +149,12 @@ void Animator::Awake() {
     SortKeys();
     if (_current < 0) Reset();
 }
-void Animator::OnEnable() { Live().Add(this); }
-void Animator::OnDisable() { Live().Remove(this); }
+void Animator::OnEnable() {
+    Live().Add(this);
+}
+void Animator::OnDisable() {
+    Live().Remove(this);
+}
 
 void Animator::AdvanceAll(float deltaTime) {
     Live().ForEach([&](Animator& a) { World::Guard(&a, "animator update", [&] { a.Advance(deltaTime); }); });
@@ -164,7 +169,8 @@ void Animator::Advance(float deltaTime) {
     // Keys are collected first: a method they call may play another state.
     std::vector<std::size_t> keys;
     WalkPlayhead(
-        prev, now, st.duration, st.loop, st.events.size(), [&](std::size_t i) { return static_cast<double>(st.events[i].time); },
+        prev, now, st.duration, st.loop, st.events.size(),
+        [&](std::size_t i) { return static_cast<double>(st.events[i].time); },
         [&](std::size_t i) { keys.push_back(i); }, [] {});
     _time = now;
     _last = now;
@@ -186,19 +192,29 @@ void Animator::FireEvent(const AnimatorEventKey& key) {
         if (!method) continue;
         CallArg arg;
         switch (method->argKind) {
-            case CallArgKind::None: break;
-            case CallArgKind::Int: arg = key.intParameter; break;
-            case CallArgKind::Float: arg = key.floatParameter; break;
-            case CallArgKind::String: arg = key.stringParameter; break;
-            case CallArgKind::Bool: arg = key.intParameter != 0; break;
+            case CallArgKind::None:
+                break;
+            case CallArgKind::Int:
+                arg = key.intParameter;
+                break;
+            case CallArgKind::Float:
+                arg = key.floatParameter;
+                break;
+            case CallArgKind::String:
+                arg = key.stringParameter;
+                break;
+            case CallArgKind::Bool:
+                arg = key.intParameter != 0;
+                break;
         }
         World::Guard(c, "animation event", [&] { method->invoke(*c, arg); });
         return;
     }
-    if (std::find(_missingReceivers.begin(), _missingReceivers.end(), key.functionName) == _missingReceivers.end()) {
+    if (std::find(_missingReceivers.begin(), _missingReceivers.end(), key.functionName) ==
+        _missingReceivers.end()) {
         _missingReceivers.push_back(key.functionName);
-        Log::Errorf("{}: animation event '{}' of state '{}' has no receiver on the node", Path(), key.functionName,
-                    CurrentStateName());
+        Log::Errorf("{}: animation event '{}' of state '{}' has no receiver on the node", Path(),
+                    key.functionName, CurrentStateName());
     }
 }
 

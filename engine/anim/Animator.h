@@ -8,7 +8,8 @@
 //     "states": [ { "name": "GetTape", "duration": 1.5, "loop": false,
 //                   "events": [ { "time": 0.9, "functionName": "OnTapCutTrigger" } ],
 //                   "curves": [ { "property": "scale", "keys": [ { "time": 0, "value": [1,1,1] },
-//                                                               { "time": 0.3, "value": [1.2,1.2,1] } ] } ] } ],
+//                                                               { "time": 0.3, "value": [1.2,1.2,1] } ] } ] }
+//                                                               ],
 //     "parameters": [ { "name": "Open", "type": "Bool" } ] }
 //
 // Curve properties (linear between keys, held before the first and after the last):

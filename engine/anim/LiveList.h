@@ -11,8 +11,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/core/Node.h"
 #include "engine/base/Object.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -67,9 +67,8 @@ public:
         if (_ids.empty()) return;
         SortIfNeeded();
         ++_depth;
-        std::vector<ObjectId>& pass = _passes.size() >= static_cast<std::size_t>(_depth)
-                                          ? _passes[_depth - 1]
-                                          : _passes.emplace_back();
+        std::vector<ObjectId>& pass =
+            _passes.size() >= static_cast<std::size_t>(_depth) ? _passes[_depth - 1] : _passes.emplace_back();
         pass = _ids;
         for (ObjectId id : pass) {
             Object* o = ResolveObject(id);
@@ -111,7 +110,8 @@ private:
             for (std::size_t k = 0; k < comps.size(); ++k)
                 if (comps[k].get() == c) keyed[i].key.push_back(static_cast<int>(k));
         }
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
         for (std::size_t i = 0; i < keyed.size(); ++i) _ids[i] = keyed[i].id;
     }
 

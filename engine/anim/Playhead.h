@@ -15,7 +15,9 @@ namespace engine {
 
 constexpr double kPlayheadEpsilon = 1e-9;
 
-inline bool PlayheadReached(double at, double t) { return at >= t - kPlayheadEpsilon; }
+inline bool PlayheadReached(double at, double t) {
+    return at >= t - kPlayheadEpsilon;
+}
 
 // timeOf(i) -> key time for i in [0, keyCount), ascending; onKey(i) per key passed; onEnd() per loop end
 // (or the one-shot's end). With openEnd a loop that begins exactly at `now` fires no keys (the

@@ -39,8 +39,8 @@ bool SameRig(const SkeletonData& a, const SkeletonData& b) {
     for (std::size_t i = 0; i < a.bones.size(); ++i) {
         const BoneData& x = a.bones[i];
         const BoneData& y = b.bones[i];
-        if (x.name != y.name || x.parent != y.parent || x.x != y.x || x.y != y.y || x.rotation != y.rotation ||
-            x.scaleX != y.scaleX || x.scaleY != y.scaleY)
+        if (x.name != y.name || x.parent != y.parent || x.x != y.x || x.y != y.y ||
+            x.rotation != y.rotation || x.scaleX != y.scaleX || x.scaleY != y.scaleY)
             return false;
     }
     for (std::size_t i = 0; i < a.slots.size(); ++i)
@@ -61,8 +61,10 @@ bool SameRig(const SkeletonData& a, const SkeletonData& b) {
     for (std::size_t i = 0; i < a.animations.size(); ++i) {
         const AnimationData& x = a.animations[i];
         const AnimationData& y = b.animations[i];
-        if (x.boneTimelines.size() != y.boneTimelines.size() || x.colorTimelines.size() != y.colorTimelines.size() ||
-            x.attachmentTimelines.size() != y.attachmentTimelines.size() || x.LastKeyTime() != y.LastKeyTime())
+        if (x.boneTimelines.size() != y.boneTimelines.size() ||
+            x.colorTimelines.size() != y.colorTimelines.size() ||
+            x.attachmentTimelines.size() != y.attachmentTimelines.size() ||
+            x.LastKeyTime() != y.LastKeyTime())
             return false;
     }
     return true;
@@ -74,7 +76,8 @@ bool SameData(const SkeletonData& a, const SkeletonData& b) {
     for (std::size_t i = 0; i < a.animations.size(); ++i) {
         const AnimationData& x = a.animations[i];
         const AnimationData& y = b.animations[i];
-        if (x.name != y.name || x.duration != y.duration || x.loopSafe != y.loopSafe || !SameEvents(x.events, y.events))
+        if (x.name != y.name || x.duration != y.duration || x.loopSafe != y.loopSafe ||
+            !SameEvents(x.events, y.events))
             return false;
     }
     for (std::size_t i = 0; i < a.mixes.size(); ++i)

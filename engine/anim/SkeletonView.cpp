@@ -5,8 +5,8 @@
 
 #include "engine/anim/LiveList.h"
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -37,17 +37,25 @@ Color SoftColor(const std::string& name) {
     float x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1));
     float m = v - c;
     float r = 0, g = 0, b = 0;
-    if (hue < 60) r = c, g = x;
-    else if (hue < 120) r = x, g = c;
-    else if (hue < 180) g = c, b = x;
-    else if (hue < 240) g = x, b = c;
-    else if (hue < 300) r = x, b = c;
-    else r = c, b = x;
+    if (hue < 60)
+        r = c, g = x;
+    else if (hue < 120)
+        r = x, g = c;
+    else if (hue < 180)
+        g = c, b = x;
+    else if (hue < 240)
+        g = x, b = c;
+    else if (hue < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, 1};
 }
 }  // namespace
 
-SkeletonComponent::SkeletonComponent() { _raycastTarget = false; }
+SkeletonComponent::SkeletonComponent() {
+    _raycastTarget = false;
+}
 
 void SkeletonComponent::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
@@ -96,15 +104,21 @@ void SkeletonComponent::Awake() {
     if (!_initialized) Initialize();
 }
 
-void SkeletonComponent::OnEnable() { Live().Add(this); }
-void SkeletonComponent::OnDisable() { Live().Remove(this); }
+void SkeletonComponent::OnEnable() {
+    Live().Add(this);
+}
+void SkeletonComponent::OnDisable() {
+    Live().Remove(this);
+}
 
 void SkeletonComponent::AdvanceFrame(float deltaTime) {
     _state.Update(deltaTime * _timeScale);
     SkeletonPose::ApplySlots(_state, _skeleton);
 }
 
-std::size_t SkeletonComponent::LiveCount() { return Live().Size(); }
+std::size_t SkeletonComponent::LiveCount() {
+    return Live().Size();
+}
 
 void SkeletonComponent::AdvanceAll(float deltaTime) {
     Live().ForEach([&](SkeletonComponent& view) {
@@ -113,13 +127,15 @@ void SkeletonComponent::AdvanceAll(float deltaTime) {
 }
 
 std::string SkeletonComponent::Label() const {
-    std::string label = _skeleton.Data() ? (_skeleton.Data()->name.empty() ? _dataName.name : _skeleton.Data()->name)
-                                         : (_dataName.empty() ? std::string("<no skeleton>") : _dataName.name + " (missing)");
+    std::string label =
+        _skeleton.Data() ? (_skeleton.Data()->name.empty() ? _dataName.name : _skeleton.Data()->name)
+                         : (_dataName.empty() ? std::string("<no skeleton>") : _dataName.name + " (missing)");
     if (!_skeleton.SkinName().empty()) label += "\nskin: " + _skeleton.SkinName();
     TrackEntry t0 = _state.GetCurrent(0);
     if (t0 && !t0->IsEmptyAnimation()) {
         char pct[16];
-        std::snprintf(pct, sizeof pct, " %d%%", static_cast<int>(std::floor(t0->Progress() * 100.0f + 1e-4f)));
+        std::snprintf(pct, sizeof pct, " %d%%",
+                      static_cast<int>(std::floor(t0->Progress() * 100.0f + 1e-4f)));
         label += "\n" + t0->AnimationName() + pct;
     }
     TrackEntry t1 = _state.GetCurrent(1);

@@ -124,55 +124,59 @@ void ReadFileMember(const std::string& dir, const json& m, const std::string& wh
 
 void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteInfo>& out,
                  std::vector<AssetFault>& faults) {
-    ForEachCatalogueEntry(dir, "sprites.json", "sprite", faults,
-                          [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
-        SpriteInfo s;
-        s.name = name;
-        bool hasSize = false;
-        for (auto m = e.begin(); m != e.end(); ++m) {
-            const std::string& k = m.key();
-            if (k == "size") {
-                Vector2 v;
-                if (!json_values::ReadVec2(*m, v) || v.x < 0 || v.y < 0)
-                    f.Add(where + ": size must be [width, height] (not negative), not " + json_values::Describe(*m));
-                else
-                    s.size = v, hasSize = true;
-            } else if (k == "color") {
-                if (!json_values::ReadColor(*m, s.color))
-                    f.Add(where + ": color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not " +
-                          json_values::Describe(*m));
-            } else if (k == "file") {
-                ReadFileMember(dir, *m, where, s.file, s.filePath, f);
-            } else {
-                f.Add(where + ": unknown member '" + k + "' (members: size, color, file)");
+    ForEachCatalogueEntry(
+        dir, "sprites.json", "sprite", faults,
+        [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
+            SpriteInfo s;
+            s.name = name;
+            bool hasSize = false;
+            for (auto m = e.begin(); m != e.end(); ++m) {
+                const std::string& k = m.key();
+                if (k == "size") {
+                    Vector2 v;
+                    if (!json_values::ReadVec2(*m, v) || v.x < 0 || v.y < 0)
+                        f.Add(where + ": size must be [width, height] (not negative), not " +
+                              json_values::Describe(*m));
+                    else
+                        s.size = v, hasSize = true;
+                } else if (k == "color") {
+                    if (!json_values::ReadColor(*m, s.color))
+                        f.Add(where +
+                              ": color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not " +
+                              json_values::Describe(*m));
+                } else if (k == "file") {
+                    ReadFileMember(dir, *m, where, s.file, s.filePath, f);
+                } else {
+                    f.Add(where + ": unknown member '" + k + "' (members: size, color, file)");
+                }
             }
-        }
-        if (!hasSize && !e.contains("size")) f.Add(where + ": size [width, height] is missing");
-        out[name] = std::move(s);
-    });
+            if (!hasSize && !e.contains("size")) f.Add(where + ": size [width, height] is missing");
+            out[name] = std::move(s);
+        });
 }
 
 void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInfo>& out,
                 std::vector<AssetFault>& faults) {
-    ForEachCatalogueEntry(dir, "sounds.json", "sound", faults,
-                          [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
-        SoundInfo s;
-        s.name = name;
-        for (auto m = e.begin(); m != e.end(); ++m) {
-            const std::string& k = m.key();
-            if (k == "length") {
-                PositiveNumber(*m, where + ": length", s.length, f);
-            } else if (k == "tone") {
-                PositiveNumber(*m, where + ": tone", s.tone, f);
-            } else if (k == "file") {
-                ReadFileMember(dir, *m, where, s.file, s.filePath, f);
-            } else {
-                f.Add(where + ": unknown member '" + k + "' (members: length, tone, file)");
+    ForEachCatalogueEntry(
+        dir, "sounds.json", "sound", faults,
+        [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
+            SoundInfo s;
+            s.name = name;
+            for (auto m = e.begin(); m != e.end(); ++m) {
+                const std::string& k = m.key();
+                if (k == "length") {
+                    PositiveNumber(*m, where + ": length", s.length, f);
+                } else if (k == "tone") {
+                    PositiveNumber(*m, where + ": tone", s.tone, f);
+                } else if (k == "file") {
+                    ReadFileMember(dir, *m, where, s.file, s.filePath, f);
+                } else {
+                    f.Add(where + ": unknown member '" + k + "' (members: length, tone, file)");
+                }
             }
-        }
-        if (!e.contains("length")) f.Add(where + ": length (seconds) is missing");
-        out[name] = std::move(s);
-    });
+            if (!e.contains("length")) f.Add(where + ": length (seconds) is missing");
+            out[name] = std::move(s);
+        });
 }
 
 }  // namespace
@@ -201,7 +205,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
     auto fault = [&](const std::string& message) { f.Add(message); };
     if (auto b = root.find("bones"); b != root.end()) skeleton_rig::ReadBones(*b, sk, fault);
     if (auto s = root.find("slots"); s != root.end()) skeleton_rig::ReadSlots(*s, sk, fault);
-    if (auto k = root.find("skins"); k != root.end() && k->is_object()) skeleton_rig::ReadSkins(*k, sk, fault);
+    if (auto k = root.find("skins"); k != root.end() && k->is_object())
+        skeleton_rig::ReadSkins(*k, sk, fault);
     if (!sk.slots.empty() && sk.bones.empty()) f.Add("slots need bones");
 
     auto parseAnimation = [&](const std::string& animName, const json& a) {
@@ -222,7 +227,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
             return;
         }
         if (!d->is_number() || d->get<double>() < 0) {
-            f.Add(where + ": duration must be a number of seconds (0 or more), not " + json_values::Describe(*d));
+            f.Add(where + ": duration must be a number of seconds (0 or more), not " +
+                  json_values::Describe(*d));
             return;
         }
         anim.duration = d->get<float>();
@@ -272,16 +278,23 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                         const std::string& ek = em.key();
                         if (ek == "name" || ek == "time") continue;
                         if (ek == "int") {
-                            if (!em->is_number_integer()) f.Add(ew + ": int must be an integer"), ok = false;
-                            else ev.intValue = em->get<int>();
+                            if (!em->is_number_integer())
+                                f.Add(ew + ": int must be an integer"), ok = false;
+                            else
+                                ev.intValue = em->get<int>();
                         } else if (ek == "float") {
-                            if (!em->is_number()) f.Add(ew + ": float must be a number"), ok = false;
-                            else ev.floatValue = em->get<float>();
+                            if (!em->is_number())
+                                f.Add(ew + ": float must be a number"), ok = false;
+                            else
+                                ev.floatValue = em->get<float>();
                         } else if (ek == "string") {
-                            if (!em->is_string()) f.Add(ew + ": string must be a string"), ok = false;
-                            else ev.stringValue = em->get<std::string>();
+                            if (!em->is_string())
+                                f.Add(ew + ": string must be a string"), ok = false;
+                            else
+                                ev.stringValue = em->get<std::string>();
                         } else {
-                            f.Add(ew + ": unknown member '" + ek + "' (members: name, time, int, float, string)");
+                            f.Add(ew + ": unknown member '" + ek +
+                                  "' (members: name, time, int, float, string)");
                         }
                     }
                     if (ok) anim.events.push_back(std::move(ev));
@@ -313,14 +326,16 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
         } else if (k == "bones" || k == "slots" || (k == "skins" && v.is_object())) {
             continue;  // read above
         } else if (k == "events") {
-            if (!v.is_array() || !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); })) {
+            if (!v.is_array() ||
+                !std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); })) {
                 f.Add("events must be an array of event names, not " + json_values::Describe(v));
                 continue;
             }
             for (const json& e : v) sk.eventNames.push_back(e.get<std::string>());
         } else if (k == "skins") {
             if (!v.is_array()) {
-                f.Add("skins must be an array of names or an object of skins, not " + json_values::Describe(v));
+                f.Add("skins must be an array of names or an object of skins, not " +
+                      json_values::Describe(v));
                 continue;
             }
             sk.skins.clear();
@@ -340,7 +355,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                     const json& a = v[i];
                     auto n = a.is_object() ? a.find("name") : a.end();
                     if (!a.is_object() || n == a.end() || !n->is_string() || n->get<std::string>().empty()) {
-                        f.Add("animations[" + std::to_string(i) + "] must be an object with a non-empty name");
+                        f.Add("animations[" + std::to_string(i) +
+                              "] must be an object with a non-empty name");
                         continue;
                     }
                     parseAnimation(n->get<std::string>(), a);
@@ -358,10 +374,13 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                 auto from = m.is_object() ? m.find("from") : m.end();
                 auto to = m.is_object() ? m.find("to") : m.end();
                 auto dur = m.is_object() ? m.find("duration") : m.end();
-                if (!m.is_object() || from == m.end() || to == m.end() || dur == m.end() || !from->is_string() ||
-                    !to->is_string() || !dur->is_number() || dur->get<double>() < 0 || m.size() != 3) {
-                    f.Add("mixes: every mix must be {\"from\": name, \"to\": name, \"duration\": seconds}, not " +
-                          (m.is_object() ? m.dump() : json_values::Describe(m)));
+                if (!m.is_object() || from == m.end() || to == m.end() || dur == m.end() ||
+                    !from->is_string() || !to->is_string() || !dur->is_number() || dur->get<double>() < 0 ||
+                    m.size() != 3) {
+                    f.Add(
+                        "mixes: every mix must be {\"from\": name, \"to\": name, \"duration\": seconds}, "
+                        "not " +
+                        (m.is_object() ? m.dump() : json_values::Describe(m)));
                     continue;
                 }
                 mix.from = from->get<std::string>();
@@ -378,7 +397,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
         for (const AnimationData& a : sk.animations)
             for (const EventData& e : a.events)
                 if (std::find(sk.eventNames.begin(), sk.eventNames.end(), e.name) == sk.eventNames.end())
-                    f.Add("animation '" + a.name + "': event '" + e.name + "' is not one of the skeleton's events");
+                    f.Add("animation '" + a.name + "': event '" + e.name +
+                          "' is not one of the skeleton's events");
     skeleton_rig::CheckAttachments(sk, fault);
     for (const MixData& m : sk.mixes) {
         if (!sk.FindAnimation(m.from)) f.Add("mixes: unknown animation '" + m.from + "'");
@@ -432,8 +452,8 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
     fs::path skDir = fs::path(dir) / "skeletons";
     if (fs::is_directory(skDir, ec)) {
         std::vector<fs::path> files;
-        for (auto it = fs::recursive_directory_iterator(skDir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(skDir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const fs::path& p : files) {
@@ -448,8 +468,8 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
             s.skeletons[name] = ParseSkeleton(name, file, text, s.faults);
         }
     }
-    Log::Debugf("Assets loaded from {}: {} sprites, {} sounds, {} skeletons, {} faults", dir, s.sprites.size(),
-                s.sounds.size(), s.skeletons.size(), s.faults.size());
+    Log::Debugf("Assets loaded from {}: {} sprites, {} sounds, {} skeletons, {} faults", dir,
+                s.sprites.size(), s.sounds.size(), s.skeletons.size(), s.faults.size());
     return true;
 }
 
@@ -457,9 +477,15 @@ void Assets::EnsureLoaded() {
     if (!S().loaded) Load(ResolveDir());
 }
 
-bool Assets::IsLoaded() { return S().loaded; }
-const std::string& Assets::Dir() { return S().dir; }
-std::uint64_t Assets::Generation() { return S().generation; }
+bool Assets::IsLoaded() {
+    return S().loaded;
+}
+const std::string& Assets::Dir() {
+    return S().dir;
+}
+std::uint64_t Assets::Generation() {
+    return S().generation;
+}
 
 const SpriteInfo* Assets::Sprite(const std::string& name) {
     EnsureLoaded();
@@ -493,10 +519,21 @@ std::vector<std::string> SortedKeys(const M& m) {
 }
 }  // namespace
 
-std::vector<std::string> Assets::SpriteNames() { EnsureLoaded(); return SortedKeys(S().sprites); }
-std::vector<std::string> Assets::SoundNames() { EnsureLoaded(); return SortedKeys(S().sounds); }
-std::vector<std::string> Assets::SkeletonNames() { EnsureLoaded(); return SortedKeys(S().skeletons); }
-const std::vector<AssetFault>& Assets::Faults() { return S().faults; }
+std::vector<std::string> Assets::SpriteNames() {
+    EnsureLoaded();
+    return SortedKeys(S().sprites);
+}
+std::vector<std::string> Assets::SoundNames() {
+    EnsureLoaded();
+    return SortedKeys(S().sounds);
+}
+std::vector<std::string> Assets::SkeletonNames() {
+    EnsureLoaded();
+    return SortedKeys(S().skeletons);
+}
+const std::vector<AssetFault>& Assets::Faults() {
+    return S().faults;
+}
 
 void Assets::AddSprite(SpriteInfo sprite) {
     EnsureLoaded();

@@ -3,11 +3,13 @@
 // skeleton data (assets/skeletons/**/<name>.json). Every name a template or the code uses must
 // exist in its catalogue; the validator checks template fields against these lookups.
 //
-//   sprites.json   { "ufo/crowbar": { "size": [260, 70], "color": "#E8892B", "file": "sprites/ufo/crowbar.png" } }
+//   sprites.json   { "ufo/crowbar": { "size": [260, 70], "color": "#E8892B", "file":
+//   "sprites/ufo/crowbar.png" } }
 //                  size [w, h] is required; colour ("#RRGGBB[AA]" or [r,g,b(,a)] in 0..1) defaults to
 //                  white; "file" is an optional PNG or SVG path relative to the assets folder that must
 //                  exist (an SVG is rasterised at the size it is drawn, engine/render/ImageCache.h).
-//   sounds.json    { "ui/click": { "length": 0.2, "tone": 880 } }  or  { "music": { "length": 32, "file": "sounds/music.ogg" } }
+//   sounds.json    { "ui/click": { "length": 0.2, "tone": 880 } }  or  { "music": { "length": 32, "file":
+//   "sounds/music.ogg" } }
 //                  length (seconds, > 0) is required; tone (Hz, > 0) defaults to 440; "file" as above.
 //   skeletons/     one file per skeleton, named by its path below skeletons/ without ".json"
 //                  (format in SkeletonData.h).
@@ -90,8 +92,8 @@ public:
     static void AddSkeleton(SkeletonData skeleton);
 
     // Parses one skeleton file's JSON text (exposed for tools and tests). Faults are appended.
-    static SkeletonData ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
-                                      std::vector<AssetFault>& faults);
+    static SkeletonData ParseSkeleton(const std::string& name, const std::string& file,
+                                      const std::string& text, std::vector<AssetFault>& faults);
 
 private:
     struct State {

@@ -42,7 +42,8 @@ bool ReadVec2(const nlohmann::json& j, Vector2& out) {
     if (j.is_array()) {
         if (j.size() != 2 || !Num(j[0], v.x) || !Num(j[1], v.y)) return false;
     } else if (j.is_object()) {
-        if (!OnlyKeys(j, {"x", "y"}) || !Member(j, "x", v.x, true) || !Member(j, "y", v.y, true)) return false;
+        if (!OnlyKeys(j, {"x", "y"}) || !Member(j, "x", v.x, true) || !Member(j, "y", v.y, true))
+            return false;
     } else {
         return false;
     }
@@ -83,7 +84,8 @@ bool ReadColor(const nlohmann::json& j, Color& out) {
     Color c;
     if (j.is_string()) return ParseHexColor(j.get<std::string>(), out);
     if (j.is_array()) {
-        if (j.size() < 3 || j.size() > 4 || !Num(j[0], c.r) || !Num(j[1], c.g) || !Num(j[2], c.b)) return false;
+        if (j.size() < 3 || j.size() > 4 || !Num(j[0], c.r) || !Num(j[1], c.g) || !Num(j[2], c.b))
+            return false;
         if (j.size() == 4 && !Num(j[3], c.a)) return false;
     } else if (j.is_object()) {
         if (!OnlyKeys(j, {"r", "g", "b", "a"}) || !Member(j, "r", c.r, true) || !Member(j, "g", c.g, true) ||

@@ -23,19 +23,25 @@ bool ParseHexColor(const std::string& text, Color& out);
 template <class J>
 std::string Describe(const J& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return std::string("the bool ") + (j.template get<bool>() ? "true" : "false");
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return std::string("the bool ") + (j.template get<bool>() ? "true" : "false");
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return "the number " + j.dump();
+        case nlohmann::json::value_t::number_float:
+            return "the number " + j.dump();
         case nlohmann::json::value_t::string: {
             std::string s = j.template get<std::string>();
             if (s.size() > 60) s = s.substr(0, 57) + "...";
             return "the string \"" + s + "\"";
         }
-        case nlohmann::json::value_t::array: return "an array of " + std::to_string(j.size());
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "a value";
+        case nlohmann::json::value_t::array:
+            return "an array of " + std::to_string(j.size());
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "a value";
     }
 }
 // A float as the shortest decimal that reads back as the same float (0.1f -> 0.1).

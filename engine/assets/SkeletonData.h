@@ -19,10 +19,12 @@
 //     "events": [ "sound", "eat" ],        (optional: when given, animations may fire only these)
 //     "animations": {
 //       "idle":  { "duration": 1.5, "loop": true,
-//                  "bones": { "head": { "rotate":    [ { "time": 0, "value": 0, "curve": [0.25, 0, 0.75, 1] },
+//                  "bones": { "head": { "rotate":    [ { "time": 0, "value": 0, "curve": [0.25, 0, 0.75, 1]
+//                  },
 //                                                      { "time": 0.75, "value": 4 } ],
 //                                       "translate": [ { "time": 0, "x": 0, "y": 0 } ],
-//                                       "scale":     [ { "time": 0, "x": 1, "y": 1, "curve": "stepped" } ] } },
+//                                       "scale":     [ { "time": 0, "x": 1, "y": 1, "curve": "stepped" } ] }
+//                                       },
 //                  "slots": { "head": { "attachment": [ { "time": 0.5, "name": null } ],
 //                                       "color":      [ { "time": 0, "color": "#FFFFFFFF" } ] } } },
 //       "eat":   { "duration": 1.2,
@@ -165,8 +167,8 @@ struct SkeletonData {
     std::vector<MixData> mixes;
     std::string file;  // the file it came from, for messages
     std::vector<BoneData> bones;
-    std::vector<SlotData> slots;  // draw order
-    std::vector<SkinData> skinData;  // attachment sets, "default" first when present
+    std::vector<SlotData> slots;          // draw order
+    std::vector<SkinData> skinData;       // attachment sets, "default" first when present
     std::vector<std::string> eventNames;  // declared events ("events": [...]); empty = any name
 
     bool HasRig() const { return !slots.empty(); }
@@ -187,7 +189,8 @@ struct SkeletonData {
     }
     // The attachment a slot shows under a skin: the skin's own, else the default skin's; null when
     // neither has it.
-    const AttachmentData* FindAttachment(const std::string& skinName, int slot, const std::string& attachmentName) const {
+    const AttachmentData* FindAttachment(const std::string& skinName, int slot,
+                                         const std::string& attachmentName) const {
         if (attachmentName.empty()) return nullptr;
         if (!skinName.empty() && skinName != "default")
             if (const SkinData* k = FindSkinData(skinName))

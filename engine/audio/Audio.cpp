@@ -18,28 +18,41 @@ AudioState& S() {
 StaticResetRegistrar resetRecorder([] { S().calls.clear(); });
 }  // namespace
 
-AudioBackend& Audio::Backend() { return *S().backend; }
+AudioBackend& Audio::Backend() {
+    return *S().backend;
+}
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
     S().backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
 }
 
-VoiceId Audio::NewVoice() { return S().nextVoice++; }
+VoiceId Audio::NewVoice() {
+    return S().nextVoice++;
+}
 
 const char* ToString(AudioCallKind kind) {
     switch (kind) {
-        case AudioCallKind::Play: return "Play";
-        case AudioCallKind::PlayOneShot: return "PlayOneShot";
-        case AudioCallKind::Stop: return "Stop";
-        case AudioCallKind::Pause: return "Pause";
-        case AudioCallKind::UnPause: return "UnPause";
-        case AudioCallKind::Volume: return "Volume";
-        case AudioCallKind::Mute: return "Mute";
+        case AudioCallKind::Play:
+            return "Play";
+        case AudioCallKind::PlayOneShot:
+            return "PlayOneShot";
+        case AudioCallKind::Stop:
+            return "Stop";
+        case AudioCallKind::Pause:
+            return "Pause";
+        case AudioCallKind::UnPause:
+            return "UnPause";
+        case AudioCallKind::Volume:
+            return "Volume";
+        case AudioCallKind::Mute:
+            return "Mute";
     }
     return "?";
 }
 
-const std::vector<AudioCall>& AudioRecorder::Calls() { return S().calls; }
+const std::vector<AudioCall>& AudioRecorder::Calls() {
+    return S().calls;
+}
 
 std::vector<AudioCall> AudioRecorder::Calls(AudioCallKind kind) {
     std::vector<AudioCall> out;
@@ -48,8 +61,12 @@ std::vector<AudioCall> AudioRecorder::Calls(AudioCallKind kind) {
     return out;
 }
 
-void AudioRecorder::Clear() { S().calls.clear(); }
+void AudioRecorder::Clear() {
+    S().calls.clear();
+}
 
-void AudioRecorder::Record(AudioCall call) { S().calls.push_back(std::move(call)); }
+void AudioRecorder::Record(AudioCall call) {
+    S().calls.push_back(std::move(call));
+}
 
 }  // namespace engine

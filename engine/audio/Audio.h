@@ -61,8 +61,8 @@ struct AudioCall {
     AudioCallKind kind;
     ObjectId source = 0;
     std::string sourcePath;
-    std::string clip;      // the clip concerned ("" when none)
-    float value = 0;       // Volume: the new volume; Mute: 1 muted / 0; PlayOneShot: the volume scale
+    std::string clip;       // the clip concerned ("" when none)
+    float value = 0;        // Volume: the new volume; Mute: 1 muted / 0; PlayOneShot: the volume scale
     bool implicit = false;  // Stop caused by the source's node hiding or the source being disabled
     int frame = 0;
     double time = 0;        // real time

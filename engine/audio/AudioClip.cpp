@@ -16,11 +16,14 @@ AudioClip AudioClip::Load(const std::string& name) {
     return c;
 }
 
-bool AudioClip::Exists(const std::string& name) { return !name.empty() && Assets::Sound(name) != nullptr; }
+bool AudioClip::Exists(const std::string& name) {
+    return !name.empty() && Assets::Sound(name) != nullptr;
+}
 
 AudioClip AudioClip::Make(std::string name, float length, float tone) {
     AudioClip c;
-    c._info = std::make_shared<Info>(Info{std::move(name), length > 0 ? length : 0.0f, tone > 0 ? tone : 440.0f, ""});
+    c._info = std::make_shared<Info>(
+        Info{std::move(name), length > 0 ? length : 0.0f, tone > 0 ? tone : 440.0f, ""});
     return c;
 }
 

@@ -24,9 +24,13 @@ void AudioSource::Fields(FieldVisitor& v) {
     v.Field("useScaledTime", _useScaledTime, false);
 }
 
-double AudioSource::Clock() const { return _useScaledTime ? Time::frameTime() : Time::unscaledTime(); }
+double AudioSource::Clock() const {
+    return _useScaledTime ? Time::frameTime() : Time::unscaledTime();
+}
 
-double AudioSource::Elapsed(const Voice& v) const { return v.paused ? v.elapsed : Clock() - v.start; }
+double AudioSource::Elapsed(const Voice& v) const {
+    return v.paused ? v.elapsed : Clock() - v.start;
+}
 
 bool AudioSource::Sounding(const Voice& v) const {
     if (!v.clip) return false;
@@ -50,7 +54,8 @@ void AudioSource::Record(AudioCallKind kind, const std::string& clip, float valu
 void AudioSource::ResolveClip() {
     if (_clipName.name == _clip.name()) return;
     _clip = _clipName.empty() ? AudioClip() : AudioClip::Load(_clipName.name);
-    if (!_clipName.empty() && !_clip) Log::Errorf("{}: AudioSource clip '{}' not found", Path(), _clipName.name);
+    if (!_clipName.empty() && !_clip)
+        Log::Errorf("{}: AudioSource clip '{}' not found", Path(), _clipName.name);
 }
 
 void AudioSource::SetClip(AudioClip clip) {
@@ -140,7 +145,9 @@ void AudioSource::StopAll(bool implicit) {
     _oneShots.clear();
 }
 
-void AudioSource::Stop() { StopAll(false); }
+void AudioSource::Stop() {
+    StopAll(false);
+}
 
 void AudioSource::Pause() {
     Record(AudioCallKind::Pause, _clip.name());
@@ -201,7 +208,9 @@ int AudioSource::OneShotCount() const {
     return n;
 }
 
-void AudioSource::Awake() { ResolveClip(); }
+void AudioSource::Awake() {
+    ResolveClip();
+}
 
 void AudioSource::OnEnable() {
     if (_playOnAwake) Play();

@@ -71,8 +71,8 @@ private:
         AudioClip clip;
         bool loop = false;
         float volumeScale = 1;
-        double start = 0;     // clock reading at the (virtual) start
-        double elapsed = 0;   // frozen position while paused
+        double start = 0;    // clock reading at the (virtual) start
+        double elapsed = 0;  // frozen position while paused
         bool paused = false;
     };
     double Clock() const;

@@ -32,13 +32,15 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 }  // namespace
 
-std::vector<std::int16_t> SdlAudioBackend::Synthesize(const std::string& name, float length, float tone, int sampleRate) {
+std::vector<std::int16_t> SdlAudioBackend::Synthesize(const std::string& name, float length, float tone,
+                                                      int sampleRate) {
     std::uint32_t h = Hash(name);
     double len = std::clamp(static_cast<double>(length), 0.02, 600.0);
     std::size_t n = static_cast<std::size_t>(len * sampleRate);
     std::vector<std::int16_t> out(n);
-    double base = (tone > 0 ? tone : 440.0) * std::pow(2.0, static_cast<double>(h % 7) / 24.0);  // name-shifted pitch
-    double harmonic = 0.15 + 0.1 * static_cast<double>((h >> 3) % 4);                           // name-chosen timbre
+    double base =
+        (tone > 0 ? tone : 440.0) * std::pow(2.0, static_cast<double>(h % 7) / 24.0);  // name-shifted pitch
+    double harmonic = 0.15 + 0.1 * static_cast<double>((h >> 3) % 4);                  // name-chosen timbre
     // Notes: short clips sound 1..3 pips, long ones a four-note figure of 0.3 s notes.
     int pips = 1 + static_cast<int>((h >> 7) % 3);
     bool figure = len > 1.5;
@@ -57,12 +59,14 @@ std::vector<std::int16_t> SdlAudioBackend::Synthesize(const std::string& name, f
         double tail = std::min(1.0, (len - t) / 0.01);
         phase += 2.0 * M_PI * freq / sampleRate;
         double s = std::sin(phase) + harmonic * std::sin(2.0 * phase);
-        out[i] = static_cast<std::int16_t>(std::clamp(s / (1.0 + harmonic) * env * tail * amplitude, -32767.0, 32767.0));
+        out[i] = static_cast<std::int16_t>(
+            std::clamp(s / (1.0 + harmonic) * env * tail * amplitude, -32767.0, 32767.0));
     }
     return out;
 }
 
-std::vector<std::uint8_t> SdlAudioBackend::WaveFile(const std::vector<std::int16_t>& samples, int sampleRate) {
+std::vector<std::uint8_t> SdlAudioBackend::WaveFile(const std::vector<std::int16_t>& samples,
+                                                    int sampleRate) {
     std::vector<std::uint8_t> out;
     std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.reserve(44 + dataBytes);
@@ -150,7 +154,8 @@ void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, flo
         ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0) return;
     }
-    if (ch >= static_cast<int>(_channelVoice.size())) _channelVoice.resize(static_cast<std::size_t>(ch) + 1, 0);
+    if (ch >= static_cast<int>(_channelVoice.size()))
+        _channelVoice.resize(static_cast<std::size_t>(ch) + 1, 0);
     if (VoiceId old = _channelVoice[ch]) _voiceChannel.erase(old);
     _channelVoice[ch] = voice;
     _voiceChannel[voice] = ch;
@@ -177,7 +182,8 @@ void SdlAudioBackend::Resume(VoiceId voice) {
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (ch >= 0)
+        Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 }  // namespace engine

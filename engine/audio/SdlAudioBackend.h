@@ -36,7 +36,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
 
     // The synthesised sound of a clip as 16-bit mono samples (exposed for tests and tools).
-    static std::vector<std::int16_t> Synthesize(const std::string& name, float length, float tone, int sampleRate);
+    static std::vector<std::int16_t> Synthesize(const std::string& name, float length, float tone,
+                                                int sampleRate);
     // A complete RIFF/WAVE file holding 16-bit mono samples.
     static std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples, int sampleRate);
 

@@ -81,7 +81,9 @@ bool DecodeInto(std::string_view text, Out& out) {
 
 }  // namespace
 
-std::string Encode(std::span<const std::uint8_t> bytes) { return EncodeBytes(bytes.data(), bytes.size()); }
+std::string Encode(std::span<const std::uint8_t> bytes) {
+    return EncodeBytes(bytes.data(), bytes.size());
+}
 
 std::string Encode(std::string_view bytes) {
     return EncodeBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

@@ -31,10 +31,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warn: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warn:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -53,10 +57,18 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetEnabled(bool on) { State().enabled = on; }
-bool Log::Enabled() { return State().enabled.load(); }
-void Log::SetConsole(bool on) { State().console = on; }
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = static_cast<int>(level); }
+void Log::SetEnabled(bool on) {
+    State().enabled = on;
+}
+bool Log::Enabled() {
+    return State().enabled.load();
+}
+void Log::SetConsole(bool on) {
+    State().console = on;
+}
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = static_cast<int>(level);
+}
 
 LogCapture::LogCapture() {
     auto& s = State();
@@ -90,18 +102,21 @@ std::vector<std::string> LogCapture::Texts(LogLevel level) const {
 
 size_t LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(_mutex);
-    return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(), [&](auto& l) { return l.level == level; }));
+    return static_cast<size_t>(
+        std::count_if(_lines.begin(), _lines.end(), [&](auto& l) { return l.level == level; }));
 }
 
 bool LogCapture::Contains(std::string_view fragment) const {
     std::lock_guard lock(_mutex);
-    return std::any_of(_lines.begin(), _lines.end(), [&](auto& l) { return l.text.find(fragment) != std::string::npos; });
+    return std::any_of(_lines.begin(), _lines.end(),
+                       [&](auto& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     std::lock_guard lock(_mutex);
-    return std::any_of(_lines.begin(), _lines.end(),
-                       [&](auto& l) { return l.level == level && l.text.find(fragment) != std::string::npos; });
+    return std::any_of(_lines.begin(), _lines.end(), [&](auto& l) {
+        return l.level == level && l.text.find(fragment) != std::string::npos;
+    });
 }
 
 void LogCapture::Clear() {

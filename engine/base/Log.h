@@ -28,13 +28,21 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
     template <class... A>
-    static void Infof(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }
+    static void Infof(fmt::format_string<A...> f, A&&... a) {
+        Info(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Warnf(fmt::format_string<A...> f, A&&... a) { Warn(fmt::format(f, std::forward<A>(a)...)); }
+    static void Warnf(fmt::format_string<A...> f, A&&... a) {
+        Warn(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Errorf(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
+    static void Errorf(fmt::format_string<A...> f, A&&... a) {
+        Error(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Debugf(fmt::format_string<A...> f, A&&... a) { Debug(fmt::format(f, std::forward<A>(a)...)); }
+    static void Debugf(fmt::format_string<A...> f, A&&... a) {
+        Debug(fmt::format(f, std::forward<A>(a)...));
+    }
 
     // The global log switch: when off nothing reaches any sink (captures included).
     static void SetEnabled(bool on);

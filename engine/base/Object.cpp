@@ -16,15 +16,21 @@ SlotTable<Object>& Table() {
 
 Object::Object() : _id(Table().Add(this)) {}
 
-Object::~Object() { Table().Remove(_id); }
+Object::~Object() {
+    Table().Remove(_id);
+}
 
-Object* ResolveObjectIncludingDestroyed(ObjectId id) { return Table().Get(id); }
+Object* ResolveObjectIncludingDestroyed(ObjectId id) {
+    return Table().Get(id);
+}
 
 Object* ResolveObject(ObjectId id) {
     Object* o = ResolveObjectIncludingDestroyed(id);
     return (o && !o->IsDestroyed()) ? o : nullptr;
 }
 
-std::size_t LiveObjectCount() { return Table().Live(); }
+std::size_t LiveObjectCount() {
+    return Table().Live();
+}
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 namespace engine {
 
 void ThrowNullRef(const char* typeName) {
-    throw NullRefError(std::string("NullReferenceException: reference to ") + typeName + " is null or destroyed");
+    throw NullRefError(std::string("NullReferenceException: reference to ") + typeName +
+                       " is null or destroyed");
 }
 
 }  // namespace engine

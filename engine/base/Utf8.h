@@ -15,7 +15,9 @@ namespace engine::Utf8 {
 inline constexpr char32_t kReplacement = 0xFFFD;
 
 // True for U+0000..U+10FFFF except the surrogates U+D800..U+DFFF.
-constexpr bool IsScalarValue(char32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
+constexpr bool IsScalarValue(char32_t cp) {
+    return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
 
 // Appends the UTF-8 form of cp (U+FFFD for a non-scalar value).
 void Append(std::string& out, char32_t cp);

@@ -15,9 +15,17 @@ Settings& S() {
 StaticResetRegistrar reset([] { S() = Settings{}; });
 }  // namespace
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps > 0 ? fps : -1; }
-int Application::vSyncCount() { return S().vSyncCount; }
-void Application::SetVSyncCount(int count) { S().vSyncCount = count < 0 ? 0 : count; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps > 0 ? fps : -1;
+}
+int Application::vSyncCount() {
+    return S().vSyncCount;
+}
+void Application::SetVSyncCount(int count) {
+    S().vSyncCount = count < 0 ? 0 : count;
+}
 
 }  // namespace engine

@@ -31,12 +31,18 @@ void Component::DetectCallbacks() {
 }
 #pragma GCC diagnostic pop
 #else
-void Component::DetectCallbacks() { _callbacksKnown = true; }
+void Component::DetectCallbacks() {
+    _callbacksKnown = true;
+}
 #endif
 Component::~Component() = default;
 
-RectTransform& Component::Transform() const { return _node->Transform(); }
-const std::string& Component::Name() const { return _node->Name(); }
+RectTransform& Component::Transform() const {
+    return _node->Transform();
+}
+const std::string& Component::Name() const {
+    return _node->Name();
+}
 
 std::string Component::Path() const {
     return (_node ? _node->Path() : std::string("<detached>")) + "#" + TypeName();
@@ -64,9 +70,13 @@ TaskHandle Component::StartCoroutine(Task task) {
     return TaskScheduler::StartCoroutine(Id(), std::move(task), &_coroutines);
 }
 
-void Component::StopCoroutine(const TaskHandle& handle) { handle.Stop(); }
+void Component::StopCoroutine(const TaskHandle& handle) {
+    handle.Stop();
+}
 
-void Component::StopAllCoroutines() { TaskScheduler::KillCoroutinesOf(_coroutines); }
+void Component::StopAllCoroutines() {
+    TaskScheduler::KillCoroutinesOf(_coroutines);
+}
 
 void Destroy(Node* node) {
     if (!node || node->IsDestroyed() || node->IsSceneRoot()) return;

@@ -5,12 +5,12 @@
 // FixedUpdate / LateUpdate while active and enabled, OnDisable at every change away from active
 // and enabled, OnDestroy at the destruction sweep (only for components that had Awake).
 
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Fields.h"
 #include "engine/base/Object.h"
+#include "engine/core/Fields.h"
 
 namespace engine {
 
@@ -20,11 +20,13 @@ class Task;
 struct TaskHandle;
 
 // Declares the registered type name inside a component class.
-#define ENGINE_COMPONENT(Class, Name)                                       \
-public:                                                                     \
-    static constexpr const char* kTypeName = Name;                          \
-    const char* TypeName() const override { return kTypeName; }             \
-                                                                            \
+#define ENGINE_COMPONENT(Class, Name)              \
+public:                                            \
+    static constexpr const char* kTypeName = Name; \
+    const char* TypeName() const override {        \
+        return kTypeName;                          \
+    }                                              \
+                                                   \
 private:
 
 // Engine component families the per-frame UI passes look for, as bits. A class sets its bits in
@@ -132,9 +134,13 @@ void Destroy(Component* component);
 namespace engine {
 
 template <class T>
-T* Component::GetComponent() const { return _node->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return _node->GetComponent<T>();
+}
 template <class T>
-T* Component::GetComponentInParent() const { return _node->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return _node->GetComponentInParent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return _node->GetComponentInChildren<T>(includeInactive);

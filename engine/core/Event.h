@@ -36,7 +36,9 @@ struct MemberKey {
         k.set = true;
         return k;
     }
-    bool operator==(const MemberKey& o) const { return set == o.set && std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
+    bool operator==(const MemberKey& o) const {
+        return set == o.set && std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0;
+    }
 };
 }  // namespace detail
 

@@ -18,7 +18,7 @@ struct PersistentCall {
     std::string targetPath;  // as written in data, for messages
     std::string method;
     CallArg arg;
-    ObjectId target = 0;     // resolved component
+    ObjectId target = 0;  // resolved component
     std::function<void(Component&, const CallArg&)> invoke;
 };
 

@@ -69,7 +69,10 @@ struct EnumDesc {
     }
     bool Find(const std::string& n, int& out) const {
         for (auto& [name, x] : values)
-            if (name == n) { out = x; return true; }
+            if (name == n) {
+                out = x;
+                return true;
+            }
         return false;
     }
 };
@@ -78,21 +81,21 @@ struct EnumDesc {
 template <class E>
 struct EnumTraits;
 
-#define ENGINE_ENUM(E, ...)                                                      \
-    template <>                                                                  \
-    struct engine::EnumTraits<E> {                                               \
-        static const engine::EnumDesc& Desc() {                                  \
-            static const engine::EnumDesc d{#E, {__VA_ARGS__}};                  \
-            return d;                                                            \
-        }                                                                        \
+#define ENGINE_ENUM(E, ...)                                     \
+    template <>                                                 \
+    struct engine::EnumTraits<E> {                              \
+        static const engine::EnumDesc& Desc() {                 \
+            static const engine::EnumDesc d{#E, {__VA_ARGS__}}; \
+            return d;                                           \
+        }                                                       \
     }
 
 // ---- references ----------------------------------------------------------------------------
 // A reference field seen by a visitor: the id to fill and how to pick the target on a node.
 struct RefSlot {
     ObjectId* id;
-    const char* typeName;          // readable type for messages ("Node", "Image", ...)
-    bool isNode;                   // Ref<Node>
+    const char* typeName;  // readable type for messages ("Node", "Image", ...)
+    bool isNode;           // Ref<Node>
     // Candidates of the field's type on a node (empty when none). Ignored for node refs.
     std::function<std::vector<Component*>(Node&)> candidates;
     // Whether a component has the field's type (for "@path#Type" picks).
@@ -305,8 +308,8 @@ void VisitValue(FieldVisitor& v, const char* name, T& value) {
 template <class T>
 constexpr bool FieldVisitor::IsRequirable() {
     return IsRef<T>::value || std::is_same_v<T, std::string> || std::is_same_v<T, SpriteName> ||
-           std::is_same_v<T, SoundName> || std::is_same_v<T, SkeletonName> || std::is_same_v<T, TemplateName> ||
-           std::is_same_v<T, AnimationName> || std::is_same_v<T, SkinName>;
+           std::is_same_v<T, SoundName> || std::is_same_v<T, SkeletonName> ||
+           std::is_same_v<T, TemplateName> || std::is_same_v<T, AnimationName> || std::is_same_v<T, SkinName>;
 }
 
 template <class T>

@@ -168,7 +168,8 @@ public:
             if (desc.Find(j->get<std::string>(), x))
                 v = x;
             else
-                Fail(name, "unknown " + std::string(desc.typeName) + " value \"" + j->get<std::string>() + "\"");
+                Fail(name,
+                     "unknown " + std::string(desc.typeName) + " value \"" + j->get<std::string>() + "\"");
             return;
         }
         ReadInt(name, *j, v);
@@ -353,7 +354,8 @@ void WriteFields(RecordAccess& record, Json& out) {
 
 Result ReadFields(const Json& in, RecordAccess& record, const std::string& path) {
     if (!in.is_object())
-        return Result::Fail((path.empty() ? std::string() : path + ": ") + "expected object, got " + in.type_name());
+        return Result::Fail((path.empty() ? std::string() : path + ": ") + "expected object, got " +
+                            in.type_name());
     std::string error;
     Reader r(in, false, path, error);
     record.VisitFields(r);

@@ -23,7 +23,9 @@ Node::~Node() {
     while (!_components.empty()) _components.pop_back();
 }
 
-bool Node::IsGone(const Component* c) { return c->IsDestroyed(); }
+bool Node::IsGone(const Component* c) {
+    return c->IsDestroyed();
+}
 
 std::string Node::LocalPath() const {
     if (_isSceneRoot) return "";
@@ -63,7 +65,8 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
 std::unique_ptr<Node> Node::Detach() {
     if (!_parent) return nullptr;
     Node* p = _parent;
-    auto it = std::find_if(p->_children.begin(), p->_children.end(), [&](auto& u) { return u.get() == this; });
+    auto it =
+        std::find_if(p->_children.begin(), p->_children.end(), [&](auto& u) { return u.get() == this; });
     if (it == p->_children.end()) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     p->_children.erase(it);
@@ -82,7 +85,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     Vector3 worldPos = _transform->position();
     Vector3 worldScale = _transform->lossyScale();
     float worldRotZ = 0;
-    for (const Node* n = this; n && !n->_isSceneRoot; n = n->_parent) worldRotZ += n->_transform->rawEulerAngles().z;
+    for (const Node* n = this; n && !n->_isSceneRoot; n = n->_parent)
+        worldRotZ += n->_transform->rawEulerAngles().z;
 
     std::unique_ptr<Node> self;
     if (_parent) {
@@ -104,7 +108,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
             prz += n->_transform->rawEulerAngles().z;
         }
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        _transform->SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+        _transform->SetLocalScale(
+            {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
         Vector3 e = _transform->rawEulerAngles();
         _transform->SetLocalEulerAngles({e.x, e.y, worldRotZ - prz});
         _transform->SetPosition(worldPos);

@@ -121,11 +121,10 @@ private:
         for (auto& ch : _children) ch->CollectInChildren(out, includeInactive);
     }
 
-    void RefreshActive(bool parentActive);   // recompute active-in-hierarchy below, with callbacks
-    void NotifyComponent(Component* c);       // bring one component's live state in line
+    void RefreshActive(bool parentActive);  // recompute active-in-hierarchy below, with callbacks
+    void NotifyComponent(Component* c);     // bring one component's live state in line
     void MarkDestroyed();
     void RefreshKinds();  // after a component left the list
-
 
     std::string _name;
     std::string _layer = "Default";

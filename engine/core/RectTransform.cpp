@@ -60,15 +60,21 @@ Vector2 RectTransform::ParentPivot() const {
     return p->Transform().pivot();
 }
 
-Vector2 RectTransform::Size() const { return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta; }
+Vector2 RectTransform::Size() const {
+    return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
+}
 
 Rect RectTransform::rect() const {
     Vector2 s = Size();
     return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
 }
 
-Vector2 RectTransform::offsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
-Vector2 RectTransform::offsetMax() const { return _anchoredPosition + _sizeDelta * (Vector2{1, 1} - _pivot); }
+Vector2 RectTransform::offsetMin() const {
+    return _anchoredPosition - _sizeDelta * _pivot;
+}
+Vector2 RectTransform::offsetMax() const {
+    return _anchoredPosition + _sizeDelta * (Vector2{1, 1} - _pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 mx = offsetMax();
@@ -86,7 +92,7 @@ Vector3 RectTransform::localPosition() const {
     Vector2 ps = ParentSize();
     Vector2 pp = ParentPivot();
     Vector2 anchorRef{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
-                 _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
+                      _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
     Vector2 l = ps * (anchorRef - pp) + _anchoredPosition;
     return {l.x, l.y, _localZ};
 }
@@ -121,7 +127,8 @@ Affine2 RectTransform::LocalMatrix() const {
 
 Affine2 RectTransform::WorldMatrix() const {
     Affine2 m = LocalMatrix();
-    for (Node* p = GetNode().Parent(); p && !p->IsSceneRoot(); p = p->Parent()) m = p->Transform().LocalMatrix() * m;
+    for (Node* p = GetNode().Parent(); p && !p->IsSceneRoot(); p = p->Parent())
+        m = p->Transform().LocalMatrix() * m;
     return m;
 }
 

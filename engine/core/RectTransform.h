@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -39,7 +39,10 @@ public:
 
     void SetAnchorMin(Vector2 v) { _anchorMin = v; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
-    void SetAnchors(Vector2 mn, Vector2 mx) { _anchorMin = mn; _anchorMax = mx; }
+    void SetAnchors(Vector2 mn, Vector2 mx) {
+        _anchorMin = mn;
+        _anchorMax = mx;
+    }
     void SetPivot(Vector2 v) { _pivot = v; }  // keeps anchoredPosition
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }

@@ -1,7 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
-#include "engine/core/EventList.h"
 #include "engine/base/Log.h"
+#include "engine/core/EventList.h"
 
 #include <typeindex>
 #include <unordered_map>

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/StaticReset.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/StaticReset.h"
 #include "engine/task/Task.h"
 #include "engine/time/Dispatcher.h"
 #include "engine/time/Time.h"
@@ -28,7 +28,9 @@ void FrameHooks::Add(Phase phase, int order, const char* name, std::function<voi
     });
 }
 
-const std::vector<FrameHook>& FrameHooks::All() { return HookList(); }
+const std::vector<FrameHook>& FrameHooks::All() {
+    return HookList();
+}
 
 // ---- world -----------------------------------------------------------------------------------
 namespace {
@@ -81,7 +83,9 @@ Scene& World::Persistent() {
     return *_persistent;
 }
 
-Scene* World::ActiveScene() const { return _scenes.empty() ? nullptr : _scenes.back().get(); }
+Scene* World::ActiveScene() const {
+    return _scenes.empty() ? nullptr : _scenes.back().get();
+}
 
 void World::DontDestroyOnLoad(Node* node) {
     if (!node || node->IsDestroyed()) return;
@@ -282,14 +286,19 @@ void World::RunHooks(Phase p) {
     }
 }
 
-void World::QueueApplicationPause(bool paused) { _pendingPause.push_back(paused ? 1 : 0); }
-void World::QueueApplicationFocus(bool focused) { _pendingPause.push_back(focused ? 3 : 2); }
+void World::QueueApplicationPause(bool paused) {
+    _pendingPause.push_back(paused ? 1 : 0);
+}
+void World::QueueApplicationFocus(bool focused) {
+    _pendingPause.push_back(focused ? 3 : 2);
+}
 
 void World::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
     if (_dispatchVersion != _hierarchyVersion) RebuildDispatchList();
-    ForEachActiveComponent([](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+    ForEachActiveComponent(
+        [](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
     OnQuit.Raise();
 }
 

@@ -200,7 +200,7 @@ private:
 
     std::uint64_t _hierarchyVersion = 1, _dispatchVersion = 0, _structureVersion = 1;
     std::vector<Component*> _dispatch, _dispatchFixed, _dispatchLate;
-    std::vector<int> _pendingPause;   // 0/1 pause, 2/3 focus
+    std::vector<int> _pendingPause;  // 0/1 pause, 2/3 focus
     bool _quitRequested = false;
     Phase _phase = Phase::None;
     double _fixedAccumulator = 0;

@@ -1,6 +1,5 @@
 #include "engine/data/Builder.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -27,8 +26,12 @@ const json* Member(const json& j, std::string_view key) {
     auto it = o.find(key);
     return it == o.end() ? nullptr : &it->second;
 }
-const json::object_t& Members(const json& j) { return j.get_ref<const json::object_t&>(); }
-const std::string& Str(const json& j) { return j.get_ref<const std::string&>(); }
+const json::object_t& Members(const json& j) {
+    return j.get_ref<const json::object_t&>();
+}
+const std::string& Str(const json& j) {
+    return j.get_ref<const std::string&>();
+}
 
 std::string Join(const std::vector<std::string>& names, std::size_t max = 40) {
     std::string s;
@@ -39,23 +42,35 @@ std::string Join(const std::vector<std::string>& names, std::size_t max = 40) {
 
 const char* KindWord(AssetKind k) {
     switch (k) {
-        case AssetKind::Sprite: return "sprite";
-        case AssetKind::Sound: return "sound";
-        case AssetKind::Skeleton: return "skeleton";
-        case AssetKind::Template: return "template";
-        case AssetKind::Animation: return "animation";
-        case AssetKind::Skin: return "skin";
-        default: return "string";
+        case AssetKind::Sprite:
+            return "sprite";
+        case AssetKind::Sound:
+            return "sound";
+        case AssetKind::Skeleton:
+            return "skeleton";
+        case AssetKind::Template:
+            return "template";
+        case AssetKind::Animation:
+            return "animation";
+        case AssetKind::Skin:
+            return "skin";
+        default:
+            return "string";
     }
 }
 
 std::string ArgKindWord(CallArgKind k) {
     switch (k) {
-        case CallArgKind::None: return "no argument";
-        case CallArgKind::Int: return "an int";
-        case CallArgKind::Float: return "a float";
-        case CallArgKind::String: return "a string";
-        case CallArgKind::Bool: return "a bool";
+        case CallArgKind::None:
+            return "no argument";
+        case CallArgKind::Int:
+            return "an int";
+        case CallArgKind::Float:
+            return "a float";
+        case CallArgKind::String:
+            return "a string";
+        case CallArgKind::Bool:
+            return "a bool";
     }
     return "?";
 }
@@ -103,8 +118,10 @@ public:
 
     void Bool(const char* name, bool& v) override {
         if (const json* j = Take(name)) {
-            if (j->is_boolean()) v = j->get<bool>();
-            else WrongKind("a bool (true or false)", *j);
+            if (j->is_boolean())
+                v = j->get<bool>();
+            else
+                WrongKind("a bool (true or false)", *j);
         }
     }
     void Int(const char* name, int& v) override {
@@ -118,7 +135,8 @@ public:
                        j->get<std::int64_t>() <= std::numeric_limits<int>::max()) {
                 v = j->get<int>();
             } else if (j->is_number_float() && std::isfinite(j->get<double>()) &&
-                       j->get<double>() == std::floor(j->get<double>()) && std::fabs(j->get<double>()) < 2.1e9) {
+                       j->get<double>() == std::floor(j->get<double>()) &&
+                       std::fabs(j->get<double>()) < 2.1e9) {
                 v = static_cast<int>(j->get<double>());
             } else {
                 WrongKind("an int", *j);
@@ -127,14 +145,17 @@ public:
     }
     void Float(const char* name, float& v) override {
         if (const json* j = Take(name)) {
-            if (j->is_number()) v = j->get<float>();
-            else WrongKind("a number", *j);
+            if (j->is_number())
+                v = j->get<float>();
+            else
+                WrongKind("a number", *j);
         }
     }
     void String(const char* name, std::string& v, AssetKind kind) override {
         const json* j = Take(name);
         if (!j) {
-            if (_b._check && FieldRequired() && v.empty()) FaultAt(Prefix(_scopes.size() - 1) + name, MissingRequired(name));
+            if (_b._check && FieldRequired() && v.empty())
+                FaultAt(Prefix(_scopes.size() - 1) + name, MissingRequired(name));
             return;
         }
         if (j->is_null()) {
@@ -142,7 +163,9 @@ public:
         } else if (j->is_string()) {
             v = Str(*j);
         } else {
-            WrongKind(kind == AssetKind::None ? "a string" : (std::string("a ") + KindWord(kind) + " name").c_str(), *j);
+            WrongKind(
+                kind == AssetKind::None ? "a string" : (std::string("a ") + KindWord(kind) + " name").c_str(),
+                *j);
             return;
         }
         if (_b._check && FieldRequired() && v.empty()) Fault(MissingRequired(name));
@@ -164,8 +187,11 @@ public:
                 break;
             }
             case AssetKind::Animation:
-            case AssetKind::Skin: _b._names.push_back({&_comp, _scopes.back().record, kind, v, Path()}); break;
-            default: break;
+            case AssetKind::Skin:
+                _b._names.push_back({&_comp, _scopes.back().record, kind, v, Path()});
+                break;
+            default:
+                break;
         }
     }
     void Vec2(const char* name, Vector2& v) override {
@@ -178,7 +204,8 @@ public:
     }
     void ColorValue(const char* name, Color& v) override {
         if (const json* j = Take(name))
-            if (!json_values::ReadColor(*j, v)) WrongKind("a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])", *j);
+            if (!json_values::ReadColor(*j, v))
+                WrongKind("a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a])", *j);
     }
     void Enum(const char* name, int& v, const EnumDesc& desc) override {
         const json* j = Take(name);
@@ -190,12 +217,18 @@ public:
         };
         if (j->is_string()) {
             int x;
-            if (desc.Find(j->get<std::string>(), x)) v = x;
-            else Fault("bad enum value '" + j->get<std::string>() + "' for " + desc.typeName + " (values: " + values() + ")");
+            if (desc.Find(j->get<std::string>(), x))
+                v = x;
+            else
+                Fault("bad enum value '" + j->get<std::string>() + "' for " + desc.typeName +
+                      " (values: " + values() + ")");
         } else if (j->is_number_integer()) {
             int x = j->get<int>();
-            if (desc.NameOf(x)) v = x;
-            else Fault("bad enum value " + j->dump() + " for " + desc.typeName + " (values: " + values() + ")");
+            if (desc.NameOf(x))
+                v = x;
+            else
+                Fault("bad enum value " + j->dump() + " for " + desc.typeName + " (values: " + values() +
+                      ")");
         } else {
             WrongKind((std::string("a ") + desc.typeName + " name or number").c_str(), *j);
         }
@@ -268,8 +301,10 @@ public:
             const json* target = Member(c, "target");
             const json* method = Member(c, "method");
             if (!target || !method || !target->is_string() || !method->is_string()) {
-                FaultAt(field, "wrong kind: a call must be {\"target\": \"@/Path\", \"method\": \"Name\", \"arg\": ...}, not " +
-                                   (c.is_object() ? c.dump() : json_values::Describe(c)));
+                FaultAt(field,
+                        "wrong kind: a call must be {\"target\": \"@/Path\", \"method\": \"Name\", \"arg\": "
+                        "...}, not " +
+                            (c.is_object() ? c.dump() : json_values::Describe(c)));
                 continue;
             }
             if (_b._check)
@@ -280,8 +315,8 @@ public:
             pc.targetPath = Str(*target);
             pc.method = Str(*method);
             events.AddPersistentCall(std::move(pc));
-            _b._calls.push_back({&events, events.PersistentCalls().size() - 1, &Str(*target), Member(c, "arg"),
-                                 &_holder, _ctx, _type, std::move(field)});
+            _b._calls.push_back({&events, events.PersistentCalls().size() - 1, &Str(*target),
+                                 Member(c, "arg"), &_holder, _ctx, _type, std::move(field)});
         }
     }
 
@@ -326,7 +361,8 @@ private:
         std::vector<std::string> names;
         for (const char* d : s.declared)
             if (std::find(names.begin(), names.end(), d) == names.end()) names.emplace_back(d);
-        FaultAt(Prefix(scope) + key, "unknown field '" + key + "' (fields: " + (names.empty() ? "none" : Join(names)) + ")");
+        FaultAt(Prefix(scope) + key,
+                "unknown field '" + key + "' (fields: " + (names.empty() ? "none" : Join(names)) + ")");
     }
 
     static std::string MissingRequired(const char* name) {
@@ -404,7 +440,8 @@ void Builder::BuildScene(const Template& tpl, Scene& scene) {
     Context ctx{&tpl, &scene.Root(), false};
     const json& j = tpl.Json();
     if (!j.is_object()) {
-        Fault(ctx, nullptr, nullptr, "", "bad node: a scene file must be an object, not " + json_values::Describe(j));
+        Fault(ctx, nullptr, nullptr, "",
+              "bad node: a scene file must be an object, not " + json_values::Describe(j));
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -421,14 +458,16 @@ void Builder::BuildScene(const Template& tpl, Scene& scene) {
             }
             for (const json& child : *it) BuildNode(child, &scene.Root(), ctx, nullptr);
         } else {
-            Fault(ctx, nullptr, nullptr, "", "bad node: unknown member '" + k + "' in a scene (members: name, children)");
+            Fault(ctx, nullptr, nullptr, "",
+                  "bad node: unknown member '" + k + "' in a scene (members: name, children)");
         }
     }
 }
 
 Node* Builder::BuildNode(const json& j, Node* parent, Context ctx, std::unique_ptr<Node>* rootOut) {
     if (!j.is_object()) {
-        Fault(ctx, parent, nullptr, "", "bad node: a node must be an object, not " + json_values::Describe(j));
+        Fault(ctx, parent, nullptr, "",
+              "bad node: a node must be an object, not " + json_values::Describe(j));
         return nullptr;
     }
     if (Member(j, "template")) return BuildInstance(j, parent, ctx, rootOut);
@@ -455,7 +494,8 @@ Node* Builder::BuildNode(const json& j, Node* parent, Context ctx, std::unique_p
     }
     if (templateRoot) ctx.root = node;
     if (n && (!n->is_string() || Str(*n).empty()))
-        Fault(ctx, node, nullptr, "", "bad node: name must be a non-empty string, not " + json_values::Describe(*n));
+        Fault(ctx, node, nullptr, "",
+              "bad node: name must be a non-empty string, not " + json_values::Describe(*n));
     else if (!n && !templateRoot && _check)
         Fault(ctx, node, nullptr, "", "bad node: a child node needs a name");
 
@@ -463,14 +503,17 @@ Node* Builder::BuildNode(const json& j, Node* parent, Context ctx, std::unique_p
     if (const json* c = Member(j, "components")) BuildComponents(*c, *node, ctx);
     if (const json* ch = Member(j, "children")) {
         if (!ch->is_array())
-            Fault(ctx, node, nullptr, "", "wrong kind: children must be a list of nodes, not " + json_values::Describe(*ch));
+            Fault(ctx, node, nullptr, "",
+                  "wrong kind: children must be a list of nodes, not " + json_values::Describe(*ch));
         else
-            for (const json& child : ch->get_ref<const json::array_t&>()) BuildNode(child, node, ctx, nullptr);
+            for (const json& child : ch->get_ref<const json::array_t&>())
+                BuildNode(child, node, ctx, nullptr);
     }
     return node;
 }
 
-Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx, std::unique_ptr<Node>* rootOut) {
+Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx,
+                             std::unique_ptr<Node>* rootOut) {
     const json& t = *Member(j, "template");
     std::string error;
     const Template* nested = nullptr;
@@ -492,12 +535,16 @@ Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx, st
         for (const auto& [k, v] : Members(j)) {
             if (k != "template" && k != "name" && k != "active" && k != "layer" && k != "rect")
                 Fault(outer, node, nullptr, "",
-                      "bad node: unknown member '" + k + "' on a template instance (members: template, name, active, "
-                      "layer, rect)");
+                      "bad node: unknown member '" + k +
+                          "' on a template instance (members: template, name, active, "
+                          "layer, rect)");
         }
     if (const json* n = Member(j, "name")) {
-        if (n->is_string() && !Str(*n).empty()) node->SetName(Str(*n));
-        else Fault(outer, node, nullptr, "", "bad node: name must be a non-empty string, not " + json_values::Describe(*n));
+        if (n->is_string() && !Str(*n).empty())
+            node->SetName(Str(*n));
+        else
+            Fault(outer, node, nullptr, "",
+                  "bad node: name must be a non-empty string, not " + json_values::Describe(*n));
     }
     ApplyNodeValues(j, *node, outer, true);
     return node;
@@ -505,20 +552,28 @@ Node* Builder::BuildInstance(const json& j, Node* parent, const Context& ctx, st
 
 void Builder::ApplyNodeValues(const json& j, Node& node, const Context& ctx, bool instance) {
     if (const json* v = Member(j, "active")) {
-        if (v->is_boolean()) node.SetActive(v->get<bool>());
-        else Fault(ctx, &node, nullptr, "", "wrong kind: active must be true or false, not " + json_values::Describe(*v));
+        if (v->is_boolean())
+            node.SetActive(v->get<bool>());
+        else
+            Fault(ctx, &node, nullptr, "",
+                  "wrong kind: active must be true or false, not " + json_values::Describe(*v));
     }
     if (const json* v = Member(j, "layer")) {
-        if (v->is_string() && !Str(*v).empty()) node.SetLayer(Str(*v));
-        else Fault(ctx, &node, nullptr, "", "wrong kind: layer must be a layer name, not " + json_values::Describe(*v));
+        if (v->is_string() && !Str(*v).empty())
+            node.SetLayer(Str(*v));
+        else
+            Fault(ctx, &node, nullptr, "",
+                  "wrong kind: layer must be a layer name, not " + json_values::Describe(*v));
     }
     if (const json* v = Member(j, "rect")) ApplyRect(*v, node, ctx);
     if (instance || !_check) return;
     for (const auto& [k, v] : Members(j))
-        if (k != "name" && k != "active" && k != "layer" && k != "rect" && k != "components" && k != "children")
+        if (k != "name" && k != "active" && k != "layer" && k != "rect" && k != "components" &&
+            k != "children")
             Fault(ctx, &node, nullptr, "",
-                  "bad node: unknown member '" + k + "' (members: name, active, layer, rect, components, children, "
-                  "template)");
+                  "bad node: unknown member '" + k +
+                      "' (members: name, active, layer, rect, components, children, "
+                      "template)");
 }
 
 namespace {
@@ -540,7 +595,8 @@ std::string FormatLimit(float limit) {
 
 void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
     if (!j.is_object()) {
-        Fault(ctx, &node, "RectTransform", "", "wrong kind: rect must be an object, not " + json_values::Describe(j));
+        Fault(ctx, &node, "RectTransform", "",
+              "wrong kind: rect must be an object, not " + json_values::Describe(j));
         return;
     }
     RectTransform& rt = node.Transform();
@@ -548,8 +604,8 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
         Vector2 v2;
         Vector3 v3;
         auto bad = [&](const char* what) {
-            Fault(ctx, &node, "RectTransform", k, std::string("wrong kind: expected ") + what + ", not " +
-                                                      json_values::Describe(v));
+            Fault(ctx, &node, "RectTransform", k,
+                  std::string("wrong kind: expected ") + what + ", not " + json_values::Describe(v));
         };
         // Numbers no layout can mean (a pivot of 1e12 throws every child off the screen and
         // overflows the pixel maths) are faults, as are infinities.
@@ -570,11 +626,16 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
             }
             const bool unitSpace = k != "pos" && k != "size";
             if (!sane({v2.x, v2.y}, unitSpace ? kRectUnitLimit : kRectPointLimit)) continue;
-            if (k == "anchorMin") rt.SetAnchorMin(v2);
-            else if (k == "anchorMax") rt.SetAnchorMax(v2);
-            else if (k == "pivot") rt.SetPivot(v2);
-            else if (k == "pos") rt.SetAnchoredPosition(v2);
-            else rt.SetSizeDelta(v2);
+            if (k == "anchorMin")
+                rt.SetAnchorMin(v2);
+            else if (k == "anchorMax")
+                rt.SetAnchorMax(v2);
+            else if (k == "pivot")
+                rt.SetPivot(v2);
+            else if (k == "pos")
+                rt.SetAnchoredPosition(v2);
+            else
+                rt.SetSizeDelta(v2);
         } else if (k == "scale") {
             if (!json_values::ReadVec3(v, v3)) {
                 bad("a scale [x, y, z]");
@@ -593,14 +654,16 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
             }
         } else {
             Fault(ctx, &node, "RectTransform", "",
-                  "unknown field '" + k + "' in rect (fields: anchorMin, anchorMax, pivot, pos, size, scale, rot)");
+                  "unknown field '" + k +
+                      "' in rect (fields: anchorMin, anchorMax, pivot, pos, size, scale, rot)");
         }
     }
 }
 
 void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) {
     if (!list.is_array()) {
-        Fault(ctx, &node, nullptr, "", "wrong kind: components must be a list, not " + json_values::Describe(list));
+        Fault(ctx, &node, nullptr, "",
+              "wrong kind: components must be a list, not " + json_values::Describe(list));
         return;
     }
     static const char* const kReserved[] = {"type", "enabled", nullptr};
@@ -609,19 +672,22 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
         const json* type = Member(e, "type");
         if (!type || !type->is_string()) {
             Fault(ctx, &node, nullptr, "",
-                  "unknown type: component " + std::to_string(i) + " has no \"type\" name (" + json_values::Describe(e) + ")");
+                  "unknown type: component " + std::to_string(i) + " has no \"type\" name (" +
+                      json_values::Describe(e) + ")");
             continue;
         }
         const std::string& typeName = Str(*type);
         if (typeName == "RectTransform") {
-            Fault(ctx, &node, nullptr, "", "unknown type: RectTransform is implicit; configure it with \"rect\"");
+            Fault(ctx, &node, nullptr, "",
+                  "unknown type: RectTransform is implicit; configure it with \"rect\"");
             continue;
         }
         std::unique_ptr<Component> created;
         try {
             created = TypeRegistry::Get().Create(typeName);
         } catch (const std::exception& ex) {
-            Fault(ctx, &node, typeName.c_str(), "", std::string("bad component: creating it threw: ") + ex.what());
+            Fault(ctx, &node, typeName.c_str(), "",
+                  std::string("bad component: creating it threw: ") + ex.what());
             continue;
         }
         if (!created) {
@@ -630,22 +696,26 @@ void Builder::BuildComponents(const json& list, Node& node, const Context& ctx) 
         }
         Component* c = node.AddComponent(std::move(created));
         if (const json* en = Member(e, "enabled")) {
-            if (en->is_boolean()) c->SetEnabled(en->get<bool>());
-            else Fault(ctx, &node, c->TypeName(), "enabled",
-                       "wrong kind: expected a bool (true or false), not " + json_values::Describe(*en));
+            if (en->is_boolean())
+                c->SetEnabled(en->get<bool>());
+            else
+                Fault(ctx, &node, c->TypeName(), "enabled",
+                      "wrong kind: expected a bool (true or false), not " + json_values::Describe(*en));
         }
         ReadVisitor v(*this, ctx, node, *c, e);
         try {
             c->Fields(v);
         } catch (const std::exception& ex) {
-            Fault(ctx, &node, c->TypeName(), "", std::string("bad component: its Fields threw: ") + ex.what());
+            Fault(ctx, &node, c->TypeName(), "",
+                  std::string("bad component: its Fields threw: ") + ex.what());
             continue;
         }
         if (_check) {
             v.CheckUnknown(kReserved);
             std::vector<std::pair<std::string, std::string>> problems;
             c->CheckFields(problems);
-            for (auto& [field, what] : problems) Fault(ctx, &node, c->TypeName(), field, "bad value: " + what);
+            for (auto& [field, what] : problems)
+                Fault(ctx, &node, c->TypeName(), field, "bad value: " + what);
         }
     }
     if (_check) CheckNames(node, ctx);
@@ -668,7 +738,9 @@ void Builder::CheckNames(Node& node, const Context& ctx) {
         if (skeletons.empty()) collect([](const NamedValue&) { return true; });
 
         bool anim = nv.kind == AssetKind::Animation;
-        auto has = [&](const SkeletonData& sk) { return anim ? sk.FindAnimation(nv.value) != nullptr : sk.HasSkin(nv.value); };
+        auto has = [&](const SkeletonData& sk) {
+            return anim ? sk.FindAnimation(nv.value) != nullptr : sk.HasSkin(nv.value);
+        };
         const char* what = anim ? "animation" : "skin";
         if (!skeletons.empty()) {
             bool anyKnown = false, found = false;
@@ -685,8 +757,8 @@ void Builder::CheckNames(Node& node, const Context& ctx) {
             }
             if (anyKnown && !found)
                 Fault(ctx, &node, nv.component->TypeName(), nv.field,
-                      std::string("unknown ") + what + " '" + nv.value + "' in skeleton '" + Join(skeletons) + "' (" +
-                          what + "s: " + Join(available) + ")");
+                      std::string("unknown ") + what + " '" + nv.value + "' in skeleton '" + Join(skeletons) +
+                          "' (" + what + "s: " + Join(available) + ")");
         } else {
             bool found = false;
             for (const std::string& name : Assets::SkeletonNames())
@@ -745,15 +817,16 @@ void Builder::ResolveCall(PendingCall& pc) {
             if (call.method == m.name) hits.push_back({c, &m});
     }
     auto where = [&] { return "'" + PathBelow(*node, *pc.ctx.root) + "'"; };
-    if (!typeSeen) return fault("unresolved path '" + *pc.target + "': " + where() + " has no " + path.typePick);
+    if (!typeSeen)
+        return fault("unresolved path '" + *pc.target + "': " + where() + " has no " + path.typePick);
     if (hits.empty()) {
         std::vector<std::string> declared;
         for (auto& up : node->Components())
             if (fits(up.get()))
                 for (const MethodSlot& m : MethodsOf(*up))
                     declared.push_back(std::string(up->TypeName()) + "." + m.name);
-        return fault("bad method name '" + call.method + "': no component on " + where() + " declares it (methods: " +
-                     (declared.empty() ? "none" : Join(declared)) + ")");
+        return fault("bad method name '" + call.method + "': no component on " + where() +
+                     " declares it (methods: " + (declared.empty() ? "none" : Join(declared)) + ")");
     }
     if (hits.size() > 1) {
         std::string names;
@@ -789,7 +862,8 @@ void Builder::ResolveCall(PendingCall& pc) {
     }
     if (!ok)
         return fault("bad argument: " + std::string(hits.front().c->TypeName()) + "." + m.name + " takes " +
-                     ArgKindWord(m.argKind) + ", not " + (a.is_null() ? std::string("none") : json_values::Describe(a)));
+                     ArgKindWord(m.argKind) + ", not " +
+                     (a.is_null() ? std::string("none") : json_values::Describe(a)));
     call.target = hits.front().c->Id();
     call.invoke = m.invoke;
 }

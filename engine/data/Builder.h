@@ -102,7 +102,8 @@ private:
     };
 
     Node* BuildNode(const nlohmann::json& j, Node* parent, Context ctx, std::unique_ptr<Node>* rootOut);
-    Node* BuildInstance(const nlohmann::json& j, Node* parent, const Context& ctx, std::unique_ptr<Node>* rootOut);
+    Node* BuildInstance(const nlohmann::json& j, Node* parent, const Context& ctx,
+                        std::unique_ptr<Node>* rootOut);
     void ApplyNodeValues(const nlohmann::json& j, Node& node, const Context& ctx, bool instance);
     void ApplyRect(const nlohmann::json& j, Node& node, const Context& ctx);
     void BuildComponents(const nlohmann::json& list, Node& node, const Context& ctx);

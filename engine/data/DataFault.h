@@ -4,7 +4,8 @@
 // starts with the fault's class: "unknown type", "unknown field", "wrong kind", "unresolved path",
 // "ambiguous path", "ambiguous component", "unknown sprite" / "unknown sound" / "unknown skeleton" /
 // "unknown animation" / "unknown skin" / "unknown template", "bad enum value", "bad method name",
-// "bad argument", "bad value" (a field value its component rejects), "malformed JSON", "bad node", "bad component" (its class threw while being built).
+// "bad argument", "bad value" (a field value its component rejects), "malformed JSON", "bad node", "bad
+// component" (its class threw while being built).
 
 #include <string>
 

@@ -12,10 +12,18 @@ namespace engine {
 
 namespace {
 
-ordered_json F(float v) { return json_values::FloatToJson(v); }
-ordered_json V2(Vector2 v) { return ordered_json::array({F(v.x), F(v.y)}); }
-ordered_json V3(Vector3 v) { return ordered_json::array({F(v.x), F(v.y), F(v.z)}); }
-ordered_json C4(Color c) { return ordered_json::array({F(c.r), F(c.g), F(c.b), F(c.a)}); }
+ordered_json F(float v) {
+    return json_values::FloatToJson(v);
+}
+ordered_json V2(Vector2 v) {
+    return ordered_json::array({F(v.x), F(v.y)});
+}
+ordered_json V3(Vector3 v) {
+    return ordered_json::array({F(v.x), F(v.y), F(v.z)});
+}
+ordered_json C4(Color c) {
+    return ordered_json::array({F(c.r), F(c.g), F(c.b), F(c.a)});
+}
 
 std::string NodeRef(const Node& node, const Node& root) {
     std::string p = PathBelow(node, root);
@@ -35,8 +43,10 @@ public:
     void Vec3(const char* n, Vector3& v) override { Put(n, V3(v)); }
     void ColorValue(const char* n, Color& v) override { Put(n, C4(v)); }
     void Enum(const char* n, int& v, const EnumDesc& d) override {
-        if (const char* name = d.NameOf(v)) Put(n, name);
-        else Put(n, v);
+        if (const char* name = d.NameOf(v))
+            Put(n, name);
+        else
+            Put(n, v);
     }
     void Reference(const char* n, RefSlot& ref) override {
         Object* o = ResolveObject(*ref.id);
@@ -45,7 +55,8 @@ public:
         auto* c = dynamic_cast<Component*>(o);
         if (!c || !c->NodePtr()) return Put(n, nullptr);
         std::string s = NodeRef(c->GetNode(), _root);
-        if (!ref.isNode && ref.candidates && ref.candidates(c->GetNode()).size() > 1) s += std::string("#") + c->TypeName();
+        if (!ref.isNode && ref.candidates && ref.candidates(c->GetNode()).size() > 1)
+            s += std::string("#") + c->TypeName();
         Put(n, s);
     }
     void List(const char* n, ListAccess& list) override {
@@ -80,8 +91,10 @@ public:
             std::visit(
                 [&](auto&& a) {
                     using A = std::decay_t<decltype(a)>;
-                    if constexpr (std::is_same_v<A, float>) c["arg"] = F(a);
-                    else if constexpr (!std::is_same_v<A, std::monostate>) c["arg"] = a;
+                    if constexpr (std::is_same_v<A, float>)
+                        c["arg"] = F(a);
+                    else if constexpr (!std::is_same_v<A, std::monostate>)
+                        c["arg"] = a;
                 },
                 call.arg);
             arr.push_back(std::move(c));
@@ -101,8 +114,10 @@ private:
         _array = savedArray;
     }
     void Put(const char* name, ordered_json v) {
-        if (_array) _out->push_back(std::move(v));
-        else (*_out)[name] = std::move(v);
+        if (_array)
+            _out->push_back(std::move(v));
+        else
+            (*_out)[name] = std::move(v);
     }
 
     ordered_json* _out;

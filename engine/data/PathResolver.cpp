@@ -79,8 +79,8 @@ Node* WalkReferencePath(const ParsedPath& path, std::string_view text, Node& roo
             return nullptr;
         }
         if (count > 1) {
-            error = "ambiguous path '" + std::string(text) + "': " + std::to_string(count) + " children named '" +
-                    seg + "' under '" + PathBelow(*cur, root) + "'";
+            error = "ambiguous path '" + std::string(text) + "': " + std::to_string(count) +
+                    " children named '" + seg + "' under '" + PathBelow(*cur, root) + "'";
             return nullptr;
         }
         cur = found;
@@ -136,8 +136,8 @@ bool ResolveParsedReference(const ParsedPath& p, std::string_view text, Node& ro
     if (cands.size() > 1) {
         std::string names;
         for (Component* c : cands) names += std::string(names.empty() ? "" : ", ") + c->TypeName();
-        error = "ambiguous component: " + where() + " has " + std::to_string(cands.size()) + " components that fit " +
-                slot.typeName + " (" + names + ")" +
+        error = "ambiguous component: " + where() + " has " + std::to_string(cands.size()) +
+                " components that fit " + slot.typeName + " (" + names + ")" +
                 (p.typePick.empty() ? "; pick one with '#Type'" : "");
         return false;
     }

@@ -26,7 +26,8 @@ struct ParsedPath {
 // Splits "@..." into its parts. False (with a message) when the text is not a reference.
 bool ParseReferencePath(std::string_view text, ParsedPath& out, std::string& error);
 // Walks a parsed path from the root or the holder. Null (with a message) when it does not resolve.
-Node* WalkReferencePath(const ParsedPath& path, std::string_view text, Node& root, Node& holder, std::string& error);
+Node* WalkReferencePath(const ParsedPath& path, std::string_view text, Node& root, Node& holder,
+                        std::string& error);
 // Resolves a reference for a field: the node for Ref<Node>, else the one component on the node
 // that fits the field's type (narrowed by "#Type"). False with a message naming the fault class.
 bool ResolveReference(std::string_view text, Node& root, Node& holder, const RefSlot& slot, ObjectId& out,

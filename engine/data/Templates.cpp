@@ -96,7 +96,9 @@ void LogFaults(const Template& t) {
 
 namespace data_detail {
 
-void SetFaultLogging(bool on) { S().logFaults = on; }
+void SetFaultLogging(bool on) {
+    S().logFaults = on;
+}
 
 const Template* NestedTemplate(const std::string& name, std::string& error) {
     std::string full = Templates::ResolveName(name, &error);
@@ -114,8 +116,8 @@ const Template* NestedTemplate(const std::string& name, std::string& error) {
         return nullptr;
     }
     if (!t->Ok()) {
-        error = "bad node: template '" + full + "' has " + std::to_string(t->Faults().size()) + " fault(s) (first: " +
-                t->Faults().front().ToString() + ")";
+        error = "bad node: template '" + full + "' has " + std::to_string(t->Faults().size()) +
+                " fault(s) (first: " + t->Faults().front().ToString() + ")";
         return nullptr;
     }
     return t;

@@ -103,7 +103,8 @@ public:
     // In-memory templates and scenes (tests, tools); they take precedence over files of the same
     // name. `file` is the label used in messages.
     static void Register(const std::string& name, const std::string& jsonText, const std::string& file = "");
-    static void RegisterScene(const std::string& name, const std::string& jsonText, const std::string& file = "");
+    static void RegisterScene(const std::string& name, const std::string& jsonText,
+                              const std::string& file = "");
     static void ClearRegistered();
     // Forgets parsed templates and the file index (they reload on next use). Also happens by itself
     // when the asset catalogues are reloaded.

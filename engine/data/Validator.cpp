@@ -31,7 +31,8 @@ int RunValidator(const std::string& assetsDir, std::ostream& out) {
             for (const auto& [slot, a] : skin.attachments)
                 if (!Assets::Sprite(a.sprite)) {
                     out << sk->file << ": skin '" << skin.name << "': slot '" << sk->slots[slot].name
-                        << "': attachment '" << a.name << "': sprite '" << a.sprite << "' is not in the sprite catalogue\n";
+                        << "': attachment '" << a.name << "': sprite '" << a.sprite
+                        << "' is not in the sprite catalogue\n";
                     ++faults;
                 }
     }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/LiveList.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -51,7 +51,9 @@ void ParticleSettings::Fields(FieldVisitor& v) {
     v.Field("fadeOut", fadeOut);
 }
 
-ParticleSystemBase::ParticleSystemBase() { _raycastTarget = false; }
+ParticleSystemBase::ParticleSystemBase() {
+    _raycastTarget = false;
+}
 
 void ParticleSystemBase::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
@@ -109,7 +111,9 @@ void ParticleSystemBase::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystemBase& s) { s._particles.clear(); });
 }
 
-void ParticleSystemBase::Refresh() { ReadSettings(); }
+void ParticleSystemBase::Refresh() {
+    ReadSettings();
+}
 
 void UIParticleSystem::Refresh() {
     Stop(false, ParticleStopBehavior::StopEmittingAndClear);
@@ -117,7 +121,9 @@ void UIParticleSystem::Refresh() {
     Play(false);
 }
 
-void ParticleSystemBase::Awake() { ReadSettings(); }
+void ParticleSystemBase::Awake() {
+    ReadSettings();
+}
 
 void ParticleSystemBase::OnEnable() {
     Live().Add(this);
@@ -130,9 +136,8 @@ void ParticleSystemBase::OnDisable() {
 }
 
 void ParticleSystemBase::AdvanceAll(float deltaTime) {
-    Live().ForEach([&](ParticleSystemBase& s) {
-        World::Guard(&s, "particle update", [&] { s.Simulate(deltaTime); });
-    });
+    Live().ForEach(
+        [&](ParticleSystemBase& s) { World::Guard(&s, "particle update", [&] { s.Simulate(deltaTime); }); });
 }
 
 void ParticleSystemBase::Emit(int count) {

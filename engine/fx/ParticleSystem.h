@@ -28,21 +28,21 @@ namespace engine {
 enum class ParticleStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 struct ParticleSettings {
-    float duration = 1;       // one cycle of emission
+    float duration = 1;  // one cycle of emission
     bool looping = false;
     bool playOnEnable = true;
     float startLifetime = 0.8f;
-    float startSpeed = 160;   // pixels per second
-    float startSize = 28;     // pixels
+    float startSpeed = 160;  // pixels per second
+    float startSize = 28;    // pixels
     Color startColor = Color::white();
-    SpriteName sprite;        // empty: plain squares of the colour
-    float rateOverTime = 0;   // particles per second while emitting
-    int burstCount = 12;      // at the start of each cycle
+    SpriteName sprite;       // empty: plain squares of the colour
+    float rateOverTime = 0;  // particles per second while emitting
+    int burstCount = 12;     // at the start of each cycle
     int maxParticles = 64;
-    float shapeRadius = 0;    // emission circle
-    float gravity = 0;        // pixels per second^2, downwards
+    float shapeRadius = 0;  // emission circle
+    float gravity = 0;      // pixels per second^2, downwards
     float simulationSpeed = 1;
-    int randomSeed = 0;       // 0: derived from the node's path
+    int randomSeed = 0;  // 0: derived from the node's path
     bool fadeOut = true;
     void Fields(FieldVisitor& v);
 };

@@ -10,7 +10,9 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(UILineRenderer)
 
-UILineRenderer::UILineRenderer() { _raycastTarget = false; }
+UILineRenderer::UILineRenderer() {
+    _raycastTarget = false;
+}
 
 void UILineRenderer::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
@@ -28,7 +30,8 @@ void UILineRenderer::SetPointCount(int n) {
 
 void UILineRenderer::SetPoint(int index, Vector2 p) {
     if (index < 0 || index >= PointCount()) {
-        Log::Errorf("{}: UILineRenderer point index {} out of range (0..{})", Path(), index, PointCount() - 1);
+        Log::Errorf("{}: UILineRenderer point index {} out of range (0..{})", Path(), index,
+                    PointCount() - 1);
         return;
     }
     _points[static_cast<std::size_t>(index)] = p;
@@ -36,7 +39,8 @@ void UILineRenderer::SetPoint(int index, Vector2 p) {
 
 Vector2 UILineRenderer::Point(int index) const {
     if (index < 0 || index >= PointCount()) {
-        Log::Errorf("{}: UILineRenderer point index {} out of range (0..{})", Path(), index, PointCount() - 1);
+        Log::Errorf("{}: UILineRenderer point index {} out of range (0..{})", Path(), index,
+                    PointCount() - 1);
         return {};
     }
     return _points[static_cast<std::size_t>(index)];

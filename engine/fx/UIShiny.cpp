@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/LiveList.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
@@ -20,10 +20,13 @@ LiveList<UIShiny>& Live() {
     return list;
 }
 StaticResetRegistrar resetLive([] { Live().Clear(); });
-FrameHookRegistrar advanceHook(Phase::Animation, 31, "shine effects", [] { UIShiny::AdvanceAll(Time::deltaTime()); });
+FrameHookRegistrar advanceHook(Phase::Animation, 31, "shine effects",
+                               [] { UIShiny::AdvanceAll(Time::deltaTime()); });
 }  // namespace
 
-UIShiny::UIShiny() { _raycastTarget = false; }
+UIShiny::UIShiny() {
+    _raycastTarget = false;
+}
 
 void UIShiny::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
@@ -36,7 +39,9 @@ void UIShiny::Fields(FieldVisitor& v) {
     v.Field("effectFactor", _factor);
 }
 
-void UIShiny::SetEffectFactor(float f) { _factor = math::Clamp01(f); }
+void UIShiny::SetEffectFactor(float f) {
+    _factor = math::Clamp01(f);
+}
 
 void UIShiny::Play(bool reset) {
     if (reset) {
@@ -59,7 +64,9 @@ void UIShiny::OnEnable() {
     if (_playOnEnable) Play(true);
 }
 
-void UIShiny::OnDisable() { Live().Remove(this); }
+void UIShiny::OnDisable() {
+    Live().Remove(this);
+}
 
 void UIShiny::AdvanceAll(float deltaTime) {
     Live().ForEach([&](UIShiny& s) { World::Guard(&s, "shine update", [&] { s.Advance(deltaTime); }); });

@@ -39,7 +39,7 @@ private:
     bool _loop = true;
     float _loopDelay = 0;
     bool _playOnEnable = false;
-    float _width = 0.25f;       // band width, share of the rect
+    float _width = 0.25f;  // band width, share of the rect
     float _brightness = 1;
     bool _playing = false;
     float _factor = 0;

@@ -16,11 +16,11 @@ namespace engine {
 namespace {
 const std::array<const char*, static_cast<int>(Key::Count)>& KeyNames() {
     static const std::array<const char*, static_cast<int>(Key::Count)> names = {
-        "None", "Back", "Return", "Space", "Tab", "Backspace", "Delete", "Left", "Right", "Up", "Down",
-        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-        "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-        "U", "V", "W", "X", "Y", "Z",
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        "None", "Back", "Return", "Space", "Tab", "Backspace", "Delete", "Left", "Right", "Up",  "Down", "F1",
+        "F2",   "F3",   "F4",     "F5",    "F6",  "F7",        "F8",     "F9",   "F10",   "F11", "F12",  "A",
+        "B",    "C",    "D",      "E",     "F",   "G",         "H",      "I",    "J",     "K",   "L",    "M",
+        "N",    "O",    "P",      "Q",     "R",   "S",         "T",      "U",    "V",     "W",   "X",    "Y",
+        "Z",    "0",    "1",      "2",     "3",   "4",         "5",      "6",    "7",     "8",   "9"};
     return names;
 }
 
@@ -65,8 +65,8 @@ struct InputState {
     std::array<bool, static_cast<int>(Key::Count)> held{}, down{}, up{};
     std::map<int, TouchState> touches;
     bool multiTouch = true;
-    int firstTouch = -1;       // the only touch that exists while multi-touch is off
-    std::set<int> ignored;     // touches ignored until they lift
+    int firstTouch = -1;    // the only touch that exists while multi-touch is off
+    std::set<int> ignored;  // touches ignored until they lift
     bool primaryDown = false, primaryUp = false;
     Vector2 primaryPosition{0, 0};
     int touchOrder = 0;
@@ -77,7 +77,9 @@ InputState& S() {
     return s;
 }
 
-bool ValidKey(Key k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(Key::Count); }
+bool ValidKey(Key k) {
+    return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(Key::Count);
+}
 
 struct HookTable {
     std::vector<KeyHooks::Binding> bindings;
@@ -244,19 +246,27 @@ FrameHookRegistrar inputHook(Phase::Input, 0, "ui.input", [] { RunInputPhase(); 
 }  // namespace
 
 // ---- pointer dispatch ------------------------------------------------------------------------
-void PointerDispatch::Bind(PointerDispatch* dispatch) { BoundDispatch() = dispatch; }
+void PointerDispatch::Bind(PointerDispatch* dispatch) {
+    BoundDispatch() = dispatch;
+}
 
-PointerDispatch* PointerDispatch::Bound() { return BoundDispatch(); }
+PointerDispatch* PointerDispatch::Bound() {
+    return BoundDispatch();
+}
 
 // ---- queue -----------------------------------------------------------------------------------
-void InputQueue::Push(const InputEvent& e) { S().queue.push_back(e); }
+void InputQueue::Push(const InputEvent& e) {
+    S().queue.push_back(e);
+}
 
 void InputQueue::KeyPress(Key key) {
     KeyDown(key);
     S().pendingKeyUps.push_back(key);
 }
 
-std::size_t InputQueue::Pending() { return S().queue.size(); }
+std::size_t InputQueue::Pending() {
+    return S().queue.size();
+}
 
 std::vector<InputEvent> InputQueue::Drain() {
     std::vector<InputEvent> out;
@@ -265,7 +275,9 @@ std::vector<InputEvent> InputQueue::Drain() {
 }
 
 // ---- polling ---------------------------------------------------------------------------------
-bool Input::multiTouchEnabled() { return S().multiTouch; }
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
 
 void Input::SetMultiTouchEnabled(bool on) {
     auto& s = S();
@@ -286,12 +298,22 @@ void Input::SetMultiTouchEnabled(bool on) {
     }
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 && PrimaryId() >= 0; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
-Vector2 Input::mousePosition() { return S().primaryPosition; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && PrimaryId() >= 0;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().primaryDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().primaryUp;
+}
+Vector2 Input::mousePosition() {
+    return S().primaryPosition;
+}
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& s = S();
@@ -305,9 +327,15 @@ Touch Input::GetTouch(int index) {
     return list[static_cast<std::size_t>(index)]->touch;
 }
 
-bool Input::GetKey(Key key) { return ValidKey(key) && S().held[static_cast<int>(key)]; }
-bool Input::GetKeyDown(Key key) { return ValidKey(key) && S().down[static_cast<int>(key)]; }
-bool Input::GetKeyUp(Key key) { return ValidKey(key) && S().up[static_cast<int>(key)]; }
+bool Input::GetKey(Key key) {
+    return ValidKey(key) && S().held[static_cast<int>(key)];
+}
+bool Input::GetKeyDown(Key key) {
+    return ValidKey(key) && S().down[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return ValidKey(key) && S().up[static_cast<int>(key)];
+}
 bool Input::anyKeyDown() {
     for (bool d : S().down)
         if (d) return true;
@@ -327,7 +355,9 @@ void KeyHooks::Unbind(Token token) {
     b.erase(std::remove_if(b.begin(), b.end(), [&](const Binding& x) { return x.token == token; }), b.end());
 }
 
-std::vector<KeyHooks::Binding> KeyHooks::Bindings() { return Hooks().bindings; }
+std::vector<KeyHooks::Binding> KeyHooks::Bindings() {
+    return Hooks().bindings;
+}
 
 void KeyHooks::Run(Key key) {
     auto copy = Hooks().bindings;

@@ -20,11 +20,63 @@ namespace engine {
 enum class Key : int {
     None = 0,
     Back,  // Escape in the window, the device's back key
-    Return, Space, Tab, Backspace, Delete,
-    Left, Right, Up, Down,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Return,
+    Space,
+    Tab,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
     Count
 };
 
@@ -43,9 +95,15 @@ struct InputEvent {
 class InputQueue {
 public:
     static void Push(const InputEvent& e);
-    static void PointerDown(int id, Vector2 position) { Push({InputEvent::Type::PointerDown, id, position, Key::None}); }
-    static void PointerMove(int id, Vector2 position) { Push({InputEvent::Type::PointerMove, id, position, Key::None}); }
-    static void PointerUp(int id, Vector2 position) { Push({InputEvent::Type::PointerUp, id, position, Key::None}); }
+    static void PointerDown(int id, Vector2 position) {
+        Push({InputEvent::Type::PointerDown, id, position, Key::None});
+    }
+    static void PointerMove(int id, Vector2 position) {
+        Push({InputEvent::Type::PointerMove, id, position, Key::None});
+    }
+    static void PointerUp(int id, Vector2 position) {
+        Push({InputEvent::Type::PointerUp, id, position, Key::None});
+    }
     static void KeyDown(Key key) { Push({InputEvent::Type::KeyDown, 0, {}, key}); }
     static void KeyUp(Key key) { Push({InputEvent::Type::KeyUp, 0, {}, key}); }
     // Taps a key: down now, up in the frame after.

@@ -28,14 +28,17 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
     int index = -1;
     for (auto& e : *list) {
         ++index;
-        auto bad = [&](const std::string& why) { Log::Errorf("Input script entry {}: {}; skipped", index, why); };
+        auto bad = [&](const std::string& why) {
+            Log::Errorf("Input script entry {}: {}; skipped", index, why);
+        };
         if (!e.is_object()) {
             bad("not an object");
             continue;
         }
         Entry entry;
         if (e.contains("frame")) {
-            if (!e["frame"].is_number_integer() || e["frame"].get<long long>() < 1 || e["frame"].get<long long>() > 100000000) {
+            if (!e["frame"].is_number_integer() || e["frame"].get<long long>() < 1 ||
+                e["frame"].get<long long>() > 100000000) {
                 bad("\"frame\" must be a whole number from 1");
                 continue;
             }
@@ -64,9 +67,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         };
         if (type == "down" || type == "move" || type == "up") {
             bool ok = true;
-            entry.event.type = type == "down" ? InputEvent::Type::PointerDown
-                             : type == "move" ? InputEvent::Type::PointerMove
-                                              : InputEvent::Type::PointerUp;
+            entry.event.type = type == "down"   ? InputEvent::Type::PointerDown
+                               : type == "move" ? InputEvent::Type::PointerMove
+                                                : InputEvent::Type::PointerUp;
             if (!e.contains("x") || !e.contains("y")) {
                 bad("a pointer event needs \"x\" and \"y\"");
                 continue;
@@ -97,7 +100,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         }
         s._entries.push_back(entry);
     }
-    std::stable_sort(s._entries.begin(), s._entries.end(), [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    std::stable_sort(s._entries.begin(), s._entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     return s;
 }
 

@@ -27,8 +27,10 @@ public:
         InputEvent event;
         bool tap = false;  // a key tap
     };
-    static std::optional<InputScript> Parse(const std::string& jsonText, std::string& error, double frameStep = 1.0 / 60.0);
-    static std::optional<InputScript> Load(const std::string& path, std::string& error, double frameStep = 1.0 / 60.0);
+    static std::optional<InputScript> Parse(const std::string& jsonText, std::string& error,
+                                            double frameStep = 1.0 / 60.0);
+    static std::optional<InputScript> Load(const std::string& path, std::string& error,
+                                           double frameStep = 1.0 / 60.0);
 
     const std::vector<Entry>& Entries() const { return _entries; }
     // The last frame that receives an event (0 when empty).

@@ -10,8 +10,8 @@
 
 #include "engine/anim/LiveList.h"
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/LayerMask.h"
 
@@ -34,7 +34,9 @@ LiveList<Collider2D>& Live() {
 }
 StaticResetRegistrar resetLive([] { Live().Clear(); });
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(const std::vector<Vector2>& p) {
     double a = 0;
@@ -195,7 +197,9 @@ std::vector<std::vector<Vector2>> ConvexPieces(std::vector<Vector2> p) {
 
 // ---- contact filter ---------------------------------------------------------------------------
 
-bool ContactFilter2D::IsFilteringTrigger(const Collider2D& c) const { return !useTriggers && c.isTrigger(); }
+bool ContactFilter2D::IsFilteringTrigger(const Collider2D& c) const {
+    return !useTriggers && c.isTrigger();
+}
 
 bool ContactFilter2D::IsFilteringLayerMask(const Collider2D& c) const {
     return useLayerMask && !LayerMask::Contains(layerMask, c.layer());
@@ -218,10 +222,16 @@ int Collider2D::layer() const {
     return l;
 }
 
-float Collider2D::depth() const { return Transform().position().z; }
+float Collider2D::depth() const {
+    return Transform().position().z;
+}
 
-void Collider2D::OnEnable() { Live().Add(this); }
-void Collider2D::OnDisable() { Live().Remove(this); }
+void Collider2D::OnEnable() {
+    Live().Add(this);
+}
+void Collider2D::OnDisable() {
+    Live().Remove(this);
+}
 
 std::vector<Collider2D*> Collider2D::All() {
     std::vector<Collider2D*> out;
@@ -329,8 +339,8 @@ void PolygonCollider2D::WorldShapes(std::vector<WorldShape2D>& out) const {
     std::vector<Vector2> world;
     if (_points.empty()) {
         Rect r = rt.rect();
-        for (Vector2 p : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()}, Vector2{r.xMax(), r.yMax()},
-                          Vector2{r.xMin(), r.yMax()}})
+        for (Vector2 p : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMax(), r.yMin()},
+                          Vector2{r.xMax(), r.yMax()}, Vector2{r.xMin(), r.yMax()}})
             world.push_back(m.Apply(p + _offset));
     } else {
         world.reserve(_points.size());

@@ -19,9 +19,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Math.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ class Collider2D;
 
 // Which colliders a query accepts.
 struct ContactFilter2D {
-    bool useTriggers = false;      // trigger colliders are accepted only when on
+    bool useTriggers = false;  // trigger colliders are accepted only when on
     bool useLayerMask = false;
     int layerMask = -1;
     bool useDepth = false;         // world z within [minDepth, maxDepth]

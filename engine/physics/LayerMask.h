@@ -20,7 +20,9 @@ public:
     static bool SetLayerName(int layer, const std::string& name);
     // A mask with the named layers' bits set; unknown names add nothing.
     static int GetMask(const std::vector<std::string>& names);
-    static bool Contains(int mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0; }
+    static bool Contains(int mask, int layer) {
+        return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
+    }
     static constexpr int kEverything = -1;
     static constexpr int kNothing = 0;
 };

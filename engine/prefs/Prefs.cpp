@@ -56,7 +56,9 @@ std::string ErrorText(sqlite3* db, int rc) {
 }
 
 // Runs a statement that returns no rows of interest.
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Moves a damaged file out of the way; returns the new path, or empty when it could not.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
@@ -64,7 +66,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     const std::string stamp = std::to_string(static_cast<long long>(std::time(nullptr)));
     fs::path target = file.string() + ".corrupt-" + stamp;
     std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = file.string() + ".corrupt-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(target, ec); ++n)
+        target = file.string() + ".corrupt-" + stamp + "-" + std::to_string(n);
     fs::rename(file, target, ec);
     if (ec) {
         error = ec.message();
@@ -101,8 +104,8 @@ bool PrefsStore::Open(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
-        Log::Errorf("Prefs: cannot create the data folder {}: {}; preferences stay in memory", dataDir.string(),
-                    ec.message());
+        Log::Errorf("Prefs: cannot create the data folder {}: {}; preferences stay in memory",
+                    dataDir.string(), ec.message());
         return false;
     }
     return OpenLocked(_file);
@@ -125,7 +128,8 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
         if (rc != SQLITE_OK) {
             fail(rc, ErrorText(db, rc));
             // A file that exists but cannot even be opened is not necessarily damaged.
-            if (failure == OpenFailure::Damaged && (rc & 0xFF) == SQLITE_ERROR) failure = OpenFailure::Unavailable;
+            if (failure == OpenFailure::Damaged && (rc & 0xFF) == SQLITE_ERROR)
+                failure = OpenFailure::Unavailable;
         } else {
             sqlite3_extended_result_codes(db, 1);
             sqlite3_busy_timeout(db, _busyTimeoutMs);
@@ -145,14 +149,16 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                         fail(step, ErrorText(db, step));
                     } else if (rows.size() != 1 || rows[0] != "ok") {
                         failure = OpenFailure::Damaged;
-                        problem = "integrity check failed: " + (rows.empty() ? std::string("no result") : rows[0]);
+                        problem =
+                            "integrity check failed: " + (rows.empty() ? std::string("no result") : rows[0]);
                     }
                 }
             }
             // Then the schema, before anything changes the file: a database with a "prefs"
             // table that is not ours is treated as damaged and left byte for byte as it was.
             if (failure == OpenFailure::None) {
-                Statement exists(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+                Statement exists(
+                    db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
                 int step = exists.Ok() ? sqlite3_step(exists.get()) : exists.PrepareCode();
                 if (step != SQLITE_ROW) {
                     fail(step, ErrorText(db, step));
@@ -202,15 +208,18 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                             }
                         } else if (type == kFloat && (column == SQLITE_FLOAT || column == SQLITE_NULL)) {
                             // SQLite keeps NaN as NULL.
-                            loaded[key] = column == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                                : static_cast<float>(sqlite3_column_double(s, 2));
+                            loaded[key] = column == SQLITE_NULL
+                                              ? std::numeric_limits<float>::quiet_NaN()
+                                              : static_cast<float>(sqlite3_column_double(s, 2));
                             continue;
                         } else if (type == kString && column == SQLITE_TEXT) {
                             const auto* t = static_cast<const char*>(sqlite3_column_blob(s, 2));
-                            loaded[key] = std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
+                            loaded[key] =
+                                std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
                             continue;
                         }
-                        Log::Warnf("Prefs: {} holds an unreadable value for key \"{}\"; ignored", file.string(), key);
+                        Log::Warnf("Prefs: {} holds an unreadable value for key \"{}\"; ignored",
+                                   file.string(), key);
                     }
                     if (step != SQLITE_DONE) fail(step, ErrorText(db, step));
                 }
@@ -233,12 +242,13 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
         std::string moveError;
         std::filesystem::path aside = MoveAside(file, moveError);
         if (aside.empty()) {
-            Log::Errorf("Prefs: {} is damaged ({}) and could not be moved aside ({}); preferences stay in memory",
-                        file.string(), problem, moveError);
+            Log::Errorf(
+                "Prefs: {} is damaged ({}) and could not be moved aside ({}); preferences stay in memory",
+                file.string(), problem, moveError);
             return false;
         }
-        Log::Errorf("Prefs: {} is damaged ({}); moved aside to {}; starting with empty preferences", file.string(),
-                    problem, aside.string());
+        Log::Errorf("Prefs: {} is damaged ({}); moved aside to {}; starting with empty preferences",
+                    file.string(), problem, aside.string());
         // Loop: create a fresh store in its place.
     }
     return false;
@@ -312,8 +322,8 @@ bool PrefsStore::FlushLocked() {
     }
     if (!problem.empty()) {
         if (!sqlite3_get_autocommit(_db)) Exec(_db, "ROLLBACK");
-        Log::Errorf("Prefs: saving to {} failed: {}; {} change(s) kept for the next save", _file.string(), problem,
-                    _pending.size() + (_pendingClear ? 1 : 0));
+        Log::Errorf("Prefs: saving to {} failed: {}; {} change(s) kept for the next save", _file.string(),
+                    problem, _pending.size() + (_pendingClear ? 1 : 0));
         return false;
     }
     _pending.clear();
@@ -478,16 +488,38 @@ bool Prefs::Close() {
     return Store().Close();
 }
 
-bool Prefs::IsOpen() { return Store().IsOpen(); }
-bool Prefs::HasKey(std::string_view key) { return Store().HasKey(key); }
-std::int32_t Prefs::GetInt(std::string_view key, std::int32_t d) { return Store().GetInt(key, d); }
-float Prefs::GetFloat(std::string_view key, float d) { return Store().GetFloat(key, d); }
-std::string Prefs::GetString(std::string_view key, std::string_view d) { return Store().GetString(key, d); }
-void Prefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-void Prefs::DeleteAll() { Store().DeleteAll(); }
-bool Prefs::Save() { return Store().Save(); }
+bool Prefs::IsOpen() {
+    return Store().IsOpen();
+}
+bool Prefs::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+std::int32_t Prefs::GetInt(std::string_view key, std::int32_t d) {
+    return Store().GetInt(key, d);
+}
+float Prefs::GetFloat(std::string_view key, float d) {
+    return Store().GetFloat(key, d);
+}
+std::string Prefs::GetString(std::string_view key, std::string_view d) {
+    return Store().GetString(key, d);
+}
+void Prefs::SetInt(std::string_view key, std::int32_t value) {
+    Store().SetInt(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+    Store().DeleteAll();
+}
+bool Prefs::Save() {
+    return Store().Save();
+}
 
 }  // namespace engine

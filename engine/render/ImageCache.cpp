@@ -46,8 +46,9 @@ constexpr std::size_t kSvgBudgetBytes = std::size_t{192} << 20;
 
 void TrimSvgs(SvgCache& c) {
     while (c.bytes > kSvgBudgetBytes && c.entries.size() > 1) {
-        auto oldest = std::min_element(c.entries.begin(), c.entries.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        auto oldest = std::min_element(c.entries.begin(), c.entries.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
         if (oldest->second.image) c.bytes -= oldest->second.image->pixels.size();
         c.entries.erase(oldest);
     }
@@ -64,16 +65,19 @@ std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
     img->pixels.resize(static_cast<std::size_t>(conv->w) * conv->h * 4);
     SDL_LockSurface(conv);
     for (int y = 0; y < conv->h; ++y)
-        std::memcpy(img->pixels.data() + static_cast<std::size_t>(y) * conv->w * 4,
-                    static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch,
-                    static_cast<std::size_t>(conv->w) * 4);
+        std::memcpy(
+            img->pixels.data() + static_cast<std::size_t>(y) * conv->w * 4,
+            static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch,
+            static_cast<std::size_t>(conv->w) * 4);
     SDL_UnlockSurface(conv);
     SDL_FreeSurface(conv);
     return img;
 }
 }  // namespace
 
-std::shared_ptr<RgbaImage> LoadPng(const std::string& path) { return FromSurface(IMG_Load(path.c_str())); }
+std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
+    return FromSurface(IMG_Load(path.c_str()));
+}
 
 std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
@@ -87,7 +91,8 @@ std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
 bool ImageCache::IsSvg(const std::string& path) {
     if (path.size() < 4) return false;
     std::string ext = path.substr(path.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".svg";
 }
 
@@ -151,8 +156,8 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<s
         Log::Errorf("SavePng '{}': bad picture size {}x{}", path, width, height);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
         return false;

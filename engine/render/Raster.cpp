@@ -122,7 +122,9 @@ std::vector<Vector2> FillPolygon(const FillShape& f) {
         Vector2 p;
     };
     std::vector<P> pts;
-    auto relOf = [&](float deg) { return f.clockwise ? Wrap360(f.startDeg - deg) : Wrap360(deg - f.startDeg); };
+    auto relOf = [&](float deg) {
+        return f.clockwise ? Wrap360(f.startDeg - deg) : Wrap360(deg - f.startDeg);
+    };
     auto degAt = [&](float rel) { return f.clockwise ? f.startDeg - rel : f.startDeg + rel; };
     pts.push_back({0, RayToSquare(f.centre, f.startDeg)});
     static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -141,7 +143,9 @@ std::vector<Vector2> FillPolygon(const FillShape& f) {
 }
 
 bool DrawableGeometry(const DrawItem& item) {
-    auto ok = [](Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e7f && std::fabs(p.y) < 1e7f; };
+    auto ok = [](Vector2 p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e7f && std::fabs(p.y) < 1e7f;
+    };
     if (item.kind == DrawItem::Kind::Polyline) {
         for (auto& p : item.points)
             if (!ok(p)) return false;
@@ -171,8 +175,8 @@ Color LabelColorOn(Color c) {
     return lum > 0.55f ? Color(0.12f, 0.12f, 0.14f, 1) : Color(1, 1, 1, 1);
 }
 
-std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded, float wPx,
-                                               float hPx) {
+std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded,
+                                               float wPx, float hPx) {
     auto info = UiSprites::Find(sprite);
     std::shared_ptr<const RgbaImage> img;
     if (info && !info->file.empty()) img = ImageCache::GetSized(info->file, wPx, hPx);
@@ -188,8 +192,12 @@ std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color&
 namespace {
 bool gShowAssetNames = false;
 }
-void SetShowAssetNames(bool show) { gShowAssetNames = show; }
-bool ShowAssetNames() { return gShowAssetNames; }
+void SetShowAssetNames(bool show) {
+    gShowAssetNames = show;
+}
+bool ShowAssetNames() {
+    return gShowAssetNames;
+}
 
 const DrawMask* UsableMask(const DrawItem& item) {
     const DrawMask* mask = item.mask.get();

@@ -33,8 +33,8 @@ struct FillShape {
     bool empty = false;  // everything cut
     bool radial = false;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // kept box (linear fills)
-    Vector2 centre{0.5f, 0.5f};              // radial fills
-    float startDeg = 0;                      // direction the sweep starts from (0 = +u, 90 = +v)
+    Vector2 centre{0.5f, 0.5f};            // radial fills
+    float startDeg = 0;                    // direction the sweep starts from (0 = +u, 90 = +v)
     float sweepDeg = 360;
     bool clockwise = true;
 };
@@ -58,8 +58,8 @@ Color LabelColorOn(Color c);
 // The picture of an item's catalogue sprite drawn at wPx x hPx pixels, when the sprite has a
 // readable PNG or SVG file; otherwise null, and the item draws as a placeholder: `rounded` is set
 // and `color` tinted by the sprite's colour (a named file that cannot be read: neutral grey).
-std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded, float wPx,
-                                               float hPx);
+std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded,
+                                               float wPx, float hPx);
 
 // Whether placeholders are labelled with their asset names (a developer's debug key; off in
 // normal play, so no asset name is ever drawn over the game).

@@ -10,7 +10,9 @@ DrawList BuildFrameDrawList() {
     return list;
 }
 
-void RenderFrame(SoftwareRenderer& target) { target.Render(BuildFrameDrawList()); }
+void RenderFrame(SoftwareRenderer& target) {
+    target.Render(BuildFrameDrawList());
+}
 
 bool SaveScreenshot(const std::string& path, int width, int height) {
     SoftwareRenderer sw(width, height);

@@ -13,8 +13,12 @@
 namespace engine::render {
 
 namespace {
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 template <class Map>
 void Evict(Map& m, std::uint64_t frame, std::uint64_t keepFrames) {
@@ -33,7 +37,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
     : _r(renderer), _w(std::max(1, width)), _h(std::max(1, height)), _map(_w, _h) {
     SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_r, &info) == 0 && info.name && std::string(info.name) == "software") _padTextures = true;
+    if (SDL_GetRendererInfo(_r, &info) == 0 && info.name && std::string(info.name) == "software")
+        _padTextures = true;
     // The software renderer samples sub-rectangles of a texture a texel off; it keeps one
     // texture per picture.
     _useAtlas = !_padTextures;
@@ -50,9 +55,11 @@ SdlRenderer::~SdlRenderer() {
 bool SdlRenderer::AtlasReady() {
     if (!_useAtlas || _atlasFailed) return false;
     if (!_atlas) {
-        _atlas = SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        _atlas =
+            SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
         if (!_atlas) {
-            Log::Warnf("SDL renderer: no {}x{} atlas ({}); one texture per picture", kAtlasSize, kAtlasSize, SDL_GetError());
+            Log::Warnf("SDL renderer: no {}x{} atlas ({}); one texture per picture", kAtlasSize, kAtlasSize,
+                       SDL_GetError());
             _atlasFailed = true;
             return false;
         }
@@ -95,13 +102,15 @@ SdlRenderer::TexRef SdlRenderer::AtlasPut(const AtlasKey& key, int w, int h, con
         int sy = std::clamp(y - 1, 0, h - 1);
         for (int x = 0; x < pw; ++x) {
             int sx = std::clamp(x - 1, 0, w - 1);
-            std::memcpy(&padded[(static_cast<std::size_t>(y) * pw + x) * 4], rgba + (static_cast<std::size_t>(sy) * w + sx) * 4, 4);
+            std::memcpy(&padded[(static_cast<std::size_t>(y) * pw + x) * 4],
+                        rgba + (static_cast<std::size_t>(sy) * w + sx) * 4, 4);
         }
     }
     SDL_Rect dst{_shelfX, _shelfY, pw, ph};
     SDL_UpdateTexture(_atlas, &dst, padded.data(), pw * 4);
     const float inv = 1.0f / kAtlasSize;
-    TexRef ref{_atlas, (_shelfX + 1) * inv, (_shelfY + 1) * inv, (_shelfX + 1 + w) * inv, (_shelfY + 1 + h) * inv};
+    TexRef ref{_atlas, (_shelfX + 1) * inv, (_shelfY + 1) * inv, (_shelfX + 1 + w) * inv,
+               (_shelfY + 1 + h) * inv};
     _atlasEntries[key] = {ref, std::move(keep)};
     _shelfX += pw;
     _shelfH = std::max(_shelfH, ph);
@@ -218,7 +227,10 @@ SdlRenderer::TexRef SdlRenderer::RoundedTexture(int w, int h, float radius) {
             for (int x = 0; x < w; ++x)
                 // Texture rows run top-down; the shape is symmetric, so local y = h - 1 - y is the same test.
                 rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3] =
-                    InsideRounded(x + 0.5f, h - (y + 0.5f), static_cast<float>(w), static_cast<float>(h), radius) ? 255 : 0;
+                    InsideRounded(x + 0.5f, h - (y + 0.5f), static_cast<float>(w), static_cast<float>(h),
+                                  radius)
+                        ? 255
+                        : 0;
         if (_useAtlas) {
             TexRef r = AtlasPut({1, key, 0}, w, h, rgba.data(), nullptr);
             if (r.tex) {
@@ -232,8 +244,8 @@ SdlRenderer::TexRef SdlRenderer::RoundedTexture(int w, int h, float radius) {
     return {c.tex};
 }
 
-SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph, bool rounded,
-                                        float wpx, float hpx, float radius) {
+SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph,
+                                        bool rounded, float wpx, float hpx, float radius) {
     const DrawMask& m = *item.mask;
     int w = std::max(m.width, pw), h = std::max(m.height, ph);
     if (!pic) {
@@ -250,7 +262,8 @@ SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t
             std::uint8_t* o = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
             float a = 1;
             if (pic) {
-                int px = std::min(static_cast<int>(s * pw), pw - 1), py = std::min(static_cast<int>(tdown * ph), ph - 1);
+                int px = std::min(static_cast<int>(s * pw), pw - 1),
+                    py = std::min(static_cast<int>(tdown * ph), ph - 1);
                 const std::uint8_t* p = pic + (static_cast<std::size_t>(py) * pw + px) * 4;
                 o[0] = p[0];
                 o[1] = p[1];
@@ -258,7 +271,8 @@ SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t
                 a = p[3] / 255.0f;
             }
             if (rounded && !InsideRounded(s * wpx, (1 - tdown) * hpx, wpx, hpx, radius)) a = 0;
-            int mx = std::min(static_cast<int>(s * m.width), m.width - 1), my = std::min(static_cast<int>(tdown * m.height), m.height - 1);
+            int mx = std::min(static_cast<int>(s * m.width), m.width - 1),
+                my = std::min(static_cast<int>(tdown * m.height), m.height - 1);
             a *= m.cells[static_cast<std::size_t>(my) * m.width + mx] / 255.0f;
             o[3] = ToByte(a);
         }
@@ -292,8 +306,8 @@ void SdlRenderer::Use(SDL_Texture* tex, bool clipped, const SDL_Rect& clip) {
     _batch.clip = clip;
 }
 
-void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c, const TexRef& t,
-                         bool flipTexV) {
+void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, Vector2 v, SDL_Color c,
+                         const TexRef& t, bool flipTexV) {
     if (uv.size() < 3) return;
     int base = static_cast<int>(_batch.vertices.size());
     for (auto& q : uv) {
@@ -363,7 +377,8 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
     if (item.color.a <= 0) return;
     FillShape fill = MakeFillShape(item);
     if (fill.empty) return;
-    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]), br = _map.ToPixel(item.corners[3]);
+    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]),
+            br = _map.ToPixel(item.corners[3]);
     Vector2 u = br - bl, v = tl - bl;
     float wpx = u.Length(), hpx = v.Length();
     if (wpx <= 0 || hpx <= 0) return;
@@ -374,7 +389,8 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
     TexRef tex;
     std::shared_ptr<const RgbaImage> img;
     if (item.texture && item.texture->width > 0 && item.texture->height > 0 &&
-        item.texture->rgba.size() >= static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
+        item.texture->rgba.size() >=
+            static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
         pic = item.texture->rgba.data();
         pw = item.texture->width;
         ph = item.texture->height;
@@ -407,8 +423,8 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
     }
 }
 
-void SdlRenderer::DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align, Color color,
-                           bool clipped, const SDL_Rect& clip) {
+void SdlRenderer::DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align,
+                           Color color, bool clipped, const SDL_Rect& clip) {
     if (text.empty() || color.a <= 0) return;
     TextPlacement place = TextRaster::Place(text, fontSize, align, _map.sy, _map.ToPixel(item.corners[0]),
                                             _map.ToPixel(item.corners[1]), _map.ToPixel(item.corners[3]));
@@ -469,7 +485,8 @@ std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
     for (int y = 0; y < _h; ++y)
         for (int x = 0; x < _w; ++x) {
             int sx = x * ow / _w, sy = y * oh / _h;
-            std::memcpy(&px[(static_cast<std::size_t>(y) * _w + x) * 4], &full[(static_cast<std::size_t>(sy) * ow + sx) * 4], 4);
+            std::memcpy(&px[(static_cast<std::size_t>(y) * _w + x) * 4],
+                        &full[(static_cast<std::size_t>(sy) * ow + sx) * 4], 4);
         }
     return px;
 }

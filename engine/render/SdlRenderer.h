@@ -35,7 +35,9 @@ public:
     SDL_Renderer* sdl() const { return _r; }
     int width() const { return _w; }
     int height() const { return _h; }
-    std::size_t TextureCount() const { return _images.size() + _texts.size() + _runtime.size() + _rounded.size(); }
+    std::size_t TextureCount() const {
+        return _images.size() + _texts.size() + _runtime.size() + _rounded.size();
+    }
     // Whether generated pictures share one atlas texture (all but SDL's software renderer).
     bool usesAtlas() const { return _useAtlas; }
     // Geometry batches sent in the last frame.
@@ -65,7 +67,8 @@ private:
     static constexpr int kAtlasMaxEntry = 512;
     bool AtlasReady();
     // The entry for a key, uploading the picture when new; tex null when it does not fit.
-    TexRef AtlasPut(const AtlasKey& key, int w, int h, const std::uint8_t* rgba, std::shared_ptr<const void> keep);
+    TexRef AtlasPut(const AtlasKey& key, int w, int h, const std::uint8_t* rgba,
+                    std::shared_ptr<const void> keep);
     const AtlasEntry* AtlasFind(const AtlasKey& key);
     void AtlasReset();
     TexRef White();

@@ -27,8 +27,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     w->_h = options.height;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    w->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
     if (!w->_window) {
         whyNot = std::string("the window could not be created: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -79,17 +79,30 @@ Key SdlWindow::KeyOf(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Back;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::None;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::None;
     }
 }
 
@@ -133,22 +146,27 @@ void SdlWindow::Handle(const SDL_Event& e) {
                         World::Get().QueueApplicationFocus(focused);
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             _mouseDown = true;
-            InputQueue::PointerDown(0, ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            InputQueue::PointerDown(0,
+                                    ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            InputQueue::PointerMove(0, ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            InputQueue::PointerMove(0,
+                                    ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown)
+                break;
             _mouseDown = false;
-            InputQueue::PointerUp(0, ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            InputQueue::PointerUp(0,
+                                  ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN: {
             int id = 1;
@@ -194,8 +212,12 @@ bool SdlWindow::PumpEvents() {
     return !_closeRequested;
 }
 
-void SdlWindow::Draw(const DrawList& list) { _renderer->Render(list); }
-void SdlWindow::Show() { SDL_RenderPresent(_sdlRenderer); }
+void SdlWindow::Draw(const DrawList& list) {
+    _renderer->Render(list);
+}
+void SdlWindow::Show() {
+    SDL_RenderPresent(_sdlRenderer);
+}
 
 void SdlWindow::Present(const DrawList& list) {
     int wanted = Application::vSyncCount() > 0 ? 1 : 0;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/DrawList.h"
-#include "engine/input/Input.h"
 
 namespace engine::render {
 
@@ -26,10 +26,10 @@ public:
     // What window events do; the defaults notify the World directly (the app may route them
     // through the platform's lifecycle service instead).
     struct Callbacks {
-        std::function<void()> onClose;          // default: nothing beyond closeRequested()
-        std::function<void()> onMinimised;      // default: QueueApplicationPause(true)
-        std::function<void()> onRestored;       // default: QueueApplicationPause(false)
-        std::function<void(bool)> onFocus;      // default: QueueApplicationFocus(focused)
+        std::function<void()> onClose;      // default: nothing beyond closeRequested()
+        std::function<void()> onMinimised;  // default: QueueApplicationPause(true)
+        std::function<void()> onRestored;   // default: QueueApplicationPause(false)
+        std::function<void(bool)> onFocus;  // default: QueueApplicationFocus(focused)
     };
     void SetCallbacks(Callbacks c) { _callbacks = std::move(c); }
 

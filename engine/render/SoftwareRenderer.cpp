@@ -10,14 +10,19 @@
 namespace engine::render {
 
 namespace {
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 inline std::uint8_t ToByte(float v) {
     return v <= 0 ? 0 : (v >= 1 ? 255 : static_cast<std::uint8_t>(v * 255.0f + 0.5f));
 }
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
-    : _w(std::max(1, width)), _h(std::max(1, height)), _map(_w, _h), _px(static_cast<std::size_t>(_w) * _h * 4) {
+    : _w(std::max(1, width)),
+      _h(std::max(1, height)),
+      _map(_w, _h),
+      _px(static_cast<std::size_t>(_w) * _h * 4) {
     Clear();
 }
 
@@ -42,7 +47,9 @@ Color SoftwareRenderer::PixelAt(int x, int y) const {
     return {_px[i] / 255.0f, _px[i + 1] / 255.0f, _px[i + 2] / 255.0f, _px[i + 3] / 255.0f};
 }
 
-bool SoftwareRenderer::SavePng(const std::string& path) const { return render::SavePng(path, _w, _h, _px); }
+bool SoftwareRenderer::SavePng(const std::string& path) const {
+    return render::SavePng(path, _w, _h, _px);
+}
 
 inline void SoftwareRenderer::Blend(std::size_t i, float r, float g, float b, float a) {
     if (a <= 0) return;
@@ -136,7 +143,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
     if (item.color.a <= 0) return;
     FillShape fill = MakeFillShape(item);
     if (fill.empty) return;
-    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]), br = _map.ToPixel(item.corners[3]);
+    Vector2 bl = _map.ToPixel(item.corners[0]), tl = _map.ToPixel(item.corners[1]),
+            br = _map.ToPixel(item.corners[3]);
     Vector2 u = br - bl, v = tl - bl;
     float wpx = u.Length(), hpx = v.Length();
 
@@ -147,7 +155,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
     Color c = item.color;
     bool rounded = item.rounded;
     if (item.texture && item.texture->width > 0 && item.texture->height > 0 &&
-        item.texture->rgba.size() >= static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
+        item.texture->rgba.size() >=
+            static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
         tex = item.texture->rgba.data();
         tw = item.texture->width;
         th = item.texture->height;
@@ -191,7 +200,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
         if (rounded && !PlaceholderLabel(item).empty()) {
             Color lc = LabelColorOn(c);
             lc.a = c.a;
-            DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
+            DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1,
+                     cy1);
         }
         return;
     }
@@ -200,7 +210,8 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
         if (rounded && !InsideRounded(s * wpx, t * hpx, wpx, hpx, radius)) return;
         float r = c.r, g = c.g, b = c.b, a = c.a;
         if (tex) {
-            int x = std::min(static_cast<int>(s * tw), tw - 1), y = std::min(static_cast<int>((1 - t) * th), th - 1);
+            int x = std::min(static_cast<int>(s * tw), tw - 1),
+                y = std::min(static_cast<int>((1 - t) * th), th - 1);
             const std::uint8_t* p = tex + (static_cast<std::size_t>(y) * tw + x) * 4;
             r *= p[0] / 255.0f;
             g *= p[1] / 255.0f;
@@ -217,27 +228,30 @@ void SoftwareRenderer::DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1,
     if (rounded && !PlaceholderLabel(item).empty()) {
         Color lc = LabelColorOn(c);
         lc.a = c.a;
-        DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1, cy1);
+        DrawText(item, PlaceholderLabel(item), item.fontSize, TextAlign::MiddleCenter, lc, cx0, cy0, cx1,
+                 cy1);
     }
 }
 
-void SoftwareRenderer::DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align,
-                                Color color, int cx0, int cy0, int cx1, int cy1) {
+void SoftwareRenderer::DrawText(const DrawItem& item, const std::string& text, float fontSize,
+                                TextAlign align, Color color, int cx0, int cy0, int cx1, int cy1) {
     if (text.empty() || color.a <= 0) return;
     TextPlacement place = TextRaster::Place(text, fontSize, align, _map.sy, _map.ToPixel(item.corners[0]),
                                             _map.ToPixel(item.corners[1]), _map.ToPixel(item.corners[3]));
     if (!place.coverage) return;
     const auto& cov = place.coverage;
     const Coverage& k = *cov;
-    FillParallelogram(place.origin, place.u, place.v, cx0, cy0, cx1, cy1, [&](float s, float t, std::size_t i) {
-        int x = std::min(static_cast<int>(s * k.width), k.width - 1);
-        int y = std::min(static_cast<int>((1 - t) * k.height), k.height - 1);
-        std::uint8_t a = k.alpha[static_cast<std::size_t>(y) * k.width + x];
-        if (a) Blend(i, color.r, color.g, color.b, color.a * (a / 255.0f));
-    });
+    FillParallelogram(place.origin, place.u, place.v, cx0, cy0, cx1, cy1,
+                      [&](float s, float t, std::size_t i) {
+                          int x = std::min(static_cast<int>(s * k.width), k.width - 1);
+                          int y = std::min(static_cast<int>((1 - t) * k.height), k.height - 1);
+                          std::uint8_t a = k.alpha[static_cast<std::size_t>(y) * k.width + x];
+                          if (a) Blend(i, color.r, color.g, color.b, color.a * (a / 255.0f));
+                      });
 }
 
-void SoftwareRenderer::FillConvex(const std::vector<Vector2>& poly, Color c, int cx0, int cy0, int cx1, int cy1) {
+void SoftwareRenderer::FillConvex(const std::vector<Vector2>& poly, Color c, int cx0, int cy0, int cx1,
+                                  int cy1) {
     if (poly.size() < 3 || c.a <= 0) return;
     float area = 0;
     float minx = poly[0].x, maxx = poly[0].x, miny = poly[0].y, maxy = poly[0].y;
@@ -252,8 +266,10 @@ void SoftwareRenderer::FillConvex(const std::vector<Vector2>& poly, Color c, int
     }
     if (std::fabs(area) < 1e-6f) return;
     float sign = area > 0 ? 1.0f : -1.0f;
-    int x0 = std::max(cx0, static_cast<int>(std::floor(minx))), x1 = std::min(cx1, static_cast<int>(std::ceil(maxx)));
-    int y0 = std::max(cy0, static_cast<int>(std::floor(miny))), y1 = std::min(cy1, static_cast<int>(std::ceil(maxy)));
+    int x0 = std::max(cx0, static_cast<int>(std::floor(minx))),
+        x1 = std::min(cx1, static_cast<int>(std::ceil(maxx)));
+    int y0 = std::max(cy0, static_cast<int>(std::floor(miny))),
+        y1 = std::min(cy1, static_cast<int>(std::ceil(maxy)));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Vector2 p{x + 0.5f, y + 0.5f};

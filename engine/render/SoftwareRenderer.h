@@ -35,7 +35,8 @@ public:
 
 private:
     template <class Shade>
-    void FillParallelogram(Vector2 o, Vector2 u, Vector2 v, int cx0, int cy0, int cx1, int cy1, Shade&& shade);
+    void FillParallelogram(Vector2 o, Vector2 u, Vector2 v, int cx0, int cy0, int cx1, int cy1,
+                           Shade&& shade);
     void DrawQuad(const DrawItem& item, int cx0, int cy0, int cx1, int cy1);
     void DrawText(const DrawItem& item, const std::string& text, float fontSize, TextAlign align, Color color,
                   int cx0, int cy0, int cx1, int cy1);

@@ -16,17 +16,31 @@ namespace engine::render {
 
 HAlign HorizontalOf(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft: return HAlign::Left;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return HAlign::Right;
-        default: return HAlign::Centre;
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
+            return HAlign::Left;
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight:
+            return HAlign::Right;
+        default:
+            return HAlign::Centre;
     }
 }
 
 VAlign VerticalOf(TextAlign a) {
     switch (a) {
-        case TextAlign::UpperLeft: case TextAlign::UpperCenter: case TextAlign::UpperRight: return VAlign::Top;
-        case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return VAlign::Bottom;
-        default: return VAlign::Middle;
+        case TextAlign::UpperLeft:
+        case TextAlign::UpperCenter:
+        case TextAlign::UpperRight:
+            return VAlign::Top;
+        case TextAlign::LowerLeft:
+        case TextAlign::LowerCenter:
+        case TextAlign::LowerRight:
+            return VAlign::Bottom;
+        default:
+            return VAlign::Middle;
     }
 }
 
@@ -88,7 +102,8 @@ std::mutex& Mutex() {
 
 }  // namespace
 
-std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int pixelSize, int wrapWidth, HAlign align) {
+std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int pixelSize, int wrapWidth,
+                                                   HAlign align) {
     if (text.empty() || pixelSize < 1) return nullptr;
     std::lock_guard lock(Mutex());
     if (!EnsureTtf()) return nullptr;
@@ -103,7 +118,8 @@ std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int 
                                   : align == HAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
                                                             : TTF_WRAPPED_ALIGN_RIGHT);
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* s =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     std::shared_ptr<Coverage> cov;
     if (s) {
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -115,8 +131,10 @@ std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int 
             cov->alpha.resize(static_cast<std::size_t>(conv->w) * conv->h);
             SDL_LockSurface(conv);
             for (int y = 0; y < conv->h; ++y) {
-                auto* row = static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch;
-                for (int x = 0; x < conv->w; ++x) cov->alpha[static_cast<std::size_t>(y) * conv->w + x] = row[x * 4 + 3];
+                auto* row = static_cast<const std::uint8_t*>(conv->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * conv->pitch;
+                for (int x = 0; x < conv->w; ++x)
+                    cov->alpha[static_cast<std::size_t>(y) * conv->w + x] = row[x * 4 + 3];
             }
             SDL_UnlockSurface(conv);
             SDL_FreeSurface(conv);

@@ -34,7 +34,8 @@ class TextRaster {
 public:
     // The coverage of a text at a pixel size wrapped at wrapWidth pixels; null when the text is
     // empty or no font could be opened (logged once). Results are cached.
-    static std::shared_ptr<const Coverage> Render(const std::string& text, int pixelSize, int wrapWidth, HAlign align);
+    static std::shared_ptr<const Coverage> Render(const std::string& text, int pixelSize, int wrapWidth,
+                                                  HAlign align);
     // The font file in use ("" when none was found).
     static const std::string& FontPath();
     // Rasterises and places a text in the quad whose corners (bottom-left, top-left, top-right,

@@ -40,7 +40,7 @@ struct SchedulerState {
     SlotTable<TaskPromise> tasks;
 
     std::uint64_t nextSeq = 1;
-    std::vector<Entry> incoming;          // time and frame waits not yet eligible
+    std::vector<Entry> incoming;  // time and frame waits not yet eligible
     std::vector<UntilEntry> incomingUntil;
     std::vector<Entry> scaledHeap, realHeap, frameWaits;
     std::vector<UntilEntry> untilWaits;
@@ -55,7 +55,9 @@ SchedulerState& St() {
     return *s;
 }
 
-TaskPromise* Resolve(TaskId id) { return St().tasks.Get(id); }
+TaskPromise* Resolve(TaskId id) {
+    return St().tasks.Get(id);
+}
 
 bool IsExecuting(TaskId id) {
     auto& ex = St().executing;
@@ -67,9 +69,13 @@ std::string OwnerPath(ObjectId owner) {
     return o ? o->Path() : std::string("<no owner>");
 }
 
-bool OwnerDead(ObjectId owner) { return owner != 0 && ResolveObject(owner) == nullptr; }
+bool OwnerDead(ObjectId owner) {
+    return owner != 0 && ResolveObject(owner) == nullptr;
+}
 
-void DestroyFrame(TaskPromise* p) { Handle::from_promise(*p).destroy(); }
+void DestroyFrame(TaskPromise* p) {
+    Handle::from_promise(*p).destroy();
+}
 
 // Kills the ancestors of p (the tasks awaiting it), not p itself.
 void KillAncestors(TaskPromise* p) {
@@ -126,8 +132,11 @@ void Enqueue(const Entry& e) {
             s.realHeap.push_back(e);
             std::push_heap(s.realHeap.begin(), s.realHeap.end(), HeapLess{});
             break;
-        case WaitKind::Frames: s.frameWaits.push_back(e); break;
-        default: break;
+        case WaitKind::Frames:
+            s.frameWaits.push_back(e);
+            break;
+        default:
+            break;
     }
 }
 
@@ -144,9 +153,13 @@ void PopDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out) {
 // ---- promise ---------------------------------------------------------------------------------
 namespace detail {
 
-TaskPromise::TaskPromise() { id = St().tasks.Add(this); }
+TaskPromise::TaskPromise() {
+    id = St().tasks.Add(this);
+}
 
-TaskPromise::~TaskPromise() { St().tasks.Remove(id); }
+TaskPromise::~TaskPromise() {
+    St().tasks.Remove(id);
+}
 
 void TaskPromise::unhandled_exception() noexcept {
     failed = true;
@@ -162,7 +175,8 @@ void TaskPromise::unhandled_exception() noexcept {
 std::coroutine_handle<> FinalAwaiter::await_suspend(std::coroutine_handle<TaskPromise> h) noexcept {
     TaskPromise& p = h.promise();
     TaskPromise* parent = Resolve(p.parent);
-    if (parent && !p.failed && !p.killed && !(parent->ownerSet && OwnerDead(parent->owner)) && !parent->killed) {
+    if (parent && !p.failed && !p.killed && !(parent->ownerSet && OwnerDead(parent->owner)) &&
+        !parent->killed) {
         parent->child = 0;
         auto& ex = St().executing;
         if (!ex.empty() && ex.back() == p.id) ex.back() = parent->id;
@@ -198,7 +212,9 @@ Task&& Task::Owned(const Object* owner) && {
     return std::move(*this);
 }
 
-Task::Awaiter Task::operator co_await() && noexcept { return Awaiter{Release()}; }
+Task::Awaiter Task::operator co_await() && noexcept {
+    return Awaiter{Release()};
+}
 
 std::coroutine_handle<> Task::Awaiter::await_suspend(Handle parent) noexcept {
     TaskPromise& pp = parent.promise();
@@ -252,7 +268,8 @@ TaskHandle StartTask(const Object* owner, Task task) {
     return TaskHandle{id};
 }
 
-TaskHandle TaskScheduler::StartCoroutine(ObjectId component, Task task, std::vector<std::uint64_t>* registry) {
+TaskHandle TaskScheduler::StartCoroutine(ObjectId component, Task task,
+                                         std::vector<std::uint64_t>* registry) {
     Task::Handle h = task.Release();
     if (!h) return {};
     TaskPromise& p = h.promise();
@@ -293,15 +310,23 @@ WaitAwaiter WaitRealtime(const Object* owner, double seconds) {
     w.seconds = seconds;
     return w;
 }
-WaitAwaiter DelayMs(const Object* owner, int ms) { return Wait(owner, ms / 1000.0); }
-WaitAwaiter NextFrame(const Object* owner) { return Frames(owner, 1); }
+WaitAwaiter DelayMs(const Object* owner, int ms) {
+    return Wait(owner, ms / 1000.0);
+}
+WaitAwaiter NextFrame(const Object* owner) {
+    return Frames(owner, 1);
+}
 WaitAwaiter Frames(const Object* owner, int n) {
     auto w = Make(WaitKind::Frames, owner);
     w.frames = n;
     return w;
 }
-WaitAwaiter EndOfFrame(const Object* owner) { return Make(WaitKind::EndOfFrame, owner); }
-WaitAwaiter FixedStep(const Object* owner) { return Make(WaitKind::FixedStep, owner); }
+WaitAwaiter EndOfFrame(const Object* owner) {
+    return Make(WaitKind::EndOfFrame, owner);
+}
+WaitAwaiter FixedStep(const Object* owner) {
+    return Make(WaitKind::FixedStep, owner);
+}
 WaitAwaiter WaitUntil(const Object* owner, std::function<bool()> predicate) {
     auto w = Make(WaitKind::Until, owner);
     w.predicate = std::move(predicate);
@@ -338,9 +363,15 @@ bool WaitAwaiter::await_suspend(std::coroutine_handle<detail::TaskPromise> h) no
             e.targetFrame = e.regFrame + frames;
             s.incoming.push_back(e);
             break;
-        case WaitKind::EndOfFrame: s.endOfFrame.push_back(e); break;
-        case WaitKind::FixedStep: s.fixedWaits.push_back(e); break;
-        case WaitKind::Until: s.incomingUntil.push_back({e, std::move(predicate)}); break;
+        case WaitKind::EndOfFrame:
+            s.endOfFrame.push_back(e);
+            break;
+        case WaitKind::FixedStep:
+            s.fixedWaits.push_back(e);
+            break;
+        case WaitKind::Until:
+            s.incomingUntil.push_back({e, std::move(predicate)});
+            break;
     }
     return true;
 }
@@ -491,7 +522,9 @@ void TaskScheduler::KillAll() {
     s.executing.clear();
 }
 
-std::size_t TaskScheduler::LiveTaskCount() { return St().tasks.Live(); }
+std::size_t TaskScheduler::LiveTaskCount() {
+    return St().tasks.Live();
+}
 
 std::size_t TaskScheduler::PendingWaitCount() {
     auto& s = St();

@@ -86,9 +86,9 @@ struct TaskPromise {
     TaskId id = 0;
     ObjectId owner = 0;
     bool ownerSet = false;
-    TaskId parent = 0;   // task awaiting this one
-    TaskId child = 0;    // task this one awaits
-    ObjectId component = 0;  // object coroutine of this component (dies on deactivation)
+    TaskId parent = 0;         // task awaiting this one
+    TaskId child = 0;          // task this one awaits
+    ObjectId component = 0;    // object coroutine of this component (dies on deactivation)
     std::uint32_t serial = 0;  // bumps at every suspension; stale wait entries are ignored
     bool killed = false;
     bool failed = false;
@@ -141,9 +141,9 @@ WaitAwaiter WaitUntil(const Object* owner, std::function<bool()> predicate);
 // ---- the scheduler (engine internal; driven by the frame loop) ------------------------------
 class TaskScheduler {
 public:
-    static void RunUpdateContinuations();   // phase 5
-    static void RunFixedContinuations();    // after each fixed step
-    static void RunEndOfFrame();            // phase 7
+    static void RunUpdateContinuations();  // phase 5
+    static void RunFixedContinuations();   // after each fixed step
+    static void RunEndOfFrame();           // phase 7
     // Kills tasks whose owners or wait owners are destroyed (phase 9, when anything died).
     static void SweepDeadOwners();
     // Kills every object coroutine of a component (deactivation / destruction).

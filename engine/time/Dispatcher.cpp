@@ -50,7 +50,11 @@ void Dispatcher::Clear() {
     s.queue.clear();
 }
 
-bool Dispatcher::IsMainThread() { return std::this_thread::get_id() == DS().mainThread; }
-void Dispatcher::SetMainThread() { DS().mainThread = std::this_thread::get_id(); }
+bool Dispatcher::IsMainThread() {
+    return std::this_thread::get_id() == DS().mainThread;
+}
+void Dispatcher::SetMainThread() {
+    DS().mainThread = std::this_thread::get_id();
+}
 
 }  // namespace engine

@@ -19,9 +19,17 @@ RandomStream& Random::Stream() {
     return s;
 }
 
-void Random::InitState(std::uint32_t seed) { Stream().Seed(seed); }
-int Random::Range(int a, int b) { return Stream().Range(a, b); }
-float Random::Range(float a, float b) { return Stream().Range(a, b); }
-float Random::value() { return Stream().Value(); }
+void Random::InitState(std::uint32_t seed) {
+    Stream().Seed(seed);
+}
+int Random::Range(int a, int b) {
+    return Stream().Range(a, b);
+}
+float Random::Range(float a, float b) {
+    return Stream().Range(a, b);
+}
+float Random::value() {
+    return Stream().Value();
+}
 
 }  // namespace engine

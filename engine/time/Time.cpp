@@ -9,14 +9,30 @@ Time::State& Time::S() {
     return s;
 }
 
-double Time::time() { return S().inFixed ? S().fixedTime : S().time; }
-float Time::deltaTime() { return S().inFixed ? fixedDeltaTime() : S().deltaTime; }
-double Time::unscaledTime() { return S().unscaledTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::timeScale() { return S().pendingTimeScale; }
-int Time::frameCount() { return S().frameCount; }
-bool Time::inFixedTimeStep() { return S().inFixed; }
-double Time::frameTime() { return S().time; }
+double Time::time() {
+    return S().inFixed ? S().fixedTime : S().time;
+}
+float Time::deltaTime() {
+    return S().inFixed ? fixedDeltaTime() : S().deltaTime;
+}
+double Time::unscaledTime() {
+    return S().unscaledTime;
+}
+float Time::unscaledDeltaTime() {
+    return S().unscaledDeltaTime;
+}
+float Time::timeScale() {
+    return S().pendingTimeScale;
+}
+int Time::frameCount() {
+    return S().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return S().inFixed;
+}
+double Time::frameTime() {
+    return S().time;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {

@@ -14,7 +14,8 @@ float AnimationCurve::Evaluate(float t) const {
     if (keys.empty()) return 0.0f;
     if (keys.size() == 1 || t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     const Keyframe& k1 = *it;
     const Keyframe& k0 = *(it - 1);
     float dt = k1.time - k0.time;
@@ -31,7 +32,8 @@ float AnimationCurve::Evaluate(float t) const {
 }
 
 void AnimationCurve::AddKey(Keyframe k) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), k.time, [](float x, const Keyframe& e) { return x < e.time; });
+    auto it = std::upper_bound(keys.begin(), keys.end(), k.time,
+                               [](float x, const Keyframe& e) { return x < e.time; });
     keys.insert(it, k);
 }
 

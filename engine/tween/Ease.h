@@ -17,16 +17,36 @@ namespace engine {
 
 enum class Ease : std::uint8_t {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     Custom,  // an AnimationCurve (set with SetEase(curve))
 };
 
@@ -86,7 +106,7 @@ namespace ease_detail {
 inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kBackS = 1.70158f;
 inline constexpr float kBackS2 = kBackS * 1.525f;
-inline constexpr float kElastic = 2.0f * kPi / 3.0f;      // period 0.3 over a unit of 10t
+inline constexpr float kElastic = 2.0f * kPi / 3.0f;       // period 0.3 over a unit of 10t
 inline constexpr float kElasticInOut = 2.0f * kPi / 4.5f;  // period 0.45
 
 inline float Pow(float b, int n) {
@@ -95,8 +115,12 @@ inline float Pow(float b, int n) {
     return r;
 }
 
-inline float InPow(float t, int n) { return Pow(t, n); }
-inline float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, n); }
+inline float InPow(float t, int n) {
+    return Pow(t, n);
+}
+inline float OutPow(float t, int n) {
+    return 1.0f - Pow(1.0f - t, n);
+}
 inline float InOutPow(float t, int n) {
     return t < 0.5f ? static_cast<float>(1 << (n - 1)) * Pow(t, n) : 1.0f - Pow(2.0f - 2.0f * t, n) * 0.5f;
 }
@@ -123,34 +147,56 @@ inline float EvaluateEase(Ease ease, float t) {
     if (!(t > 0.0f)) return 0.0f;  // also NaN
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
-        case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-        case Ease::InOutSine: return (1.0f - std::cos(kPi * t)) * 0.5f;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
-        case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi * 0.5f);
+        case Ease::OutSine:
+            return std::sin(t * kPi * 0.5f);
+        case Ease::InOutSine:
+            return (1.0f - std::cos(kPi * t)) * 0.5f;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+            return std::exp2(10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::exp2(-10.0f * t);
         case Ease::InOutExpo:
-            return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f : (2.0f - std::exp2(10.0f - 20.0f * t)) * 0.5f;
-        case Ease::InCirc: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
-        case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
+            return t < 0.5f ? std::exp2(20.0f * t - 10.0f) * 0.5f
+                            : (2.0f - std::exp2(10.0f - 20.0f * t)) * 0.5f;
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+        case Ease::OutCirc:
+            return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
         case Ease::InOutCirc: {
             if (t < 0.5f) return (1.0f - std::sqrt(std::max(0.0f, 1.0f - 4.0f * t * t))) * 0.5f;
             float u = 2.0f - 2.0f * t;
             return (std::sqrt(std::max(0.0f, 1.0f - u * u)) + 1.0f) * 0.5f;
         }
-        case Ease::InBack: return (kBackS + 1.0f) * t * t * t - kBackS * t * t;
+        case Ease::InBack:
+            return (kBackS + 1.0f) * t * t * t - kBackS * t * t;
         case Ease::OutBack: {
             float u = t - 1.0f;
             return 1.0f + (kBackS + 1.0f) * u * u * u + kBackS * u * u;
@@ -163,18 +209,24 @@ inline float EvaluateEase(Ease ease, float t) {
             float u = 2.0f * t - 2.0f;
             return (u * u * ((kBackS2 + 1.0f) * u + kBackS2) + 2.0f) * 0.5f;
         }
-        case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
-        case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
+        case Ease::InElastic:
+            return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElastic);
+        case Ease::OutElastic:
+            return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElastic) + 1.0f;
         case Ease::InOutElastic: {
             float s = std::sin((20.0f * t - 11.125f) * kElasticInOut);
             if (t < 0.5f) return -(std::exp2(20.0f * t - 10.0f) * s) * 0.5f;
             return std::exp2(-20.0f * t + 10.0f) * s * 0.5f + 1.0f;
         }
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
-        case Ease::Custom: return t;  // the curve is evaluated by the tween itself
+            return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) * 0.5f
+                            : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
+        case Ease::Custom:
+            return t;  // the curve is evaluated by the tween itself
     }
     return t;
 }
@@ -182,11 +234,12 @@ inline float EvaluateEase(Ease ease, float t) {
 }  // namespace engine
 
 ENGINE_ENUM(engine::Ease, {"Linear", 0}, {"InSine", 1}, {"OutSine", 2}, {"InOutSine", 3}, {"InQuad", 4},
-            {"OutQuad", 5}, {"InOutQuad", 6}, {"InCubic", 7}, {"OutCubic", 8}, {"InOutCubic", 9}, {"InQuart", 10},
-            {"OutQuart", 11}, {"InOutQuart", 12}, {"InQuint", 13}, {"OutQuint", 14}, {"InOutQuint", 15},
-            {"InExpo", 16}, {"OutExpo", 17}, {"InOutExpo", 18}, {"InCirc", 19}, {"OutCirc", 20}, {"InOutCirc", 21},
-            {"InBack", 22}, {"OutBack", 23}, {"InOutBack", 24}, {"InElastic", 25}, {"OutElastic", 26},
-            {"InOutElastic", 27}, {"InBounce", 28}, {"OutBounce", 29}, {"InOutBounce", 30}, {"Custom", 31});
+            {"OutQuad", 5}, {"InOutQuad", 6}, {"InCubic", 7}, {"OutCubic", 8}, {"InOutCubic", 9},
+            {"InQuart", 10}, {"OutQuart", 11}, {"InOutQuart", 12}, {"InQuint", 13}, {"OutQuint", 14},
+            {"InOutQuint", 15}, {"InExpo", 16}, {"OutExpo", 17}, {"InOutExpo", 18}, {"InCirc", 19},
+            {"OutCirc", 20}, {"InOutCirc", 21}, {"InBack", 22}, {"OutBack", 23}, {"InOutBack", 24},
+            {"InElastic", 25}, {"OutElastic", 26}, {"InOutElastic", 27}, {"InBounce", 28}, {"OutBounce", 29},
+            {"InOutBounce", 30}, {"Custom", 31});
 ENGINE_ENUM(engine::LoopType, {"Restart", 0}, {"Yoyo", 1}, {"Incremental", 2});
 ENGINE_ENUM(engine::RotateMode, {"Fast", 0}, {"FastBeyond360", 1});
 ENGINE_ENUM(engine::PathType, {"Linear", 0}, {"CatmullRom", 1}, {"CubicBezier", 2});

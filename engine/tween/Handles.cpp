@@ -10,7 +10,9 @@ namespace engine {
 using namespace tween_detail;
 
 namespace {
-Manager& M() { return Manager::Get(); }
+Manager& M() {
+    return Manager::Get();
+}
 
 // The record for an option call: live and not yet past the point where the option matters.
 Rec* ForOption(const TweenRef& h, const char* option) {
@@ -32,7 +34,9 @@ bool NestedControl(const Rec& r, const char* what) {
 }  // namespace
 
 // ---- queries ------------------------------------------------------------------------------------------
-bool TweenRef::IsActive() const { return M().IsActive(*this); }
+bool TweenRef::IsActive() const {
+    return M().IsActive(*this);
+}
 
 bool TweenRef::IsPlaying() const {
     if (!IsActive()) return false;
@@ -194,7 +198,9 @@ void TweenRef::DoSetCallback(Cb which, TweenCallback&& fn) const {
     M().Disable(_slot);
     Ext& x = M().X(_slot);
     switch (which) {
-        case Cb::Start: x.onStart = std::move(fn); break;
+        case Cb::Start:
+            x.onStart = std::move(fn);
+            break;
         case Cb::Update: {
             x.onUpdate = std::move(fn);
             Rec& r = M().R(_slot);
@@ -204,9 +210,15 @@ void TweenRef::DoSetCallback(Cb which, TweenCallback&& fn) const {
                 r.flags &= ~fHasUpdateCb;
             break;
         }
-        case Cb::StepComplete: x.onStepComplete = std::move(fn); break;
-        case Cb::Complete: x.onComplete = std::move(fn); break;
-        case Cb::Kill: x.onKill = std::move(fn); break;
+        case Cb::StepComplete:
+            x.onStepComplete = std::move(fn);
+            break;
+        case Cb::Complete:
+            x.onComplete = std::move(fn);
+            break;
+        case Cb::Kill:
+            x.onKill = std::move(fn);
+            break;
     }
 }
 
@@ -258,7 +270,8 @@ Sequence Sequence::PrependCallback(TweenCallback fn) const {
     return *this;
 }
 
-// ---- entry points ------------------------------------------------------------------------------------------
+// ---- entry points
+// ------------------------------------------------------------------------------------------
 namespace Tween {
 
 int Kill(const TweenRef& tween, bool complete) {
@@ -267,12 +280,22 @@ int Kill(const TweenRef& tween, bool complete) {
     return M().Kill(tween.Slot(), complete) ? 1 : 0;
 }
 
-int Kill(std::string_view id, bool complete) { return M().KillById(M().FindId(id), complete); }
-int Kill(const Object* target, bool complete) { return M().KillByTarget(Manager::TargetId(target), complete); }
-int KillAll(bool complete) { return M().KillAll(complete); }
+int Kill(std::string_view id, bool complete) {
+    return M().KillById(M().FindId(id), complete);
+}
+int Kill(const Object* target, bool complete) {
+    return M().KillByTarget(Manager::TargetId(target), complete);
+}
+int KillAll(bool complete) {
+    return M().KillAll(complete);
+}
 
-int Complete(std::string_view id) { return Kill(id, true); }
-int Complete(const Object* target) { return Kill(target, true); }
+int Complete(std::string_view id) {
+    return Kill(id, true);
+}
+int Complete(const Object* target) {
+    return Kill(target, true);
+}
 
 int Pause(std::string_view id) {
     return M().Control(Manager::Match::Id, 0, M().FindId(id), Manager::Op::Pause);
@@ -280,12 +303,18 @@ int Pause(std::string_view id) {
 int Pause(const Object* target) {
     return M().Control(Manager::Match::Target, Manager::TargetId(target), 0, Manager::Op::Pause);
 }
-int Play(std::string_view id) { return M().Control(Manager::Match::Id, 0, M().FindId(id), Manager::Op::Play); }
+int Play(std::string_view id) {
+    return M().Control(Manager::Match::Id, 0, M().FindId(id), Manager::Op::Play);
+}
 int Play(const Object* target) {
     return M().Control(Manager::Match::Target, Manager::TargetId(target), 0, Manager::Op::Play);
 }
-int PauseAll() { return M().Control(Manager::Match::All, 0, 0, Manager::Op::Pause); }
-int PlayAll() { return M().Control(Manager::Match::All, 0, 0, Manager::Op::Play); }
+int PauseAll() {
+    return M().Control(Manager::Match::All, 0, 0, Manager::Op::Pause);
+}
+int PlayAll() {
+    return M().Control(Manager::Match::All, 0, 0, Manager::Op::Play);
+}
 
 bool IsTweening(std::string_view id) {
     return M().Control(Manager::Match::Id, 0, M().FindId(id), Manager::Op::Count) > 0;
@@ -293,7 +322,9 @@ bool IsTweening(std::string_view id) {
 bool IsTweening(const Object* target) {
     return M().Control(Manager::Match::Target, Manager::TargetId(target), 0, Manager::Op::Count) > 0;
 }
-int ActiveCount() { return M().Control(Manager::Match::All, 0, 0, Manager::Op::Count); }
+int ActiveCount() {
+    return M().Control(Manager::Match::All, 0, 0, Manager::Op::Count);
+}
 
 }  // namespace Tween
 }  // namespace engine

@@ -12,7 +12,8 @@ void PathData::Build(Vector3 start, bool relative) {
     pts.clear();
     pts.push_back(start);
     for (const Vector3& g : given) pts.push_back(relative ? start + g : g);
-    segments = type == PathType::CubicBezier ? static_cast<int>(given.size() / 3) : static_cast<int>(pts.size()) - 1;
+    segments =
+        type == PathType::CubicBezier ? static_cast<int>(given.size() / 3) : static_cast<int>(pts.size()) - 1;
     cum.clear();
     cum.push_back(0.0f);
     total = 0;
@@ -37,7 +38,8 @@ void PathData::Build(Vector3 start, bool relative) {
 Vector3 PathData::SegmentPoint(int seg, float u) const {
     const std::size_t n = pts.size();
     switch (type) {
-        case PathType::Linear: return Vector3::Lerp(pts[seg], pts[seg + 1], u);
+        case PathType::Linear:
+            return Vector3::Lerp(pts[seg], pts[seg + 1], u);
         case PathType::CatmullRom: {
             // Phantom points: before the start, the first given point; after the end, the end
             // mirrored about the previous point.

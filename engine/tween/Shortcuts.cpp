@@ -17,7 +17,9 @@ TransformArg::TransformArg(const Ref<Node>& r) : rt(r ? &r->Transform() : nullpt
 namespace tween_detail {
 namespace {
 
-inline RectTransform& RT(Object& o) { return static_cast<RectTransform&>(o); }
+inline RectTransform& RT(Object& o) {
+    return static_cast<RectTransform&>(o);
+}
 
 // clang-format off
 const PropertyOps kAnchorPos{
@@ -79,8 +81,8 @@ const PropertyOps kEulerZ{
     [](Object& o, const float* v) { RT(o).SetLocalRotationZ(v[0]); }, 1, true, "LocalRotateZ"};
 // clang-format on
 
-TweenHandle Shortcut(const char* call, const TransformArg& t, const PropertyOps& ops, std::initializer_list<float> end,
-                     float duration) {
+TweenHandle Shortcut(const char* call, const TransformArg& t, const PropertyOps& ops,
+                     std::initializer_list<float> end, float duration) {
     float e[4] = {0, 0, 0, 0};
     int i = 0;
     for (float v : end) e[i++] = v;
@@ -94,8 +96,8 @@ TweenHandle Rotation(const char* call, const TransformArg& t, const PropertyOps&
     return h;
 }
 
-TweenHandle Punch(const char* call, const TransformArg& t, const PropertyOps& ops, Vector3 punch, float duration,
-                  int vibrato, float elasticity) {
+TweenHandle Punch(const char* call, const TransformArg& t, const PropertyOps& ops, Vector3 punch,
+                  float duration, int vibrato, float elasticity) {
     if (!t.rt || t.rt->IsDestroyed()) {
         LogNullTarget(call);
         return {};
@@ -116,7 +118,8 @@ TweenHandle Punch(const char* call, const TransformArg& t, const PropertyOps& op
 
 }  // namespace
 
-TweenHandle MakeOps(const char* call, Object* target, const PropertyOps* ops, const float* end, float duration) {
+TweenHandle MakeOps(const char* call, Object* target, const PropertyOps* ops, const float* end,
+                    float duration) {
     if (!target || target->IsDestroyed()) {
         LogNullTarget(call);
         return {};
@@ -178,7 +181,9 @@ TweenHandle Pointer(const char* call, float* p, int dims, const float* end, floa
 }
 }  // namespace
 
-TweenHandle To(float* value, float end, float duration) { return Pointer("To", value, 1, &end, duration); }
+TweenHandle To(float* value, float end, float duration) {
+    return Pointer("To", value, 1, &end, duration);
+}
 TweenHandle To(int* value, int end, float duration) {
     if (!value) {
         Log::Error("Tween.To: the value pointer is null; no tween made");
@@ -206,25 +211,51 @@ TweenHandle To(Color* value, Color end, float duration) {
     return Pointer("To", value ? &value->r : nullptr, 4, e, duration);
 }
 
-TweenHandle AnchorPos(TransformArg t, Vector2 end, float d) { return Shortcut("AnchorPos", t, kAnchorPos, {end.x, end.y}, d); }
-TweenHandle AnchorPosX(TransformArg t, float end, float d) { return Shortcut("AnchorPosX", t, kAnchorPosX, {end}, d); }
-TweenHandle AnchorPosY(TransformArg t, float end, float d) { return Shortcut("AnchorPosY", t, kAnchorPosY, {end}, d); }
+TweenHandle AnchorPos(TransformArg t, Vector2 end, float d) {
+    return Shortcut("AnchorPos", t, kAnchorPos, {end.x, end.y}, d);
+}
+TweenHandle AnchorPosX(TransformArg t, float end, float d) {
+    return Shortcut("AnchorPosX", t, kAnchorPosX, {end}, d);
+}
+TweenHandle AnchorPosY(TransformArg t, float end, float d) {
+    return Shortcut("AnchorPosY", t, kAnchorPosY, {end}, d);
+}
 TweenHandle LocalMove(TransformArg t, Vector3 end, float d) {
     return Shortcut("LocalMove", t, kLocalPos, {end.x, end.y, end.z}, d);
 }
-TweenHandle LocalMoveX(TransformArg t, float end, float d) { return Shortcut("LocalMoveX", t, kLocalPosX, {end}, d); }
-TweenHandle LocalMoveY(TransformArg t, float end, float d) { return Shortcut("LocalMoveY", t, kLocalPosY, {end}, d); }
-TweenHandle Move(TransformArg t, Vector3 end, float d) { return Shortcut("Move", t, kWorldPos, {end.x, end.y, end.z}, d); }
-TweenHandle Move(TransformArg t, Vector2 end, float d) { return Shortcut("Move", t, kWorldPosXY, {end.x, end.y}, d); }
-TweenHandle MoveX(TransformArg t, float end, float d) { return Shortcut("MoveX", t, kWorldPosX, {end}, d); }
-TweenHandle MoveY(TransformArg t, float end, float d) { return Shortcut("MoveY", t, kWorldPosY, {end}, d); }
+TweenHandle LocalMoveX(TransformArg t, float end, float d) {
+    return Shortcut("LocalMoveX", t, kLocalPosX, {end}, d);
+}
+TweenHandle LocalMoveY(TransformArg t, float end, float d) {
+    return Shortcut("LocalMoveY", t, kLocalPosY, {end}, d);
+}
+TweenHandle Move(TransformArg t, Vector3 end, float d) {
+    return Shortcut("Move", t, kWorldPos, {end.x, end.y, end.z}, d);
+}
+TweenHandle Move(TransformArg t, Vector2 end, float d) {
+    return Shortcut("Move", t, kWorldPosXY, {end.x, end.y}, d);
+}
+TweenHandle MoveX(TransformArg t, float end, float d) {
+    return Shortcut("MoveX", t, kWorldPosX, {end}, d);
+}
+TweenHandle MoveY(TransformArg t, float end, float d) {
+    return Shortcut("MoveY", t, kWorldPosY, {end}, d);
+}
 TweenHandle Scale(TransformArg t, float uniform, float d) {
     return Shortcut("Scale", t, kScale, {uniform, uniform, uniform}, d);
 }
-TweenHandle Scale(TransformArg t, Vector3 end, float d) { return Shortcut("Scale", t, kScale, {end.x, end.y, end.z}, d); }
-TweenHandle ScaleX(TransformArg t, float end, float d) { return Shortcut("ScaleX", t, kScaleX, {end}, d); }
-TweenHandle ScaleY(TransformArg t, float end, float d) { return Shortcut("ScaleY", t, kScaleY, {end}, d); }
-TweenHandle ScaleZ(TransformArg t, float end, float d) { return Shortcut("ScaleZ", t, kScaleZ, {end}, d); }
+TweenHandle Scale(TransformArg t, Vector3 end, float d) {
+    return Shortcut("Scale", t, kScale, {end.x, end.y, end.z}, d);
+}
+TweenHandle ScaleX(TransformArg t, float end, float d) {
+    return Shortcut("ScaleX", t, kScaleX, {end}, d);
+}
+TweenHandle ScaleY(TransformArg t, float end, float d) {
+    return Shortcut("ScaleY", t, kScaleY, {end}, d);
+}
+TweenHandle ScaleZ(TransformArg t, float end, float d) {
+    return Shortcut("ScaleZ", t, kScaleZ, {end}, d);
+}
 TweenHandle LocalRotate(TransformArg t, Vector3 euler, float d, RotateMode mode) {
     return Rotation("LocalRotate", t, kEuler, {euler.x, euler.y, euler.z}, d, mode);
 }
@@ -245,7 +276,8 @@ TweenHandle PunchRotation(TransformArg t, Vector3 punch, float d, int vibrato, f
     return Punch("PunchRotation", t, kEuler, punch, d, vibrato, elasticity);
 }
 
-TweenHandle Path(TransformArg t, std::span<const Vector3> points, float duration, PathType type, int resolution) {
+TweenHandle Path(TransformArg t, std::span<const Vector3> points, float duration, PathType type,
+                 int resolution) {
     if (!t.rt || t.rt->IsDestroyed()) {
         LogNullTarget("Path");
         return {};
@@ -255,9 +287,10 @@ TweenHandle Path(TransformArg t, std::span<const Vector3> points, float duration
         return {};
     }
     if (type == PathType::CubicBezier && points.size() % 3 != 0) {
-        Log::Errorf("Tween.Path: a cubic Bezier path takes points in groups of three (waypoint, control, control); "
-                    "{} given for {}; no tween made",
-                    points.size(), t.rt->Path());
+        Log::Errorf(
+            "Tween.Path: a cubic Bezier path takes points in groups of three (waypoint, control, control); "
+            "{} given for {}; no tween made",
+            points.size(), t.rt->Path());
         return {};
     }
     auto& m = Manager::Get();

@@ -29,10 +29,12 @@ public:
     SmallFunction() noexcept = default;
     SmallFunction(std::nullptr_t) noexcept {}
 
-    template <class F, class D = std::decay_t<F>,
-              class = std::enable_if_t<!std::is_same_v<D, SmallFunction> && std::is_invocable_r_v<R, D&, A...>>>
+    template <
+        class F, class D = std::decay_t<F>,
+        class = std::enable_if_t<!std::is_same_v<D, SmallFunction> && std::is_invocable_r_v<R, D&, A...>>>
     SmallFunction(F&& f) {
-        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> || small_function_detail::IsStdFunction<D>::value) {
+        if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D> ||
+                      small_function_detail::IsStdFunction<D>::value) {
             if (f == nullptr) return;  // a null pointer or an empty std::function stores nothing
         }
         if constexpr (kFitsInline<D>) {
@@ -76,8 +78,8 @@ public:
 
     // Whether a callable of type F would be stored without a heap allocation.
     template <class F>
-    static constexpr bool kFitsInline = sizeof(F) <= N && alignof(F) <= alignof(std::max_align_t) &&
-                                        std::is_nothrow_move_constructible_v<F>;
+    static constexpr bool kFitsInline =
+        sizeof(F) <= N && alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
 
 private:
     enum class Op { Move, Destroy };

@@ -4,11 +4,11 @@
 // (scaled tweens, then real-time ones, each in creation order).
 //
 //     using namespace engine;
-//     Tween::AnchorPosX(panel, 500, 0.5f).SetEase(Ease::InBack).SetId("GAMEPLAY").OnComplete([this] { Done(); });
-//     Tween::Scale(node, 1.2f, 0.3f).SetLoops(-1, LoopType::Yoyo);
-//     Tween::Value(0, score, 1.0f, [this](int v) { _text->SetText(std::to_string(v) + "%"); });
-//     TweenHandle hide = Tween::DelayedCall(2.0f, [this] { OnHide(); }).SetId("GAMEPLAY");  // real time
-//     Sequence s = Tween::Sequence().Append(Tween::Scale(hint, 1.2f, 0.3f)).AppendInterval(0.2f).SetLoops(-1);
+//     Tween::AnchorPosX(panel, 500, 0.5f).SetEase(Ease::InBack).SetId("GAMEPLAY").OnComplete([this] { Done();
+//     }); Tween::Scale(node, 1.2f, 0.3f).SetLoops(-1, LoopType::Yoyo); Tween::Value(0, score, 1.0f,
+//     [this](int v) { _text->SetText(std::to_string(v) + "%"); }); TweenHandle hide =
+//     Tween::DelayedCall(2.0f, [this] { OnHide(); }).SetId("GAMEPLAY");  // real time Sequence s =
+//     Tween::Sequence().Append(Tween::Scale(hint, 1.2f, 0.3f)).AppendInterval(0.2f).SetLoops(-1);
 //     Tween::Kill("GAMEPLAY");           // no OnComplete unless Kill(id, true)
 //
 // Timing: a tween created before phase 6 of frame N first advances in that phase by the frame's
@@ -107,33 +107,75 @@ class TweenOptions : public TweenRef {
 public:
     using TweenRef::TweenRef;
 
-    Self SetEase(Ease e) const { DoSetEase(e); return self(); }
-    Self SetEase(const AnimationCurve& curve) const { DoSetCurve(curve); return self(); }
+    Self SetEase(Ease e) const {
+        DoSetEase(e);
+        return self();
+    }
+    Self SetEase(const AnimationCurve& curve) const {
+        DoSetCurve(curve);
+        return self();
+    }
     // loops = total plays (1 = once), -1 = forever.
-    Self SetLoops(int loops, LoopType type = LoopType::Restart) const { DoSetLoops(loops, type); return self(); }
+    Self SetLoops(int loops, LoopType type = LoopType::Restart) const {
+        DoSetLoops(loops, type);
+        return self();
+    }
     // Before the first play only, on the tween's own clock.
-    Self SetDelay(float seconds) const { DoSetDelay(seconds); return self(); }
+    Self SetDelay(float seconds) const {
+        DoSetDelay(seconds);
+        return self();
+    }
     // End = start + given value (start captured at the first advance after the delay).
-    Self SetRelative(bool on = true) const { DoSetRelative(on); return self(); }
+    Self SetRelative(bool on = true) const {
+        DoSetRelative(on);
+        return self();
+    }
     // "" = untagged.
-    Self SetId(std::string_view id) const { DoSetId(id); return self(); }
+    Self SetId(std::string_view id) const {
+        DoSetId(id);
+        return self();
+    }
     // For Kill(target) and for dying with it. A node stands for its rect transform.
-    Self SetTarget(const Object* target) const { DoSetTarget(target); return self(); }
+    Self SetTarget(const Object* target) const {
+        DoSetTarget(target);
+        return self();
+    }
     template <class T>
-    Self SetTarget(const Ref<T>& target) const { DoSetTarget(target.Get()); return self(); }
+    Self SetTarget(const Ref<T>& target) const {
+        DoSetTarget(target.Get());
+        return self();
+    }
     // true: real (unscaled) time; false: scaled game time.
-    Self SetUpdate(bool ignoreTimeScale) const { DoSetUpdate(ignoreTimeScale); return self(); }
+    Self SetUpdate(bool ignoreTimeScale) const {
+        DoSetUpdate(ignoreTimeScale);
+        return self();
+    }
 
     // First advance after the delay, once, before the first value is applied.
-    Self OnStart(TweenCallback fn) const { DoSetCallback(Cb::Start, std::move(fn)); return self(); }
+    Self OnStart(TweenCallback fn) const {
+        DoSetCallback(Cb::Start, std::move(fn));
+        return self();
+    }
     // After each applied value.
-    Self OnUpdate(TweenCallback fn) const { DoSetCallback(Cb::Update, std::move(fn)); return self(); }
+    Self OnUpdate(TweenCallback fn) const {
+        DoSetCallback(Cb::Update, std::move(fn));
+        return self();
+    }
     // End of each play.
-    Self OnStepComplete(TweenCallback fn) const { DoSetCallback(Cb::StepComplete, std::move(fn)); return self(); }
+    Self OnStepComplete(TweenCallback fn) const {
+        DoSetCallback(Cb::StepComplete, std::move(fn));
+        return self();
+    }
     // After the last play (never for endless loops), or Kill(true).
-    Self OnComplete(TweenCallback fn) const { DoSetCallback(Cb::Complete, std::move(fn)); return self(); }
+    Self OnComplete(TweenCallback fn) const {
+        DoSetCallback(Cb::Complete, std::move(fn));
+        return self();
+    }
     // Explicit kill and removal after completion; not when the target is destroyed.
-    Self OnKill(TweenCallback fn) const { DoSetCallback(Cb::Kill, std::move(fn)); return self(); }
+    Self OnKill(TweenCallback fn) const {
+        DoSetCallback(Cb::Kill, std::move(fn));
+        return self();
+    }
 
 private:
     Self self() const { return Self(_slot, _gen); }
@@ -147,7 +189,10 @@ public:
 
     // Runs from the given end value to the value current now; the given value is applied at once.
     // relative: from current + given.
-    TweenHandle From(bool relative = false) const { DoFrom(relative); return *this; }
+    TweenHandle From(bool relative = false) const {
+        DoFrom(relative);
+        return *this;
+    }
 };
 
 // A timeline of tweens, intervals and callbacks. Items must be added before the first advance.
@@ -222,7 +267,8 @@ using Getter = SmallFunction<void(float*), 48>;
 using Setter = SmallFunction<void(const float*), 48>;
 
 TweenHandle MakeAccessor(int dims, bool isInt, Getter get, Setter set, const float* end, float duration);
-TweenHandle MakeValueCallback(int dims, bool isInt, const float* from, const float* to, float duration, Setter onValue);
+TweenHandle MakeValueCallback(int dims, bool isInt, const float* from, const float* to, float duration,
+                              Setter onValue);
 }  // namespace tween_detail
 
 namespace Tween {
@@ -254,13 +300,18 @@ TweenHandle Value(T from, std::type_identity_t<T> to, float duration, F onValue)
     float a[4] = {0, 0, 0, 0}, b[4] = {0, 0, 0, 0};
     Tr::Pack(from, a);
     Tr::Pack(to, b);
-    return tween_detail::MakeValueCallback(Tr::dims, std::is_same_v<T, int>, a, b, duration,
-                                           [f = std::move(onValue)](const float* v) mutable { f(Tr::Unpack(v)); });
+    return tween_detail::MakeValueCallback(
+        Tr::dims, std::is_same_v<T, int>, a, b, duration,
+        [f = std::move(onValue)](const float* v) mutable { f(Tr::Unpack(v)); });
 }
 template <class F>
-TweenHandle Float(float from, float to, float duration, F onValue) { return Value<float>(from, to, duration, std::move(onValue)); }
+TweenHandle Float(float from, float to, float duration, F onValue) {
+    return Value<float>(from, to, duration, std::move(onValue));
+}
 template <class F>
-TweenHandle Int(int from, int to, float duration, F onValue) { return Value<int>(from, to, duration, std::move(onValue)); }
+TweenHandle Int(int from, int to, float duration, F onValue) {
+    return Value<int>(from, to, duration, std::move(onValue));
+}
 
 // ---- rect transform shortcuts (target: the transform) ----------------------------------------
 TweenHandle AnchorPos(TransformArg t, Vector2 end, float duration);
@@ -287,18 +338,21 @@ TweenHandle LocalRotateZ(TransformArg t, float z, float duration, RotateMode mod
 // ---- punches: oscillate around the start value and end exactly on it ---------------------------
 // About vibrato x duration swings (at least two) with a strength decaying linearly to zero;
 // elasticity 1 swings as far to the opposite side, 0 only back to the start.
-TweenHandle PunchPosition(TransformArg t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle PunchAnchorPos(TransformArg t, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenHandle PunchPosition(TransformArg t, Vector3 punch, float duration, int vibrato = 10,
+                          float elasticity = 1);
+TweenHandle PunchAnchorPos(TransformArg t, Vector2 punch, float duration, int vibrato = 10,
+                           float elasticity = 1);
 TweenHandle PunchScale(TransformArg t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenHandle PunchRotation(TransformArg t, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenHandle PunchRotation(TransformArg t, Vector3 punch, float duration, int vibrato = 10,
+                          float elasticity = 1);
 
 // ---- paths (world positions) -------------------------------------------------------------------
 // The target's world position at the first advance is prepended as the start; it moves at
 // constant speed along the arc length, the ease mapping time to the travelled fraction.
 // resolution = subdivisions per segment for the arc-length table. CubicBezier points come in
 // groups of three (waypoint, first control, second control); another count is a bad call.
-TweenHandle Path(TransformArg t, std::span<const Vector3> points, float duration, PathType type = PathType::Linear,
-                 int resolution = 10);
+TweenHandle Path(TransformArg t, std::span<const Vector3> points, float duration,
+                 PathType type = PathType::Linear, int resolution = 10);
 inline TweenHandle Path(TransformArg t, std::initializer_list<Vector3> points, float duration,
                         PathType type = PathType::Linear, int resolution = 10) {
     return Path(t, std::span<const Vector3>(points.begin(), points.size()), duration, type, resolution);
@@ -315,9 +369,13 @@ engine::Sequence Sequence();
 int Kill(const TweenRef& tween, bool complete = false);
 int Kill(std::string_view id, bool complete = false);
 int Kill(const Object* target, bool complete = false);
-inline int Kill(const Object& target, bool complete = false) { return Kill(&target, complete); }
+inline int Kill(const Object& target, bool complete = false) {
+    return Kill(&target, complete);
+}
 template <class T>
-int Kill(const Ref<T>& target, bool complete = false) { return target ? Kill(target.Get(), complete) : 0; }
+int Kill(const Ref<T>& target, bool complete = false) {
+    return target ? Kill(target.Get(), complete) : 0;
+}
 int KillAll(bool complete = false);
 int Complete(std::string_view id);
 int Complete(const Object* target);

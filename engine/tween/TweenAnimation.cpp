@@ -45,8 +45,10 @@ Object* TweenAnimation::Animated() const {
             if (auto* img = GetComponent<Image>()) return img;
             return GetComponent<CanvasGroup>();
         case Kind::Color:
-        case Kind::FillAmount: return GetComponent<Image>();
-        default: return &Transform();
+        case Kind::FillAmount:
+            return GetComponent<Image>();
+        default:
+            return &Transform();
     }
 }
 
@@ -94,7 +96,9 @@ bool TweenAnimation::Read(float* out) const {
             out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
             break;
         }
-        case Kind::FillAmount: out[0] = static_cast<Image*>(o)->fillAmount(); break;
+        case Kind::FillAmount:
+            out[0] = static_cast<Image*>(o)->fillAmount();
+            break;
     }
     return true;
 }
@@ -104,14 +108,24 @@ void TweenAnimation::Write(const float* v) const {
     if (!o) return;
     RectTransform& rt = Transform();
     switch (kind) {
-        case Kind::AnchorPos: rt.SetAnchoredPosition({v[0], v[1]}); break;
+        case Kind::AnchorPos:
+            rt.SetAnchoredPosition({v[0], v[1]});
+            break;
         case Kind::LocalMove:
-        case Kind::PunchPosition: rt.SetLocalPosition({v[0], v[1], v[2]}); break;
-        case Kind::Move: rt.SetPosition(Vector3(v[0], v[1], v[2])); break;
+        case Kind::PunchPosition:
+            rt.SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case Kind::Move:
+            rt.SetPosition(Vector3(v[0], v[1], v[2]));
+            break;
         case Kind::Scale:
-        case Kind::PunchScale: rt.SetLocalScale({v[0], v[1], v[2]}); break;
+        case Kind::PunchScale:
+            rt.SetLocalScale({v[0], v[1], v[2]});
+            break;
         case Kind::LocalRotate:
-        case Kind::PunchRotation: rt.SetLocalEulerAngles({v[0], v[1], v[2]}); break;
+        case Kind::PunchRotation:
+            rt.SetLocalEulerAngles({v[0], v[1], v[2]});
+            break;
         case Kind::Fade:
             if (auto* img = dynamic_cast<Image*>(o)) {
                 engine::Color c = img->color();
@@ -121,12 +135,18 @@ void TweenAnimation::Write(const float* v) const {
                 static_cast<CanvasGroup*>(o)->SetAlpha(v[0]);
             }
             break;
-        case Kind::Color: static_cast<Image*>(o)->SetColor(engine::Color(v[0], v[1], v[2], v[3])); break;
-        case Kind::FillAmount: static_cast<Image*>(o)->SetFillAmount(v[0]); break;
+        case Kind::Color:
+            static_cast<Image*>(o)->SetColor(engine::Color(v[0], v[1], v[2], v[3]));
+            break;
+        case Kind::FillAmount:
+            static_cast<Image*>(o)->SetFillAmount(v[0]);
+            break;
     }
 }
 
-void TweenAnimation::CaptureStart() { _hasStart = Read(_start); }
+void TweenAnimation::CaptureStart() {
+    _hasStart = Read(_start);
+}
 
 void TweenAnimation::PutStartBack() {
     // The configured start is what the property held when the tween first played.
@@ -138,34 +158,56 @@ void TweenAnimation::Start() {
     if (autoPlay) Play();
 }
 
-void TweenAnimation::OnDestroy() { _tween.Kill(); }
+void TweenAnimation::OnDestroy() {
+    _tween.Kill();
+}
 
 void TweenAnimation::Create() {
     Object* o = Animated();
     if (!o) {
-        Log::Errorf("TweenAnimation: no {} to animate on {}", kind == Kind::Fade ? "Image or CanvasGroup" : "Image",
-                    Path());
+        Log::Errorf("TweenAnimation: no {} to animate on {}",
+                    kind == Kind::Fade ? "Image or CanvasGroup" : "Image", Path());
         return;
     }
     RectTransform& rt = Transform();
     TweenHandle t;
     switch (kind) {
-        case Kind::AnchorPos: t = Tween::AnchorPos(rt, endValue.xy(), duration); break;
-        case Kind::LocalMove: t = Tween::LocalMove(rt, endValue, duration); break;
-        case Kind::Move: t = Tween::Move(rt, endValue, duration); break;
-        case Kind::Scale: t = Tween::Scale(rt, endValue, duration); break;
-        case Kind::LocalRotate: t = Tween::LocalRotate(rt, endValue, duration, rotateMode); break;
+        case Kind::AnchorPos:
+            t = Tween::AnchorPos(rt, endValue.xy(), duration);
+            break;
+        case Kind::LocalMove:
+            t = Tween::LocalMove(rt, endValue, duration);
+            break;
+        case Kind::Move:
+            t = Tween::Move(rt, endValue, duration);
+            break;
+        case Kind::Scale:
+            t = Tween::Scale(rt, endValue, duration);
+            break;
+        case Kind::LocalRotate:
+            t = Tween::LocalRotate(rt, endValue, duration, rotateMode);
+            break;
         case Kind::Fade:
             if (auto* img = dynamic_cast<Image*>(o))
                 t = Tween::Fade(img, endFloat, duration);
             else
                 t = Tween::Fade(static_cast<CanvasGroup*>(o), endFloat, duration);
             break;
-        case Kind::Color: t = Tween::ColorTo(static_cast<Image*>(o), endColor, duration); break;
-        case Kind::FillAmount: t = Tween::FillAmount(static_cast<Image*>(o), endFloat, duration); break;
-        case Kind::PunchPosition: t = Tween::PunchPosition(rt, endValue, duration, vibrato, elasticity); break;
-        case Kind::PunchScale: t = Tween::PunchScale(rt, endValue, duration, vibrato, elasticity); break;
-        case Kind::PunchRotation: t = Tween::PunchRotation(rt, endValue, duration, vibrato, elasticity); break;
+        case Kind::Color:
+            t = Tween::ColorTo(static_cast<Image*>(o), endColor, duration);
+            break;
+        case Kind::FillAmount:
+            t = Tween::FillAmount(static_cast<Image*>(o), endFloat, duration);
+            break;
+        case Kind::PunchPosition:
+            t = Tween::PunchPosition(rt, endValue, duration, vibrato, elasticity);
+            break;
+        case Kind::PunchScale:
+            t = Tween::PunchScale(rt, endValue, duration, vibrato, elasticity);
+            break;
+        case Kind::PunchRotation:
+            t = Tween::PunchRotation(rt, endValue, duration, vibrato, elasticity);
+            break;
     }
     if (ease == Ease::Custom)
         t.SetEase(curve);
@@ -189,7 +231,9 @@ void TweenAnimation::Play() {
     Create();
 }
 
-void TweenAnimation::Pause() { _tween.Pause(); }
+void TweenAnimation::Pause() {
+    _tween.Pause();
+}
 
 void TweenAnimation::Rewind() {
     _tween.Kill();
@@ -203,8 +247,12 @@ void TweenAnimation::Restart() {
     Create();
 }
 
-void TweenAnimation::Kill() { _tween.Kill(); }
+void TweenAnimation::Kill() {
+    _tween.Kill();
+}
 
-void TweenAnimation::Complete() { _tween.Kill(true); }
+void TweenAnimation::Complete() {
+    _tween.Kill(true);
+}
 
 }  // namespace engine

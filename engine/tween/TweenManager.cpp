@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/Component.h"
 #include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
+#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
@@ -75,7 +75,9 @@ double Seconds(float s) {
     return static_cast<double>(s);
 }
 
-void LogNullTarget(const char* call) { Log::Errorf("Tween.{}: the target is null or destroyed; no tween made", call); }
+void LogNullTarget(const char* call) {
+    Log::Errorf("Tween.{}: the target is null or destroyed; no tween made", call);
+}
 
 void Ext::ClearCallbacks() {
     onStart.Reset();
@@ -247,7 +249,9 @@ std::uint32_t Manager::InternId(std::string_view id) {
     return static_cast<std::uint32_t>(_ids.size() - 1);
 }
 
-void Manager::SetId(std::uint32_t s, std::string_view id) { _cold[s].id = InternId(id); }
+void Manager::SetId(std::uint32_t s, std::string_view id) {
+    _cold[s].id = InternId(id);
+}
 
 ObjectId Manager::TargetId(const Object* target) {
     if (!target) return 0;
@@ -383,7 +387,8 @@ bool Manager::Fire(std::uint32_t s, TweenCallback Ext::*which, const char* what)
     const TweenCallback& cb = x.*which;
     if (!cb) return true;
     const std::uint32_t gen = Gen(s);
-    Call(s, [&cb] { cb(); }, what);
+    Call(
+        s, [&cb] { cb(); }, what);
     return Alive(s, gen);
 }
 
@@ -392,7 +397,8 @@ void Manager::Finish(std::uint32_t s) {
     Rec& r = _recs[s];
     if (r.ext && _exts[r.ext - 1].onKill) {
         const TweenCallback& cb = _exts[r.ext - 1].onKill;
-        Call(s, [&cb] { cb(); }, "tween OnKill");
+        Call(
+            s, [&cb] { cb(); }, "tween OnKill");
     }
 }
 
@@ -400,8 +406,12 @@ void Manager::Finish(std::uint32_t s) {
 void Manager::ReadCurrent(std::uint32_t s, Object* obj, float* out) {
     Rec& r = _recs[s];
     switch (r.kind) {
-        case kFloatPtr: std::memcpy(out, r.out.ptr, sizeof(float) * r.dims); break;
-        case kIntPtr: out[0] = static_cast<float>(*r.out.iptr); break;
+        case kFloatPtr:
+            std::memcpy(out, r.out.ptr, sizeof(float) * r.dims);
+            break;
+        case kIntPtr:
+            out[0] = static_cast<float>(*r.out.iptr);
+            break;
         case kOps:
         case kPunch:
         case kPath:
@@ -410,18 +420,24 @@ void Manager::ReadCurrent(std::uint32_t s, Object* obj, float* out) {
         case kAccessor:
             if (r.ext && _exts[r.ext - 1].getter) {
                 const Getter& g = _exts[r.ext - 1].getter;
-                Call(s, [&] { g(out); }, "tween getter");
+                Call(
+                    s, [&] { g(out); }, "tween getter");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void Manager::Output(std::uint32_t s, Object* obj, const float* v) {
     Rec& r = _recs[s];
     switch (r.kind) {
-        case kFloatPtr: std::memcpy(r.out.ptr, v, sizeof(float) * r.dims); break;
-        case kIntPtr: *r.out.iptr = static_cast<int>(v[0]); break;
+        case kFloatPtr:
+            std::memcpy(r.out.ptr, v, sizeof(float) * r.dims);
+            break;
+        case kIntPtr:
+            *r.out.iptr = static_cast<int>(v[0]);
+            break;
         case kOps:
         case kPunch:
         case kPath:
@@ -431,10 +447,12 @@ void Manager::Output(std::uint32_t s, Object* obj, const float* v) {
         case kValueCallback:
             if (r.ext && _exts[r.ext - 1].setter) {
                 const Setter& f = _exts[r.ext - 1].setter;
-                Call(s, [&] { f(v); }, r.kind == kAccessor ? "tween setter" : "tween OnUpdate value");
+                Call(
+                    s, [&] { f(v); }, r.kind == kAccessor ? "tween setter" : "tween OnUpdate value");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -443,7 +461,8 @@ void Manager::Capture(std::uint32_t s, Object* obj) {
     switch (r0.kind) {
         case kDelayed:
         case kSequence:
-        case kValueCallback: return;
+        case kValueCallback:
+            return;
         case kPath: {
             float cur[4] = {0, 0, 0, 0};
             ReadCurrent(s, obj, cur);
@@ -462,7 +481,8 @@ void Manager::Capture(std::uint32_t s, Object* obj) {
             for (int i = 0; i < r.dims; ++i) r.a[i] = cur[i];
             return;
         }
-        default: break;
+        default:
+            break;
     }
     if (r0.flags & fStartFixed) return;
     float cur[4] = {0, 0, 0, 0};
@@ -514,7 +534,9 @@ void Manager::Apply(std::uint32_t s, Object* obj, std::int64_t loop, double frac
 }
 
 // ---- the timeline ------------------------------------------------------------------------------------
-void Manager::Advance(std::uint32_t s, double dt) { Goto(s, Pos(s) + dt, GotoMode::Standalone); }
+void Manager::Advance(std::uint32_t s, double dt) {
+    Goto(s, Pos(s) + dt, GotoMode::Standalone);
+}
 
 void Manager::RefreshFast(std::uint32_t s) {
     const Rec& r = _recs[s];
@@ -668,16 +690,19 @@ void Manager::Drive(std::uint32_t s, double prevT, double T) {
         const double s0 = it.start, s1 = it.start + it.dur;
         if (it.type == SeqItem::kInterval) continue;
         if (it.type == SeqItem::kCallback) {
-            bool hit = fwd ? (Reached(s0, T) && !Reached(s0, prevT)) : (Reached(T, s0) && !Reached(prevT, s0));
+            bool hit =
+                fwd ? (Reached(s0, T) && !Reached(s0, prevT)) : (Reached(T, s0) && !Reached(prevT, s0));
             if (hit && it.fn) {
                 const TweenCallback& cb = it.fn;
-                Call(s, [&cb] { cb(); }, "sequence callback");
+                Call(
+                    s, [&cb] { cb(); }, "sequence callback");
                 if (!Alive(s, gen)) return;
             }
             continue;
         }
         if (!Alive(it.slot, it.gen)) continue;
-        bool relevant = fwd ? (Reached(s0, T) && !Reached(s1, prevT)) : (!Reached(prevT, s0) && !Reached(s1, T));
+        bool relevant =
+            fwd ? (Reached(s0, T) && !Reached(s1, prevT)) : (!Reached(prevT, s0) && !Reached(s1, T));
         if (!relevant) continue;
         Goto(it.slot, std::clamp(T - s0, 0.0, it.dur), GotoMode::Nested);
         if (!Alive(s, gen)) return;
@@ -706,7 +731,8 @@ void Manager::Rewind(std::uint32_t s) {
     x.loop = -1;
 }
 
-bool Manager::SeqAdd(const TweenRef& seq, SeqItem&& item, SeqData::Where where, double at, const TweenRef& child) {
+bool Manager::SeqAdd(const TweenRef& seq, SeqItem&& item, SeqData::Where where, double at,
+                     const TweenRef& child) {
     Rec* sr = Live(seq);
     if (!sr || sr->kind != kSequence) {
         Log::Error("Sequence: not a live sequence; nothing added");
@@ -952,7 +978,8 @@ void Manager::FastSetter(std::uint32_t s, float e, float v0) {
     try {
         f(v);
     } catch (const std::exception& ex) {
-        World::LogException(r.target ? ResolveObjectIncludingDestroyed(r.target) : nullptr, "tween setter", ex.what());
+        World::LogException(r.target ? ResolveObjectIncludingDestroyed(r.target) : nullptr, "tween setter",
+                            ex.what());
     } catch (...) {
         World::LogException(r.target ? ResolveObjectIncludingDestroyed(r.target) : nullptr, "tween setter",
                             "unknown exception");
@@ -997,9 +1024,15 @@ void Manager::UpdateList(int list, double dt) {
                     e = EvaluateEase(h.ease, t);
                 const float v0 = h.a0 + h.d0 * e;
                 switch (h.op) {
-                    case kOpFloat1: h.out.ptr[0] = v0; break;
-                    case kOpInt: *h.out.iptr = static_cast<int>(std::nearbyint(v0)); break;
-                    case kOpProperty1: h.out.ops->set(*obj, &v0); break;
+                    case kOpFloat1:
+                        h.out.ptr[0] = v0;
+                        break;
+                    case kOpInt:
+                        *h.out.iptr = static_cast<int>(std::nearbyint(v0));
+                        break;
+                    case kOpProperty1:
+                        h.out.ops->set(*obj, &v0);
+                        break;
                     case kOpSetter:
                         FastSetter(s, e, v0);
                         order = _lists[list].data();  // the setter may have made tweens

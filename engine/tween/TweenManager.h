@@ -8,10 +8,10 @@
 //    (`_exts`), paths, sequence items and curves (pools of their own, so reused vectors keep
 //    their capacity for the same role);
 //  - two ordered lists of live slots (scaled, real), in creation order.
-// A handle is (slot, generation) of a SlotIndex; the generation bumps when the tween dies. A dead slot keeps its
-// record and extras until the end of the tween phase, so callbacks that are running when their
-// tween is killed stay valid, and a slot is never reused while a list still names it. In steady
-// state (pools warm) creating, advancing and killing tweens allocates nothing.
+// A handle is (slot, generation) of a SlotIndex; the generation bumps when the tween dies. A dead slot keeps
+// its record and extras until the end of the tween phase, so callbacks that are running when their tween is
+// killed stay valid, and a slot is never reused while a list still names it. In steady state (pools warm)
+// creating, advancing and killing tweens allocates nothing.
 
 #include <algorithm>
 #include <cstdint>
@@ -50,17 +50,17 @@ enum Kind : std::uint8_t {
 enum State : std::uint8_t { kFree, kAlive, kDead };
 
 enum Flag : std::uint16_t {
-    fStarted = 1 << 0,      // start values captured, OnStart ran
+    fStarted = 1 << 0,  // start values captured, OnStart ran
     fPaused = 1 << 1,
     fRelative = 1 << 2,
-    fStartFixed = 1 << 3,   // start values given (From, value callbacks): nothing to capture
+    fStartFixed = 1 << 3,  // start values given (From, value callbacks): nothing to capture
     fRealTime = 1 << 4,
     fBeyond360 = 1 << 5,
     fInt = 1 << 6,
-    fComplete = 1 << 7,     // reached its end (nested tweens keep their slot)
+    fComplete = 1 << 7,  // reached its end (nested tweens keep their slot)
     fNested = 1 << 8,
-    fFresh = 1 << 9,        // created inside the tween phase: first advance next frame
-    fHasUpdateCb = 1 << 10, // OnUpdate set (keeps the tween off the fast path)
+    fFresh = 1 << 9,         // created inside the tween phase: first advance next frame
+    fHasUpdateCb = 1 << 10,  // OnUpdate set (keeps the tween off the fast path)
 };
 
 constexpr std::uint32_t kNoExt = 0;
@@ -70,9 +70,13 @@ constexpr double kEps = 1e-9;
 // Times are given as float: "reached" allows for float precision (two ulps) as well as 1e-9, so
 // 0.3f s is reached after 18 frames of 1/60 s and 1.0f / 60 after one.
 constexpr double kRelEps = 2.4e-7;
-inline double Tol(double t) { return std::max(kEps, (t < 0 ? -t : t) * kRelEps); }
+inline double Tol(double t) {
+    return std::max(kEps, (t < 0 ? -t : t) * kRelEps);
+}
 // Whether time `at` is reached when the clock reads `now`.
-inline bool Reached(double at, double now) { return at <= now + Tol(at); }
+inline bool Reached(double at, double now) {
+    return at <= now + Tol(at);
+}
 
 // What one frame of a plain tween in mid-play touches, in 32 bytes (two per cache line): its clock
 // and copies of the few fields the fast path reads. The copies are refreshed at the end of every
@@ -111,8 +115,8 @@ struct Rec {
         int* iptr;
         const PropertyOps* ops;
     } out{nullptr};
-    float a[4] = {0, 0, 0, 0};  // start
-    float b[4] = {0, 0, 0, 0};  // end (as given until captured)
+    float a[4] = {0, 0, 0, 0};   // start
+    float b[4] = {0, 0, 0, 0};   // end (as given until captured)
     std::uint32_t ext = kNoExt;  // index + 1
     std::uint16_t flags = 0;
     std::uint8_t kind = kFloatPtr;
@@ -328,7 +332,8 @@ double Seconds(float s);
 
 // ---- shortcut plumbing (shared with UiTweens.cpp) ----
 // A tween of a target property with end values `end` (ops->dims floats).
-TweenHandle MakeOps(const char* call, Object* target, const PropertyOps* ops, const float* end, float duration);
+TweenHandle MakeOps(const char* call, Object* target, const PropertyOps* ops, const float* end,
+                    float duration);
 // Logs the bad call of a shortcut with a null or destroyed target.
 void LogNullTarget(const char* call);
 

@@ -21,20 +21,34 @@ class Image;
 namespace Tween {
 
 TweenHandle Fade(CanvasGroup* group, float endAlpha, float duration);
-inline TweenHandle Fade(CanvasGroup& group, float endAlpha, float duration) { return Fade(&group, endAlpha, duration); }
+inline TweenHandle Fade(CanvasGroup& group, float endAlpha, float duration) {
+    return Fade(&group, endAlpha, duration);
+}
 TweenHandle Fade(Image* image, float endAlpha, float duration);
-inline TweenHandle Fade(Image& image, float endAlpha, float duration) { return Fade(&image, endAlpha, duration); }
+inline TweenHandle Fade(Image& image, float endAlpha, float duration) {
+    return Fade(&image, endAlpha, duration);
+}
 TweenHandle ColorTo(Image* image, Color end, float duration);
-inline TweenHandle ColorTo(Image& image, Color end, float duration) { return ColorTo(&image, end, duration); }
+inline TweenHandle ColorTo(Image& image, Color end, float duration) {
+    return ColorTo(&image, end, duration);
+}
 TweenHandle FillAmount(Image* image, float end, float duration);
-inline TweenHandle FillAmount(Image& image, float end, float duration) { return FillAmount(&image, end, duration); }
+inline TweenHandle FillAmount(Image& image, float end, float duration) {
+    return FillAmount(&image, end, duration);
+}
 
 template <class T>
-TweenHandle Fade(const Ref<T>& c, float endAlpha, float duration) { return Fade(c.Get(), endAlpha, duration); }
+TweenHandle Fade(const Ref<T>& c, float endAlpha, float duration) {
+    return Fade(c.Get(), endAlpha, duration);
+}
 template <class T>
-TweenHandle ColorTo(const Ref<T>& c, Color end, float duration) { return ColorTo(c.Get(), end, duration); }
+TweenHandle ColorTo(const Ref<T>& c, Color end, float duration) {
+    return ColorTo(c.Get(), end, duration);
+}
 template <class T>
-TweenHandle FillAmount(const Ref<T>& c, float end, float duration) { return FillAmount(c.Get(), end, duration); }
+TweenHandle FillAmount(const Ref<T>& c, float end, float duration) {
+    return FillAmount(c.Get(), end, duration);
+}
 
 }  // namespace Tween
 }  // namespace engine

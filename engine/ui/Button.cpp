@@ -29,7 +29,9 @@ void Button::OnPointerUp(PointerEventData&) {
     RefreshTint();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 void Button::Awake() {
     if (!_targetGraphic) _targetGraphic = GetComponent<Graphic>();

@@ -27,7 +27,10 @@ public:
     bool isPressed() const { return _pressed; }
 
     Graphic* targetGraphic() const { return _targetGraphic.Get(); }
-    void SetTargetGraphic(Graphic* g) { _targetGraphic = g; RefreshTint(); }
+    void SetTargetGraphic(Graphic* g) {
+        _targetGraphic = g;
+        RefreshTint();
+    }
     Color normalColor = Color::white();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

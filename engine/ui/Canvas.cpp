@@ -42,7 +42,8 @@ Canvas* Canvas::SortRoot() {
     Canvas* c = this;
     while (!c->_overrideSorting) {
         Canvas* up = nullptr;
-        for (Node* p = c->GetNode().Parent(); p && !p->IsSceneRoot() && !up; p = p->Parent()) up = EnabledCanvasOn(*p);
+        for (Node* p = c->GetNode().Parent(); p && !p->IsSceneRoot() && !up; p = p->Parent())
+            up = EnabledCanvasOn(*p);
         if (!up) break;
         c = up;
     }

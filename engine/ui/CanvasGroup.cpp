@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { _alpha = std::isnan(a) ? 0.0f : math::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    _alpha = std::isnan(a) ? 0.0f : math::Clamp01(a);
+}
 
 void CanvasGroup::Fields(FieldVisitor& v) {
     v.Field("alpha", _alpha);

@@ -1,7 +1,7 @@
 #include "engine/ui/DebugLabel.h"
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
@@ -21,7 +21,8 @@ DrawItem LabelItem(const Rect& r, const std::string& text, float size, Color col
                   Vector2{r.xMax(), r.yMin()}};
     it.label = text;
     it.fontSize = size;
-    it.color = {math::Clamp01(color.r), math::Clamp01(color.g), math::Clamp01(color.b), math::Clamp01(color.a)};
+    it.color = {math::Clamp01(color.r), math::Clamp01(color.g), math::Clamp01(color.b),
+                math::Clamp01(color.a)};
     it.align = TextAlign::UpperLeft;
     return it;
 }
@@ -31,8 +32,12 @@ void DebugLabel::Show(Rect rect, std::string text, float fontSize, Color color) 
     Frame().push_back({rect, std::move(text), fontSize, color});
 }
 
-const std::vector<DebugLabel::Entry>& DebugLabel::FrameLabels() { return Frame(); }
-void DebugLabel::ClearFrame() { Frame().clear(); }
+const std::vector<DebugLabel::Entry>& DebugLabel::FrameLabels() {
+    return Frame();
+}
+void DebugLabel::ClearFrame() {
+    Frame().clear();
+}
 
 void DebugLabel::AppendTo(DrawList& list) {
     for (DebugLabel* l : World::Get().FindObjectsOfType<DebugLabel>()) {

@@ -18,9 +18,15 @@ namespace engine {
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 enum class TextAlign {
-    UpperLeft = 0, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A coverage mask over a quad (scratch cards): one byte per cell, 0 = hidden, 255 = shown;
@@ -36,10 +42,10 @@ struct DrawItem {
     Kind kind = Kind::Quad;
     // Quad and Text: the four world corners, bottom-left, top-left, top-right, bottom-right.
     std::array<Vector2, 4> corners{};
-    Color color = Color::white();        // final colour, alpha already multiplied by canvas groups
-    std::string sprite;                  // catalogue name; empty = plain colour
-    std::string label;                   // Text: the string; Quad: placeholder label (may be empty)
-    bool rounded = false;                // placeholder look: rounded rectangle with its label
+    Color color = Color::white();  // final colour, alpha already multiplied by canvas groups
+    std::string sprite;            // catalogue name; empty = plain colour
+    std::string label;             // Text: the string; Quad: placeholder label (may be empty)
+    bool rounded = false;          // placeholder look: rounded rectangle with its label
     float fontSize = 36;
     TextAlign align = TextAlign::MiddleCenter;
     // Image fill (1 = whole).

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 
 namespace engine {
 
@@ -43,10 +43,10 @@ public:
     Vector2 delta{0, 0};          // movement since the previous processing of this pointer
     bool dragging = false;        // a drag began (the 10 point threshold was crossed)
     bool eligibleForClick = false;
-    bool released = false;        // the finger has lifted; the record is frozen
-    Ref<Node> pointerPress;       // pointer-down / up / click receiver
-    Ref<Node> pointerDrag;        // drag receiver
-    Ref<Node> pointerEnter;       // node under the pointer (hover)
+    bool released = false;                // the finger has lifted; the record is frozen
+    Ref<Node> pointerPress;               // pointer-down / up / click receiver
+    Ref<Node> pointerDrag;                // drag receiver
+    Ref<Node> pointerEnter;               // node under the pointer (hover)
     RaycastResult pointerPressRaycast;    // the topmost hit at the press
     RaycastResult pointerCurrentRaycast;  // the topmost hit at the latest processing
     int pressFrame = 0;

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-bool Live(const Component* c) { return c && !c->IsDestroyed() && c->IsActiveAndEnabled(); }
+bool Live(const Component* c) {
+    return c && !c->IsDestroyed() && c->IsActiveAndEnabled();
+}
 
 template <class H>
 bool HasHandler(const Node& n) {
@@ -34,7 +36,8 @@ std::vector<Held> HandlerComponents(const Node* n) {
     std::vector<Held> out;
     if (!n) return out;
     for (auto& c : n->Components())
-        if (dynamic_cast<IEventSystemHandler*>(c.get()) && Live(c.get())) out.push_back({c->Id(), c->EnableCount()});
+        if (dynamic_cast<IEventSystemHandler*>(c.get()) && Live(c.get()))
+            out.push_back({c->Id(), c->EnableCount()});
     return out;
 }
 
@@ -56,11 +59,14 @@ void Deliver(const std::vector<Held>& held, const char* what, F&& call) {
 }
 
 void PruneIds(std::vector<Held>& held) {
-    held.erase(std::remove_if(held.begin(), held.end(), [](const Held& x) { return StillHeld(x) == nullptr; }),
-               held.end());
+    held.erase(
+        std::remove_if(held.begin(), held.end(), [](const Held& x) { return StillHeld(x) == nullptr; }),
+        held.end());
 }
 
-Node* NodeOf(const RaycastResult& r) { return r.node.Get(); }
+Node* NodeOf(const RaycastResult& r) {
+    return r.node.Get();
+}
 
 }  // namespace
 
@@ -76,7 +82,9 @@ namespace {
 class UiPointerDispatch final : public PointerDispatch {
 public:
     void BeginFrame() override { DebugLabel::ClearFrame(); }
-    void Dispatch(const std::vector<InputEvent>& events) override { EventSystem::Get().ProcessPointerEvents(events); }
+    void Dispatch(const std::vector<InputEvent>& events) override {
+        EventSystem::Get().ProcessPointerEvents(events);
+    }
     void Forget(int pointerId) override { EventSystem::Get().Forget(pointerId); }
     void Reset() override { EventSystem::Get().Reset(); }
 };
@@ -89,15 +97,21 @@ const bool uiPointerDispatchBound = [] {
 
 }  // namespace
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const { return UiTree::RaycastAll(screenPoint); }
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    return UiTree::RaycastAll(screenPoint);
+}
 
-RaycastResult EventSystem::Raycast(Vector2 screenPoint) const { return UiTree::Raycast(screenPoint); }
+RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+    return UiTree::Raycast(screenPoint);
+}
 
 bool EventSystem::IsPointerOverUIObject(Vector2 screenPoint) const {
     return UiTree::Raycast(screenPoint, [](const RaycastResult& h) { return h.layer == "UI"; }).valid();
 }
 
-bool EventSystem::IsPointerOverUIObject() const { return IsPointerOverUIObject(Input::mousePosition()); }
+bool EventSystem::IsPointerOverUIObject() const {
+    return IsPointerOverUIObject(Input::mousePosition());
+}
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     Vector2 p = Input::mousePosition();
@@ -141,17 +155,20 @@ void EventSystem::UpdateHover(Pointer& p, Node* target) {
     // Nodes with enter/exit handlers from the target up.
     std::vector<ObjectId> chain;
     for (Node* n = target; n && !n->IsSceneRoot(); n = n->Parent())
-        if (HasHandler<IPointerEnterHandler>(*n) || HasHandler<IPointerExitHandler>(*n)) chain.push_back(n->Id());
+        if (HasHandler<IPointerEnterHandler>(*n) || HasHandler<IPointerExitHandler>(*n))
+            chain.push_back(n->Id());
     PointerEventData& d = *p.data;
     for (ObjectId old : p.hover) {
         if (std::find(chain.begin(), chain.end(), old) != chain.end()) continue;
         if (auto* n = dynamic_cast<Node*>(ResolveObject(old)))
-            Deliver<IPointerExitHandler>(HandlerComponents(n), "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+            Deliver<IPointerExitHandler>(HandlerComponents(n), "OnPointerExit",
+                                         [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (std::find(p.hover.begin(), p.hover.end(), *it) != p.hover.end()) continue;
         if (auto* n = dynamic_cast<Node*>(ResolveObject(*it)))
-            Deliver<IPointerEnterHandler>(HandlerComponents(n), "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+            Deliver<IPointerEnterHandler>(HandlerComponents(n), "OnPointerEnter",
+                                          [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
     p.hover = std::move(chain);
     d.pointerEnter = target;
@@ -182,7 +199,8 @@ void EventSystem::Press(int id, Vector2 pos) {
     auto keep = ptr.data;  // handlers may reset the system; keep the record alive
     UpdateHover(ptr, target);
     Prune(ptr);
-    Deliver<IPointerDownHandler>(ptr.press, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(*keep); });
+    Deliver<IPointerDownHandler>(ptr.press, "OnPointerDown",
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(*keep); });
 }
 
 void EventSystem::Move(Pointer& p, Vector2 pos) {
@@ -236,8 +254,10 @@ void EventSystem::Release(int id, Vector2 pos) {
     d.pointerCurrentRaycast = hit;
     Node* over = NodeOf(hit);
     Prune(ptr);
-    if (d.eligibleForClick && pressNode && !ptr.press.empty() && FindReceiver<IPointerClickHandler>(over) == pressNode)
-        Deliver<IPointerClickHandler>(ptr.press, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    if (d.eligibleForClick && pressNode && !ptr.press.empty() &&
+        FindReceiver<IPointerClickHandler>(over) == pressNode)
+        Deliver<IPointerClickHandler>(ptr.press, "OnPointerClick",
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     d.eligibleForClick = false;
     if (d.dragging) {
         if (Node* drop = FindReceiver<IDropHandler>(over))
@@ -291,7 +311,9 @@ void EventSystem::ProcessPointerEvents(const std::vector<InputEvent>& events) {
 namespace {
 // Recorded receivers that went away are dropped at the phase boundaries too (the enable counts
 // already make a hidden and re-shown receiver miss its events; this frees the records early).
-void Check() { EventSystem::Get().CheckReceivers(); }
+void Check() {
+    EventSystem::Get().CheckReceivers();
+}
 FrameHookRegistrar checkUpdate(Phase::Update, -1000, "ui.receivers", Check);
 FrameHookRegistrar checkCont(Phase::UpdateContinuations, -1000, "ui.receivers", Check);
 FrameHookRegistrar checkAnim(Phase::Animation, 100000, "ui.receivers", Check);

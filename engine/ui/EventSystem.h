@@ -21,8 +21,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/EventHandlers.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 
@@ -62,6 +62,7 @@ public:
 
 private:
     EventSystem() = default;
+
 public:
     // A handler component recorded at a press, with its enable count then: a component disabled
     // and enabled again since (or hidden and shown) no longer matches.
@@ -73,8 +74,8 @@ public:
 private:
     struct Pointer {
         std::shared_ptr<PointerEventData> data;
-        std::vector<Held> press;  // handler components on the pointer-down receiver
-        std::vector<Held> drag;   // handler components on the drag receiver
+        std::vector<Held> press;      // handler components on the pointer-down receiver
+        std::vector<Held> drag;       // handler components on the drag receiver
         std::vector<ObjectId> hover;  // enter handlers currently entered
         Vector2 lastProcessed{0, 0};
     };

@@ -12,8 +12,15 @@
 namespace engine {
 
 enum class EventTriggerType {
-    PointerEnter = 0, PointerExit = 1, PointerDown = 2, PointerUp = 3, PointerClick = 4, Drag = 5, Drop = 6,
-    BeginDrag = 13, EndDrag = 14,
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    Drop = 6,
+    BeginDrag = 13,
+    EndDrag = 14,
 };
 
 class EventTrigger : public Component,
@@ -34,7 +41,9 @@ public:
         Callback callback;
     };
     // Appends an entry of that kind.
-    void AddEntry(EventTriggerType type, Callback callback) { _entries.push_back({type, std::move(callback)}); }
+    void AddEntry(EventTriggerType type, Callback callback) {
+        _entries.push_back({type, std::move(callback)});
+    }
     const std::vector<Entry>& entries() const { return _entries; }
     void ClearEntries() { _entries.clear(); }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Graphic::HitTest(Vector2 worldPoint) const { return Transform().ContainsScreenPoint(worldPoint); }
+bool Graphic::HitTest(Vector2 worldPoint) const {
+    return Transform().ContainsScreenPoint(worldPoint);
+}
 
 Color Graphic::DrawColor(const DrawContext& ctx) const {
     Color c = _color;

@@ -4,8 +4,8 @@
 // into a DrawList. The renderer walks the tree, skips inactive nodes, disabled graphics and
 // disabled canvases, and multiplies canvas-group alpha into DrawContext::alpha.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "engine/ui/DrawList.h"
 
 namespace engine {

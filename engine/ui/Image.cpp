@@ -15,7 +15,9 @@ Vector2 Image::spriteSize() const {
     return {0, 0};
 }
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : math::Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0.0f : math::Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     if (_sprite.empty()) return;

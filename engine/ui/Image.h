@@ -5,7 +5,8 @@
 //   Horizontal (origin 0 left, 1 right), Vertical (0 bottom, 1 top),
 //   Radial90 (origin corner 0 BL, 1 TL, 2 TR, 3 BR), Radial180 (edge 0 bottom, 1 left, 2 top,
 //   3 right), Radial360 (start 0 bottom, 1 right, 2 top, 3 left); clockwise picks the sweep.
-// A fill amount of 1 draws the whole picture. An image is a raycast target while raycastTarget is on, whatever its alpha.
+// A fill amount of 1 draws the whole picture. An image is a raycast target while raycastTarget is on,
+// whatever its alpha.
 
 #include "engine/core/Fields.h"
 #include "engine/ui/Graphic.h"

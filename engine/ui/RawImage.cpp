@@ -27,7 +27,8 @@ int RawImage::textureHeight() const {
 }
 
 void RawImage::SetNativeSize() {
-    if (auto t = texture()) Transform().SetSizeDelta({static_cast<float>(t->width), static_cast<float>(t->height)});
+    if (auto t = texture())
+        Transform().SetSizeDelta({static_cast<float>(t->width), static_cast<float>(t->height)});
 }
 
 void RawImage::Draw(DrawContext& ctx) const {

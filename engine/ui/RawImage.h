@@ -14,7 +14,10 @@ class RawImage : public Graphic {
     ENGINE_COMPONENT(RawImage, "RawImage")
 public:
     const std::string& textureName() const { return _textureName; }
-    void SetTextureName(std::string name) { _textureName = std::move(name); _texture.reset(); }
+    void SetTextureName(std::string name) {
+        _textureName = std::move(name);
+        _texture.reset();
+    }
     // The texture drawn: the one set directly, else the registry's of that name (null: none).
     std::shared_ptr<const Texture> texture() const;
     void SetTexture(std::shared_ptr<const Texture> t);

@@ -2,8 +2,8 @@
 // RectMask2D: clips the drawing and the raycast hits of everything below its node to the node's
 // rect (its world bounding box). Used for scroll viewports.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

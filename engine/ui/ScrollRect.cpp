@@ -103,7 +103,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     ScrollBy(b.y - a.y);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::LateUpdate() {
     // Keep the content inside its bounds when the content or the viewport changed size.

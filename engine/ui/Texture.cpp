@@ -38,7 +38,11 @@ std::shared_ptr<Texture> TextureRegistry::Find(const std::string& name) {
     return it == Table().end() ? nullptr : it->second;
 }
 
-void TextureRegistry::Remove(const std::string& name) { Table().erase(name); }
-void TextureRegistry::Clear() { Table().clear(); }
+void TextureRegistry::Remove(const std::string& name) {
+    Table().erase(name);
+}
+void TextureRegistry::Clear() {
+    Table().clear();
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ UiSprites::Lookup& Installed() {
 StaticResetRegistrar resetLookup([] { Installed() = nullptr; });
 }  // namespace
 
-void UiSprites::SetLookup(Lookup lookup) { Installed() = std::move(lookup); }
+void UiSprites::SetLookup(Lookup lookup) {
+    Installed() = std::move(lookup);
+}
 
 std::optional<UiSpriteInfo> UiSprites::Find(const std::string& name) {
     if (name.empty()) return std::nullopt;

@@ -24,7 +24,8 @@ Rect IntersectClip(const Rect& a, const Rect& b) {
 
 bool ClipContains(const Rect& clip, Vector2 p) {
     if (clip.width <= 0) return true;
-    return clip.height > 0 && p.x >= clip.xMin() && p.x < clip.xMax() && p.y >= clip.yMin() && p.y < clip.yMax();
+    return clip.height > 0 && p.x >= clip.xMin() && p.x < clip.xMax() && p.y >= clip.yMin() &&
+           p.y < clip.yMax();
 }
 
 namespace {
@@ -65,7 +66,8 @@ std::vector<SortRoot> SortedRoots() {
         int ma = a.canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay ? 1 : 0;
         int mb = b.canvas->renderMode() == CanvasRenderMode::ScreenSpaceOverlay ? 1 : 0;
         if (ma != mb) return ma < mb;
-        if (a.canvas->sortingOrder() != b.canvas->sortingOrder()) return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+        if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+            return a.canvas->sortingOrder() < b.canvas->sortingOrder();
         return a.treeIndex < b.treeIndex;
     });
     return roots;

@@ -7,14 +7,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/autoplay/Walkthrough.h"
+#include "game/autoplay/WalkthroughPlayer.h"
 #include "game/services/AdProgressLog.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
-#include "game/autoplay/Walkthrough.h"
-#include "game/autoplay/WalkthroughPlayer.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace autoplay {
 
@@ -29,7 +29,8 @@ bool ScreenShowing(const char* name) {
 std::vector<std::string> DefaultRequests() {
     std::vector<std::string> out;
     LevelConfigCollection* collection = nullptr;
-    if (ConfigManager* cm = ConfigManager::Instance()) collection = cm->GetConfigCollection<LevelConfigCollection>();
+    if (ConfigManager* cm = ConfigManager::Instance())
+        collection = cm->GetConfigCollection<LevelConfigCollection>();
     if (!collection) return out;
     const auto& configs = collection->LevelConfigs();
     for (std::size_t i = 0; i < configs.size(); ++i) {
@@ -52,7 +53,8 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
     auto wall0 = std::chrono::steady_clock::now();
     WalkthroughPlayer player(w, run);
     player.Play();
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count();
     bool passed = player.passed();
     std::string reason = player.error();
     if (passed) {
@@ -64,10 +66,12 @@ Outcome PlayRun(const Walkthrough& w, const WalkRun& run) {
         }
     }
     char buf[160];
-    std::snprintf(buf, sizeof buf, " game %.2f s frames %d wall %.0f ms", player.gameSeconds(), player.frames(), wallMs);
+    std::snprintf(buf, sizeof buf, " game %.2f s frames %d wall %.0f ms", player.gameSeconds(),
+                  player.frames(), wallMs);
     Outcome o;
     o.passed = passed;
-    o.line = w.level + " " + run.name + " " + (passed ? "passed" : "FAILED") + buf + (passed ? "" : " (" + reason + ")");
+    o.line = w.level + " " + run.name + " " + (passed ? "passed" : "FAILED") + buf +
+             (passed ? "" : " (" + reason + ")");
     return o;
 }
 
@@ -139,10 +143,12 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
             continue;
         }
         std::vector<const WalkRun*> runs;
-        if (runName.empty()) runs.push_back(&w->runs.front());
+        if (runName.empty())
+            runs.push_back(&w->runs.front());
         else if (runName == "*")
             for (const WalkRun& r : w->runs) runs.push_back(&r);
-        else if (const WalkRun* r = w->FindRun(runName)) runs.push_back(r);
+        else if (const WalkRun* r = w->FindRun(runName))
+            runs.push_back(r);
         if (runs.empty()) {
             out << level << " FAILED (no run \"" << runName << "\" in " << w->file << ")" << std::endl;
             ++failures;
@@ -153,7 +159,8 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
             out << o.line << std::endl;
             if (!o.passed) ++failures;
             if (!BackToLobby()) {
-                out << "autoplay: cannot get back to the lobby after " << level << " " << run->name << std::endl;
+                out << "autoplay: cannot get back to the lobby after " << level << " " << run->name
+                    << std::endl;
                 return 1;
             }
         }

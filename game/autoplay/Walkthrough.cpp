@@ -20,11 +20,16 @@ struct Fault {
 
 const std::map<std::string, WalkStep::Kind>& ActionKeys() {
     static const std::map<std::string, WalkStep::Kind> keys = {
-        {"tapLevel", WalkStep::Kind::TapLevel},     {"tap", WalkStep::Kind::Tap},
-        {"drag", WalkStep::Kind::Drag},             {"hold", WalkStep::Kind::Hold},
-        {"rub", WalkStep::Kind::Rub},               {"swipe", WalkStep::Kind::Swipe},
-        {"offer", WalkStep::Kind::Offer},           {"wait", WalkStep::Kind::Wait},
-        {"waitActive", WalkStep::Kind::WaitActive}, {"waitInactive", WalkStep::Kind::WaitInactive},
+        {"tapLevel", WalkStep::Kind::TapLevel},
+        {"tap", WalkStep::Kind::Tap},
+        {"drag", WalkStep::Kind::Drag},
+        {"hold", WalkStep::Kind::Hold},
+        {"rub", WalkStep::Kind::Rub},
+        {"swipe", WalkStep::Kind::Swipe},
+        {"offer", WalkStep::Kind::Offer},
+        {"wait", WalkStep::Kind::Wait},
+        {"waitActive", WalkStep::Kind::WaitActive},
+        {"waitInactive", WalkStep::Kind::WaitInactive},
         {"waitScreen", WalkStep::Kind::WaitScreen},
     };
     return keys;
@@ -34,17 +39,24 @@ const std::map<std::string, WalkStep::Kind>& ActionKeys() {
 bool Allowed(WalkStep::Kind k, const std::string& m) {
     if (m == "timeout" || m == "note") return true;
     switch (k) {
-        case WalkStep::Kind::Drag: return m == "to" || m == "by" || m == "frames";
-        case WalkStep::Kind::Hold: return m == "seconds";
-        case WalkStep::Kind::Rub: return m == "with" || m == "passes" || m == "spacing" || m == "speed";
-        case WalkStep::Kind::Swipe: return m == "direction" || m == "distance" || m == "frames";
-        case WalkStep::Kind::Offer: return m == "item" || m == "close";
-        default: return false;
+        case WalkStep::Kind::Drag:
+            return m == "to" || m == "by" || m == "frames";
+        case WalkStep::Kind::Hold:
+            return m == "seconds";
+        case WalkStep::Kind::Rub:
+            return m == "with" || m == "passes" || m == "spacing" || m == "speed";
+        case WalkStep::Kind::Swipe:
+            return m == "direction" || m == "distance" || m == "frames";
+        case WalkStep::Kind::Offer:
+            return m == "item" || m == "close";
+        default:
+            return false;
     }
 }
 
 std::string Str(const json& j, const char* what) {
-    if (!j.is_string() || j.get<std::string>().empty()) throw Fault{std::string(what) + " must be a non-empty string"};
+    if (!j.is_string() || j.get<std::string>().empty())
+        throw Fault{std::string(what) + " must be a non-empty string"};
     return j.get<std::string>();
 }
 double Num(const json& j, const char* what, double lo) {
@@ -75,7 +87,10 @@ WalkStep ParseStep(const json& j) {
         action = it.key();
         s.kind = k->second;
     }
-    if (action.empty()) throw Fault{"no action (one of tapLevel, tap, drag, hold, rub, swipe, offer, wait, waitActive, waitInactive, waitScreen)"};
+    if (action.empty())
+        throw Fault{
+            "no action (one of tapLevel, tap, drag, hold, rub, swipe, offer, wait, waitActive, waitInactive, "
+            "waitScreen)"};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != action && !Allowed(s.kind, it.key()))
             throw Fault{"'" + it.key() + "' does not belong to a '" + action + "' step"};
@@ -83,7 +98,8 @@ WalkStep ParseStep(const json& j) {
     switch (s.kind) {
         case WalkStep::Kind::Offer: {
             std::string a = Str(v, "offer");
-            if (a != "accept" && a != "refuse") throw Fault{"offer must be \"accept\" or \"refuse\", not \"" + a + "\""};
+            if (a != "accept" && a != "refuse")
+                throw Fault{"offer must be \"accept\" or \"refuse\", not \"" + a + "\""};
             s.accept = a == "accept";
             break;
         }
@@ -109,11 +125,16 @@ WalkStep ParseStep(const json& j) {
     if (j.contains("note")) s.note = Str(j["note"], "note");
     if (j.contains("direction")) {
         std::string d = Str(j["direction"], "direction");
-        if (d == "Up") s.direction = {0, 1};
-        else if (d == "Down") s.direction = {0, -1};
-        else if (d == "Left") s.direction = {-1, 0};
-        else if (d == "Right") s.direction = {1, 0};
-        else throw Fault{"direction must be Up, Down, Left or Right, not \"" + d + "\""};
+        if (d == "Up")
+            s.direction = {0, 1};
+        else if (d == "Down")
+            s.direction = {0, -1};
+        else if (d == "Left")
+            s.direction = {-1, 0};
+        else if (d == "Right")
+            s.direction = {1, 0};
+        else
+            throw Fault{"direction must be Up, Down, Left or Right, not \"" + d + "\""};
     }
     if (s.kind == WalkStep::Kind::Drag && s.to.empty()) throw Fault{"a drag needs \"to\""};
     return s;
@@ -124,11 +145,16 @@ WalkExpect ParseExpect(const json& j) {
     WalkExpect e;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
-        if (k == "screen") e.screen = it->is_string() ? it->get<std::string>() : Str(*it, "screen");
-        else if (k == "animations") e.animations = Names(*it, "animations");
-        else if (k == "absent") e.absent = Names(*it, "absent");
-        else if (k == "last") e.last = Str(*it, "last");
-        else throw Fault{"unknown member '" + k + "' (screen, animations, absent, last)"};
+        if (k == "screen")
+            e.screen = it->is_string() ? it->get<std::string>() : Str(*it, "screen");
+        else if (k == "animations")
+            e.animations = Names(*it, "animations");
+        else if (k == "absent")
+            e.absent = Names(*it, "absent");
+        else if (k == "last")
+            e.last = Str(*it, "last");
+        else
+            throw Fault{"unknown member '" + k + "' (screen, animations, absent, last)"};
     }
     return e;
 }
@@ -138,17 +164,28 @@ WalkExpect ParseExpect(const json& j) {
 std::string WalkStep::Describe() const {
     auto q = [](const std::string& s) { return s.empty() ? std::string() : " " + s; };
     switch (kind) {
-        case Kind::TapLevel: return "tapLevel" + q(path);
-        case Kind::Tap: return "tap" + q(path);
-        case Kind::Drag: return "drag" + q(path) + " to " + to + (by.empty() ? "" : " by " + by);
-        case Kind::Hold: return "hold" + q(path);
-        case Kind::Rub: return "rub" + q(path) + (with.empty() ? "" : " with " + with);
-        case Kind::Swipe: return "swipe" + q(path);
-        case Kind::Offer: return std::string("offer ") + (accept ? "accept" : "refuse");
-        case Kind::Wait: return "wait " + std::to_string(seconds) + " s";
-        case Kind::WaitActive: return "waitActive" + q(path);
-        case Kind::WaitInactive: return "waitInactive" + q(path);
-        case Kind::WaitScreen: return "waitScreen" + q(path);
+        case Kind::TapLevel:
+            return "tapLevel" + q(path);
+        case Kind::Tap:
+            return "tap" + q(path);
+        case Kind::Drag:
+            return "drag" + q(path) + " to " + to + (by.empty() ? "" : " by " + by);
+        case Kind::Hold:
+            return "hold" + q(path);
+        case Kind::Rub:
+            return "rub" + q(path) + (with.empty() ? "" : " with " + with);
+        case Kind::Swipe:
+            return "swipe" + q(path);
+        case Kind::Offer:
+            return std::string("offer ") + (accept ? "accept" : "refuse");
+        case Kind::Wait:
+            return "wait " + std::to_string(seconds) + " s";
+        case Kind::WaitActive:
+            return "waitActive" + q(path);
+        case Kind::WaitInactive:
+            return "waitInactive" + q(path);
+        case Kind::WaitScreen:
+            return "waitScreen" + q(path);
     }
     return "?";
 }
@@ -159,7 +196,8 @@ const WalkRun* Walkthrough::FindRun(const std::string& name) const {
     return nullptr;
 }
 
-std::optional<Walkthrough> Walkthrough::Parse(const std::string& text, const std::string& file, std::string& error) {
+std::optional<Walkthrough> Walkthrough::Parse(const std::string& text, const std::string& file,
+                                              std::string& error) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = file + ": malformed JSON";

@@ -17,33 +17,45 @@
 namespace autoplay {
 
 struct WalkStep {
-    enum class Kind { TapLevel, Tap, Drag, Hold, Rub, Swipe, Offer, Wait, WaitActive, WaitInactive, WaitScreen };
+    enum class Kind {
+        TapLevel,
+        Tap,
+        Drag,
+        Hold,
+        Rub,
+        Swipe,
+        Offer,
+        Wait,
+        WaitActive,
+        WaitInactive,
+        WaitScreen
+    };
     Kind kind = Kind::Wait;
-    std::string path;    // the node acted on (tap, drag, hold, rub, swipe, waits); the level for TapLevel;
-                         // the screen's registered name for WaitScreen
-    std::string to;      // drag: the node to drop on
-    std::string by;      // drag: the part of the dragged node that must land on `to` (default: its centre)
-    std::string with;    // rub: the tool carried over the node (default: rub with the finger alone)
-    bool accept = false;      // offer
-    std::string offerItem;    // offer: the item button (default kOfferItem)
-    std::string offerClose;   // offer: the close button (default kOfferClose)
-    int frames = 20;          // drag: frames of movement; swipe: frames of the stroke
-    double seconds = 0;       // wait: game seconds; hold: seconds held
-    int passes = 1;           // rub: sweeps over the node's rectangle
-    float spacing = 30;       // rub: distance between sweep rows, points
-    float speed = 45;         // rub: pointer travel per frame, points
-    float distance = 400;     // swipe: length of the stroke, points
+    std::string path;       // the node acted on (tap, drag, hold, rub, swipe, waits); the level for TapLevel;
+                            // the screen's registered name for WaitScreen
+    std::string to;         // drag: the node to drop on
+    std::string by;         // drag: the part of the dragged node that must land on `to` (default: its centre)
+    std::string with;       // rub: the tool carried over the node (default: rub with the finger alone)
+    bool accept = false;    // offer
+    std::string offerItem;  // offer: the item button (default kOfferItem)
+    std::string offerClose;           // offer: the close button (default kOfferClose)
+    int frames = 20;                  // drag: frames of movement; swipe: frames of the stroke
+    double seconds = 0;               // wait: game seconds; hold: seconds held
+    int passes = 1;                   // rub: sweeps over the node's rectangle
+    float spacing = 30;               // rub: distance between sweep rows, points
+    float speed = 45;                 // rub: pointer travel per frame, points
+    float distance = 400;             // swipe: length of the stroke, points
     engine::Vector2 direction{0, 1};  // swipe
-    double timeout = 30;      // game seconds to wait for the node to be ready (or the wait to end)
-    std::string note;         // for the reader only
+    double timeout = 30;              // game seconds to wait for the node to be ready (or the wait to end)
+    std::string note;                 // for the reader only
     std::string Describe() const;
 };
 
 struct WalkExpect {
-    std::string screen = "FinishScreen";    // must be showing at the end ("" = no check)
-    std::vector<std::string> animations;    // must have started on the character, in this order (gaps allowed)
-    std::vector<std::string> absent;        // must never have started on the character
-    std::string last;                       // the animation on the character's track 0 at the end ("" = any)
+    std::string screen = "FinishScreen";  // must be showing at the end ("" = no check)
+    std::vector<std::string> animations;  // must have started on the character, in this order (gaps allowed)
+    std::vector<std::string> absent;      // must never have started on the character
+    std::string last;                     // the animation on the character's track 0 at the end ("" = any)
 };
 
 struct WalkRun {
@@ -56,7 +68,7 @@ struct Walkthrough {
     static constexpr const char* kOfferItem = "/UICanvas/UIScreenAdsTool/Panel/Item";
     static constexpr const char* kOfferClose = "/UICanvas/UIScreenAdsTool/Panel/CloseButton";
 
-    std::string level;                            // LevelKey name, e.g. "UFO"
+    std::string level;                               // LevelKey name, e.g. "UFO"
     std::string character = "~/Character/Skeleton";  // the character's skeleton view
     std::vector<WalkRun> runs;
     std::string file;  // where it was read from
@@ -65,7 +77,8 @@ struct Walkthrough {
 
     // Parses a walkthrough's JSON text; nullopt with one message naming the file, run, step and
     // member at fault.
-    static std::optional<Walkthrough> Parse(const std::string& text, const std::string& file, std::string& error);
+    static std::optional<Walkthrough> Parse(const std::string& text, const std::string& file,
+                                            std::string& error);
     // Reads and parses a file.
     static std::optional<Walkthrough> Load(const std::string& path, std::string& error);
     // assets/walkthroughs/<level>.json of the loaded assets folder.

@@ -7,16 +7,16 @@
 #include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/flow/GameManager.h"
 #include "game/shell/config/LevelKey.h"
-#include "game/shell/ui/UIManager.h"
+#include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/lobby/UILevelItem.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 #include "platform/sdk/Sdk.h"
 
 namespace autoplay {
@@ -70,7 +70,9 @@ struct Corners {
     }
 };
 
-Corners CornersOf(const Node* n) { return Corners{n->Transform().GetWorldCorners()}; }
+Corners CornersOf(const Node* n) {
+    return Corners{n->Transform().GetWorldCorners()};
+}
 
 engine::Rect WorldRect(const Node* n) {
     auto c = n->Transform().GetWorldCorners();
@@ -89,7 +91,9 @@ Vector2 Pivot(const Node* n) {
     return {p.x, p.y};
 }
 
-int FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds / WalkthroughPlayer::kStep - 1e-9)); }
+int FramesFor(double seconds) {
+    return static_cast<int>(std::ceil(seconds / WalkthroughPlayer::kStep - 1e-9));
+}
 
 UIScreenLevelSelection* Lobby() {
     if (!UIManager::HasInstance()) return nullptr;
@@ -100,9 +104,12 @@ UIScreenLevelSelection* Lobby() {
 
 const char* ToString(WalkthroughPlayer::Status status) {
     switch (status) {
-        case WalkthroughPlayer::Status::Running: return "running";
-        case WalkthroughPlayer::Status::Passed: return "passed";
-        case WalkthroughPlayer::Status::Failed: return "FAILED";
+        case WalkthroughPlayer::Status::Running:
+            return "running";
+        case WalkthroughPlayer::Status::Passed:
+            return "passed";
+        case WalkthroughPlayer::Status::Failed:
+            return "FAILED";
     }
     return "?";
 }
@@ -156,7 +163,9 @@ bool WalkthroughPlayer::Reachable(const Node* node, std::string& why) {
     return true;
 }
 
-double WalkthroughPlayer::gameSeconds() const { return engine::Time::time() - _startTime; }
+double WalkthroughPlayer::gameSeconds() const {
+    return engine::Time::time() - _startTime;
+}
 
 // ---- running ------------------------------------------------------------------------------------
 
@@ -166,7 +175,9 @@ WalkthroughPlayer::WalkthroughPlayer(const Walkthrough& walkthrough, WalkRun run
     _main = Main();
 }
 
-WalkthroughPlayer::~WalkthroughPlayer() { Unrecord(); }
+WalkthroughPlayer::~WalkthroughPlayer() {
+    Unrecord();
+}
 
 void WalkthroughPlayer::Fail(const std::string& message) {
     if (_status != Status::Running) return;
@@ -226,7 +237,8 @@ WalkthroughPlayer::Status WalkthroughPlayer::Play(int maxFrames) {
     while (_frames < maxFrames && Frame()) {
     }
     if (_status == Status::Running) {
-        Fail("not finished after " + std::to_string(maxFrames) + " frames (step " + std::to_string(_stepIndex) + ")");
+        Fail("not finished after " + std::to_string(maxFrames) + " frames (step " +
+             std::to_string(_stepIndex) + ")");
         Unrecord();
     }
     return _status;
@@ -235,7 +247,9 @@ WalkthroughPlayer::Status WalkthroughPlayer::Play(int maxFrames) {
 FrameScript WalkthroughPlayer::Main() {
     for (_stepIndex = 0; _stepIndex < static_cast<int>(_run.steps.size()); ++_stepIndex) {
         const WalkStep& step = _run.steps[_stepIndex];
-        if (_verbose) engine::Log::Info("Walkthrough " + _run.name + " step " + std::to_string(_stepIndex) + ": " + step.Describe());
+        if (_verbose)
+            engine::Log::Info("Walkthrough " + _run.name + " step " + std::to_string(_stepIndex) + ": " +
+                              step.Describe());
         AUTOPLAY_AWAIT(Execute(step));
         if (_status != Status::Running) co_return;
     }
@@ -285,7 +299,8 @@ FrameScript WalkthroughPlayer::WaitFor(std::string what, double timeout, std::fu
     for (int f = 0;; ++f) {
         if (done()) co_return;
         if (f >= limit) {
-            Fail("step " + std::to_string(_stepIndex) + ": " + what + " not reached after " + std::to_string(timeout) + " s");
+            Fail("step " + std::to_string(_stepIndex) + ": " + what + " not reached after " +
+                 std::to_string(timeout) + " s");
             co_return;
         }
         co_yield 0;
@@ -296,7 +311,8 @@ FrameScript WalkthroughPlayer::WaitReady(std::string path, double timeout, Node*
     return WaitReadyNode([path] { return Resolve(path); }, path, timeout, out);
 }
 
-FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::string what, double timeout, Node*& out) {
+FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::string what, double timeout,
+                                             Node*& out) {
     out = nullptr;
     const int limit = FramesFor(timeout);
     Corners last;
@@ -317,8 +333,8 @@ FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::s
             still = -1;
         }
         if (f >= limit) {
-            Fail("step " + std::to_string(_stepIndex) + ": " + what + " not ready after " + std::to_string(timeout) +
-                 " s (" + why + ")");
+            Fail("step " + std::to_string(_stepIndex) + ": " + what + " not ready after " +
+                 std::to_string(timeout) + " s (" + why + ")");
             co_return;
         }
         co_yield 0;
@@ -345,8 +361,9 @@ FrameScript WalkthroughPlayer::WaitAdClosed() {
         return !platform::Sdk::Overlay().fullScreen.showing;
     }));
     const double closed = engine::Time::unscaledTime();
-    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout,
-                           [closed] { return engine::Time::unscaledTime() - closed >= kAfterAdSeconds - 1e-9; }));
+    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout, [closed] {
+        return engine::Time::unscaledTime() - closed >= kAfterAdSeconds - 1e-9;
+    }));
 }
 
 FrameScript WalkthroughPlayer::Execute(const WalkStep& step) {
@@ -368,8 +385,9 @@ FrameScript WalkthroughPlayer::ExecuteGesture(const WalkStep& step) {
             break;
         }
         case WalkStep::Kind::Offer: {
-            std::string path = step.accept ? (step.offerItem.empty() ? Walkthrough::kOfferItem : step.offerItem)
-                                           : (step.offerClose.empty() ? Walkthrough::kOfferClose : step.offerClose);
+            std::string path = step.accept
+                                   ? (step.offerItem.empty() ? Walkthrough::kOfferItem : step.offerItem)
+                                   : (step.offerClose.empty() ? Walkthrough::kOfferClose : step.offerClose);
             Node* n = nullptr;
             AUTOPLAY_AWAIT(WaitReady(path, step.timeout, n));
             if (!n) co_return;
@@ -391,8 +409,9 @@ FrameScript WalkthroughPlayer::ExecuteGesture(const WalkStep& step) {
         case WalkStep::Kind::Wait: {
             const double start = engine::Time::time();
             const double seconds = step.seconds;
-            AUTOPLAY_AWAIT(WaitFor("a wait of " + std::to_string(seconds) + " s", seconds + step.timeout,
-                                   [start, seconds] { return engine::Time::time() - start >= seconds - 1e-9; }));
+            AUTOPLAY_AWAIT(
+                WaitFor("a wait of " + std::to_string(seconds) + " s", seconds + step.timeout,
+                        [start, seconds] { return engine::Time::time() - start >= seconds - 1e-9; }));
             break;
         }
         case WalkStep::Kind::WaitActive:
@@ -436,12 +455,13 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     if (tile->_lockPanel && tile->_lockPanel->ActiveInHierarchy() && tile->_watchAdUnlockButton) {
         Node* unlock = nullptr;
         engine::Ref<Node> unlockNode = &tile->_watchAdUnlockButton->GetNode();
-        AUTOPLAY_AWAIT(WaitReadyNode([unlockNode] { return unlockNode.Get(); }, "the unlock button of the " + level + " tile",
-                                     step.timeout, unlock));
+        AUTOPLAY_AWAIT(WaitReadyNode([unlockNode] { return unlockNode.Get(); },
+                                     "the unlock button of the " + level + " tile", step.timeout, unlock));
         if (!unlock) co_return;
         AUTOPLAY_AWAIT(TapAt(CentreOf(unlock)));
         engine::Ref<Node> lock = tile->_lockPanel;
-        AUTOPLAY_AWAIT(WaitFor("the " + level + " tile unlocked", step.timeout, [lock] { return !lock || !lock->ActiveInHierarchy(); }));
+        AUTOPLAY_AWAIT(WaitFor("the " + level + " tile unlocked", step.timeout,
+                               [lock] { return !lock || !lock->ActiveInHierarchy(); }));
         if (_status != Status::Running) co_return;
     }
     // Scroll the tile into the scroll view when it lies outside it.
@@ -452,8 +472,10 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
         engine::Rect r = WorldRect(avatar.Get());
         const float margin = 20;
         float dy = 0;
-        if (r.yMin() < view.yMin() + margin) dy = (view.yMin() + margin) - r.yMin();
-        else if (r.yMax() > view.yMax() - margin) dy = (view.yMax() - margin) - r.yMax();
+        if (r.yMin() < view.yMin() + margin)
+            dy = (view.yMin() + margin) - r.yMin();
+        else if (r.yMax() > view.yMax() - margin)
+            dy = (view.yMax() - margin) - r.yMax();
         if (std::fabs(dy) < 1) break;
         dy = std::clamp(dy, -view.height * 0.6f, view.height * 0.6f);
         Vector2 from{view.x + view.width / 2, view.y + view.height / 2 - dy / 2};
@@ -464,7 +486,8 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     }
     if (!avatar) co_return;
     Node* ready = nullptr;
-    AUTOPLAY_AWAIT(WaitReadyNode([avatar] { return avatar.Get(); }, "the " + level + " tile", step.timeout, ready));
+    AUTOPLAY_AWAIT(
+        WaitReadyNode([avatar] { return avatar.Get(); }, "the " + level + " tile", step.timeout, ready));
     if (!ready) co_return;
     AUTOPLAY_AWAIT(TapAt(CentreOf(ready)));
 }
@@ -472,7 +495,8 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
 // Presses at points[0], moves through the rest one point per frame and releases at the last point
 // reached. With a tool that followed the press, the stroke ends early once the tool stops
 // following the finger; `stop` may end it early too.
-FrameScript WalkthroughPlayer::Stroke(Node* toolNode, std::vector<Vector2> points, std::function<bool()> stop) {
+FrameScript WalkthroughPlayer::Stroke(Node* toolNode, std::vector<Vector2> points,
+                                      std::function<bool()> stop) {
     if (points.empty()) co_return;
     engine::Ref<Node> tool = toolNode;
     engine::InputQueue::PointerDown(0, points[0]);
@@ -480,9 +504,11 @@ FrameScript WalkthroughPlayer::Stroke(Node* toolNode, std::vector<Vector2> point
     _pointerDown = true;
     _pointer = points[0];
     co_yield 0;
-    const bool follows = tool && tool->ActiveInHierarchy() && (Pivot(tool.Get()) - points[0]).Length() < kFollowTolerance;
+    const bool follows =
+        tool && tool->ActiveInHierarchy() && (Pivot(tool.Get()) - points[0]).Length() < kFollowTolerance;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (follows && (!tool || !tool->ActiveInHierarchy() || (Pivot(tool.Get()) - _pointer).Length() > kFollowTolerance))
+        if (follows && (!tool || !tool->ActiveInHierarchy() ||
+                        (Pivot(tool.Get()) - _pointer).Length() > kFollowTolerance))
             break;
         if (stop && stop()) break;
         engine::InputQueue::PointerMove(0, points[i]);
@@ -517,7 +543,8 @@ FrameScript WalkthroughPlayer::Drag(const WalkStep& step) {
     }
     Vector2 end = CentreOf(to) - offset;
     std::vector<Vector2> points;
-    for (int i = 0; i <= step.frames; ++i) points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / step.frames));
+    for (int i = 0; i <= step.frames; ++i)
+        points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / step.frames));
     AUTOPLAY_AWAIT(Stroke(from, points, {}));
 }
 
@@ -575,7 +602,8 @@ FrameScript WalkthroughPlayer::Swipe(const WalkStep& step) {
     Vector2 start = CentreOf(n);
     Vector2 end = start + step.direction * step.distance;
     std::vector<Vector2> points;
-    for (int i = 0; i <= step.frames; ++i) points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / step.frames));
+    for (int i = 0; i <= step.frames; ++i)
+        points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / step.frames));
     AUTOPLAY_AWAIT(Stroke(nullptr, points, {}));
 }
 

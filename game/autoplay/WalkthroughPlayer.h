@@ -28,10 +28,10 @@
 #include <vector>
 
 #include "engine/anim/SkeletonView.h"
-#include "engine/core/Event.h"
 #include "engine/base/Math.h"
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Event.h"
+#include "engine/core/Node.h"
 #include "game/autoplay/Walkthrough.h"
 
 namespace autoplay {
@@ -40,7 +40,9 @@ namespace autoplay {
 class FrameScript {
 public:
     struct promise_type {
-        FrameScript get_return_object() { return FrameScript(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        FrameScript get_return_object() {
+            return FrameScript(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         std::suspend_always yield_value(int) noexcept { return {}; }
@@ -106,10 +108,11 @@ private:
     FrameScript Main();
     FrameScript Execute(const WalkStep& step);
     FrameScript ExecuteGesture(const WalkStep& step);
-    static constexpr double kAdTimeout = 60;       // real seconds an ad may stay up
+    static constexpr double kAdTimeout = 60;  // real seconds an ad may stay up
     static constexpr double kAfterAdSeconds = 0.25;
     FrameScript WaitReady(std::string path, double timeout, engine::Node*& out);
-    FrameScript WaitReadyNode(std::function<engine::Node*()> find, std::string what, double timeout, engine::Node*& out);
+    FrameScript WaitReadyNode(std::function<engine::Node*()> find, std::string what, double timeout,
+                              engine::Node*& out);
     FrameScript WaitFor(std::string what, double timeout, std::function<bool()> done);
     FrameScript TapAt(engine::Vector2 p);
     FrameScript WaitAdClosed();

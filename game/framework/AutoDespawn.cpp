@@ -7,7 +7,11 @@ ENGINE_REGISTER_COMPONENT(AutoDespawn)
 
 void AutoDespawn::OnEnable() {
     // Bound to this component: the call dies with it and is killed when it is switched off.
-    engine::Tween::DelayedCall(timeLife, [this] { Despawn(); }, /*ignoreTimeScale=*/false).SetTarget(this);
+    engine::Tween::DelayedCall(
+        timeLife, [this] { Despawn(); }, /*ignoreTimeScale=*/false)
+        .SetTarget(this);
 }
 
-void AutoDespawn::OnDisable() { engine::Tween::Kill(this); }
+void AutoDespawn::OnDisable() {
+    engine::Tween::Kill(this);
+}

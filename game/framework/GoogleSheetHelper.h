@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
 #include "engine/base/Log.h"
+#include "engine/core/JsonRecord.h"
 #include "game/framework/WebTextRequest.h"
 #include "game/framework/Wrapper.h"
 

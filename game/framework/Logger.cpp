@@ -1,7 +1,7 @@
 #include "game/framework/Logger.h"
 
-#include "engine/core/Component.h"
 #include "engine/base/Log.h"
+#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "game/framework/ColorExtension.h"
 

@@ -20,12 +20,12 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Log.h"
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Scene.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
 template <class T>

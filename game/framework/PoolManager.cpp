@@ -6,7 +6,8 @@
 
 ENGINE_REGISTER_COMPONENT(PoolManager)
 
-engine::Node* PoolManager::Spawn(const std::string& pool, const std::string& templateName, engine::Node* parent) {
+engine::Node* PoolManager::Spawn(const std::string& pool, const std::string& templateName,
+                                 engine::Node* parent) {
     auto& parked = _parked[pool];
     while (!parked.empty()) {
         engine::Node* n = parked.back().Get();

@@ -16,8 +16,8 @@
 #include <list>
 #include <utility>
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/time/Time.h"
 
 template <class T>

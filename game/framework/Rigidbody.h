@@ -3,8 +3,8 @@
 // simulates no 3D physics, so this is its data model: a position and a rotation (Euler angles in
 // degrees) that code and templates set and read.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace Framework {
 

@@ -8,8 +8,8 @@
 //                     aspect wide; perspective, the field of view at that distance with the
 //                     camera's aspect
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 #include "game/framework/Camera.h"
 
 namespace Framework {

@@ -2,14 +2,18 @@
 
 #include "engine/time/Time.h"
 
-float Timer::Now() { return static_cast<float>(engine::Time::time()); }
+float Timer::Now() {
+    return static_cast<float>(engine::Time::time());
+}
 
 void Timer::SetCooldownTime(float length) {
     cooldownTime = length;
     StartTimer();
 }
 
-void Timer::StartTimer() { timer = Now() + cooldownTime; }
+void Timer::StartTimer() {
+    timer = Now() + cooldownTime;
+}
 
 void Timer::RefreshTimer() {
     const float now = Now();
@@ -26,7 +30,9 @@ bool Timer::CheckTimer() const {
     return Now() >= timer;
 }
 
-float Timer::GetTimeRemain() const { return timer - Now(); }
+float Timer::GetTimeRemain() const {
+    return timer - Now();
+}
 
 void Timer::StopTimer() {
     const float now = Now();

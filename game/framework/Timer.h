@@ -6,10 +6,10 @@
 
 class Timer {
 public:
-    float timer = 0;             // the deadline
-    float cooldownTime = 0;      // the countdown length
-    float timerStop = 0;         // the moment the countdown was paused
-    bool isStoppingTime = false; // paused
+    float timer = 0;                // the deadline
+    float cooldownTime = 0;         // the countdown length
+    float timerStop = 0;            // the moment the countdown was paused
+    bool isStoppingTime = false;    // paused
     bool isStartCountDown = false;  // kept with the record; nothing reads or writes it
 
     void Fields(engine::FieldVisitor& v) {

@@ -14,9 +14,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Math.h"
 
 namespace Framework {
 

@@ -20,10 +20,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
-#include "game/framework/KeptInstance.h"
+#include "engine/core/Component.h"
 #include "engine/task/Task.h"
+#include "game/framework/KeptInstance.h"
 #include "platform/sdk/MaxService.h"
 
 class AdsManager : public engine::Component {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "game/framework/KeptInstance.h"
 #include "platform/sdk/AnalyticsService.h"
 

@@ -16,9 +16,13 @@ KeptInstance<AppOpenAdManager> AppOpenAdManager::instance;
 bool AppOpenAdManager::ResumeFromAds = false;
 static engine::StaticResetRegistrar resetAppOpen([] { AppOpenAdManager::ResumeFromAds = false; });
 
-void AppOpenAdManager::Awake() { instance.Claim(*this); }
+void AppOpenAdManager::Awake() {
+    instance.Claim(*this);
+}
 
-void AppOpenAdManager::OnDestroy() { instance.Release(*this); }
+void AppOpenAdManager::OnDestroy() {
+    instance.Release(*this);
+}
 
 void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> actionDone) {
     // The continuation is moved out before it runs, so it can never run twice.

@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "game/framework/KeptInstance.h"
 
 class AppOpenAdManager : public engine::Component {

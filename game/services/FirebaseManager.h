@@ -9,8 +9,8 @@
 // already reported available is ignored when it answers: the set-up and its fetch run once per run.
 // Results reach this object on the main thread.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "platform/sdk/RemoteConfigService.h"
 

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/base/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -13,8 +13,8 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/services/MainThread.h"
 #include "game/services/ConsentGate.h"
+#include "game/services/MainThread.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
@@ -94,8 +94,9 @@ void GMA::Awake() {
     // The network starts (and so loads and shows nothing) only once the player's consent is decided.
     ConsentGate::WhenDecided(this, [this] {
         platform::Sdk::AdMob().SetRaiseAdEventsOnMainThread(true);
-        platform::Sdk::AdMob().Initialize(
-            [] { engine::Log::Error("=============================================== getAdapterStatusMap"); });
+        platform::Sdk::AdMob().Initialize([] {
+            engine::Log::Error("=============================================== getAdapterStatusMap");
+        });
         if (!isDebug) InitialAds();
     });
 }

@@ -22,10 +22,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
-#include "game/framework/KeptInstance.h"
+#include "engine/core/Component.h"
 #include "engine/task/Task.h"
+#include "game/framework/KeptInstance.h"
 #include "platform/sdk/AdMobService.h"
 
 class GoogleMobileAdsManager : public engine::Component {

@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "game/services/NotiDataConfig.h"
 #include "game/services/NotificationConfig.h"

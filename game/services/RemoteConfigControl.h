@@ -25,8 +25,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "game/framework/KeptInstance.h"
 #include "platform/sdk/RemoteConfigService.h"
 

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-std::string AppInfoService::StorePageUrl() const { return IntentService::kStorePagePrefix + ApplicationId(); }
+std::string AppInfoService::StorePageUrl() const {
+    return IntentService::kStorePagePrefix + ApplicationId();
+}
 
 }  // namespace platform

@@ -104,8 +104,9 @@ std::string AppInfoStandIn::DeviceUniqueIdentifier() {
             fs::path aside = file;
             aside += ".corrupt";
             fs::rename(file, aside, ec);
-            engine::Log::Errorf("Device id file {} does not hold an id; moved aside to {} and a new id is made",
-                                file.string(), aside.string());
+            engine::Log::Errorf(
+                "Device id file {} does not hold an id; moved aside to {} and a new id is made",
+                file.string(), aside.string());
         } else {
             engine::Log::Errorf("Device id file {} could not be read; a new id is made", file.string());
         }
@@ -117,7 +118,8 @@ std::string AppInfoStandIn::DeviceUniqueIdentifier() {
 }
 
 std::string AppInfoStandIn::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "makeover").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "makeover").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "makeover").string();
     return (fs::current_path() / "makeover-data").string();
@@ -144,8 +146,9 @@ std::string AppInfoStandIn::NewUuid() {
     hi = (hi & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;  // version 4
     lo = (lo & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;  // RFC 4122 variant
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", static_cast<std::uint32_t>(hi >> 32),
-                       static_cast<std::uint32_t>((hi >> 16) & 0xffff), static_cast<std::uint32_t>(hi & 0xffff),
-                       static_cast<std::uint32_t>(lo >> 48), lo & 0xffffffffffffULL);
+                       static_cast<std::uint32_t>((hi >> 16) & 0xffff),
+                       static_cast<std::uint32_t>(hi & 0xffff), static_cast<std::uint32_t>(lo >> 48),
+                       lo & 0xffffffffffffULL);
 }
 
 }  // namespace platform

@@ -45,20 +45,28 @@ AppSettings AppSettings::Parse(std::string_view text, std::string_view origin) {
         engine::Log::Errorf("{}: \"{}\" must be {}; keeping the default", origin, key, expected);
     };
     if (auto it = j.find("applicationId"); it != j.end()) {
-        if (it->is_string() && !it->get<std::string>().empty()) s.applicationId = it->get<std::string>();
-        else bad("applicationId", "a non-empty string");
+        if (it->is_string() && !it->get<std::string>().empty())
+            s.applicationId = it->get<std::string>();
+        else
+            bad("applicationId", "a non-empty string");
     }
     if (auto it = j.find("productName"); it != j.end()) {
-        if (it->is_string() && !it->get<std::string>().empty()) s.productName = it->get<std::string>();
-        else bad("productName", "a non-empty string");
+        if (it->is_string() && !it->get<std::string>().empty())
+            s.productName = it->get<std::string>();
+        else
+            bad("productName", "a non-empty string");
     }
     if (auto it = j.find("developmentBuild"); it != j.end()) {
-        if (it->is_boolean()) s.developmentBuild = it->get<bool>();
-        else bad("developmentBuild", "true or false");
+        if (it->is_boolean())
+            s.developmentBuild = it->get<bool>();
+        else
+            bad("developmentBuild", "true or false");
     }
     if (auto it = j.find("density"); it != j.end()) {
-        if (it->is_number() && it->get<double>() > 0 && it->get<double>() <= 16) s.density = it->get<float>();
-        else bad("density", "a number in (0, 16]");
+        if (it->is_number() && it->get<double>() > 0 && it->get<double>() <= 16)
+            s.density = it->get<float>();
+        else
+            bad("density", "a number in (0, 16]");
     }
     if (auto it = j.find("hostIPv4"); it != j.end()) {
         bool ok = it->is_array();
@@ -71,8 +79,10 @@ AppSettings AppSettings::Parse(std::string_view text, std::string_view origin) {
                 }
                 list.push_back(e.get<std::string>());
             }
-        if (ok) s.hostIPv4 = std::move(list);
-        else bad("hostIPv4", "a list of dotted IPv4 addresses");
+        if (ok)
+            s.hostIPv4 = std::move(list);
+        else
+            bad("hostIPv4", "a list of dotted IPv4 addresses");
     }
     return s;
 }

@@ -19,7 +19,8 @@ bool KeepOnlyHookedKeys() {
     const auto bindings = engine::KeyHooks::Bindings();
     bool kept = false;
     for (const engine::InputEvent& e : engine::InputQueue::Drain()) {
-        const bool key = e.type == engine::InputEvent::Type::KeyDown || e.type == engine::InputEvent::Type::KeyUp;
+        const bool key =
+            e.type == engine::InputEvent::Type::KeyDown || e.type == engine::InputEvent::Type::KeyUp;
         if (!key || !IsHooked(e.key, bindings)) continue;
         engine::InputQueue::Push(e);
         kept = true;

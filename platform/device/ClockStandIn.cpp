@@ -14,7 +14,8 @@ LocalDateTime HostNow() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     if (!localtime_r(&t, &tm)) return ClockStandIn::DefaultStart();
-    LocalDateTime v{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59)};
+    LocalDateTime v{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                    tm.tm_hour,        tm.tm_min,     std::min(tm.tm_sec, 59)};
     return v.IsValid() ? v : ClockStandIn::DefaultStart();
 }
 

@@ -74,32 +74,66 @@ const engine::StaticResetRegistrar kReset([] { Device::ResetAll(); });
 
 }  // namespace
 
-VibrationService& Device::Vibration() { return Active<VibrationService>(S().vibration, S().standIns.vibration); }
-ToastService& Device::Toast() { return Active<ToastService>(S().toast, S().standIns.toasts); }
-IntentService& Device::Intents() { return Active<IntentService>(S().intents, S().standIns.intents); }
-AppInfoService& Device::App() { return Active<AppInfoService>(S().app, S().standIns.app); }
-ReachabilityService& Device::Network() { return Active<ReachabilityService>(S().network, S().standIns.network); }
-LifecycleService& Device::Lifecycle() { return Active<LifecycleService>(S().lifecycle, S().standIns.lifecycle); }
-ClockService& Device::Clock() { return Active<ClockService>(S().clock, S().standIns.clock); }
+VibrationService& Device::Vibration() {
+    return Active<VibrationService>(S().vibration, S().standIns.vibration);
+}
+ToastService& Device::Toast() {
+    return Active<ToastService>(S().toast, S().standIns.toasts);
+}
+IntentService& Device::Intents() {
+    return Active<IntentService>(S().intents, S().standIns.intents);
+}
+AppInfoService& Device::App() {
+    return Active<AppInfoService>(S().app, S().standIns.app);
+}
+ReachabilityService& Device::Network() {
+    return Active<ReachabilityService>(S().network, S().standIns.network);
+}
+LifecycleService& Device::Lifecycle() {
+    return Active<LifecycleService>(S().lifecycle, S().standIns.lifecycle);
+}
+ClockService& Device::Clock() {
+    return Active<ClockService>(S().clock, S().standIns.clock);
+}
 
-DeviceStandIns& Device::StandIns() { return S().standIns; }
+DeviceStandIns& Device::StandIns() {
+    return S().standIns;
+}
 
-void Device::SetVibration(std::unique_ptr<VibrationService> impl) { S().vibration = std::move(impl); }
-void Device::SetToast(std::unique_ptr<ToastService> impl) { S().toast = std::move(impl); }
-void Device::SetIntents(std::unique_ptr<IntentService> impl) { S().intents = std::move(impl); }
-void Device::SetApp(std::unique_ptr<AppInfoService> impl) { S().app = std::move(impl); }
-void Device::SetNetwork(std::unique_ptr<ReachabilityService> impl) { S().network = std::move(impl); }
-void Device::SetLifecycle(std::unique_ptr<LifecycleService> impl) { S().lifecycle = std::move(impl); }
-void Device::SetClock(std::unique_ptr<ClockService> impl) { S().clock = std::move(impl); }
+void Device::SetVibration(std::unique_ptr<VibrationService> impl) {
+    S().vibration = std::move(impl);
+}
+void Device::SetToast(std::unique_ptr<ToastService> impl) {
+    S().toast = std::move(impl);
+}
+void Device::SetIntents(std::unique_ptr<IntentService> impl) {
+    S().intents = std::move(impl);
+}
+void Device::SetApp(std::unique_ptr<AppInfoService> impl) {
+    S().app = std::move(impl);
+}
+void Device::SetNetwork(std::unique_ptr<ReachabilityService> impl) {
+    S().network = std::move(impl);
+}
+void Device::SetLifecycle(std::unique_ptr<LifecycleService> impl) {
+    S().lifecycle = std::move(impl);
+}
+void Device::SetClock(std::unique_ptr<ClockService> impl) {
+    S().clock = std::move(impl);
+}
 
 void Device::Configure(const DeviceConfig& config) {
     S().config = config;
     S().Apply();
 }
 
-const DeviceConfig& Device::Config() { return S().config; }
+const DeviceConfig& Device::Config() {
+    return S().config;
+}
 
-void Device::ResetAll() { S().Apply(); }
+void Device::ResetAll() {
+    S().Apply();
+}
 
 DeviceOverlay Device::Overlay() {
     auto& s = S().standIns;

@@ -24,9 +24,10 @@ const struct AutoBind {
 
 void DeviceKeys::Bind() {
     if (Bound()) return;
-    T().offline = engine::KeyHooks::Bind(engine::Key::F2, "device: toggle offline", [] { Device::ToggleOffline(); });
-    T().background =
-        engine::KeyHooks::Bind(engine::Key::F3, "device: leave / return to the app", [] { Device::ToggleBackground(); });
+    T().offline =
+        engine::KeyHooks::Bind(engine::Key::F2, "device: toggle offline", [] { Device::ToggleOffline(); });
+    T().background = engine::KeyHooks::Bind(engine::Key::F3, "device: leave / return to the app",
+                                            [] { Device::ToggleBackground(); });
 }
 
 void DeviceKeys::Unbind() {
@@ -36,6 +37,8 @@ void DeviceKeys::Unbind() {
     T() = Tokens{};
 }
 
-bool DeviceKeys::Bound() { return T().offline != 0; }
+bool DeviceKeys::Bound() {
+    return T().offline != 0;
+}
 
 }  // namespace platform

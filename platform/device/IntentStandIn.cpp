@@ -42,8 +42,9 @@ std::vector<std::string> IntentStandIn::Urls() const {
 }
 
 int IntentStandIn::WifiSettingsCount() const {
-    return static_cast<int>(std::count_if(_records.begin(), _records.end(),
-                                          [](const IntentRecord& r) { return r.action == kWifiSettingsAction; }));
+    return static_cast<int>(std::count_if(_records.begin(), _records.end(), [](const IntentRecord& r) {
+        return r.action == kWifiSettingsAction;
+    }));
 }
 
 void IntentStandIn::Notice(const std::string& text) {

@@ -7,11 +7,16 @@ namespace platform {
 
 const char* ToString(LifecycleEvent e) {
     switch (e) {
-        case LifecycleEvent::Pause: return "Pause";
-        case LifecycleEvent::Resume: return "Resume";
-        case LifecycleEvent::FocusLost: return "FocusLost";
-        case LifecycleEvent::FocusGained: return "FocusGained";
-        case LifecycleEvent::Quit: return "Quit";
+        case LifecycleEvent::Pause:
+            return "Pause";
+        case LifecycleEvent::Resume:
+            return "Resume";
+        case LifecycleEvent::FocusLost:
+            return "FocusLost";
+        case LifecycleEvent::FocusGained:
+            return "FocusGained";
+        case LifecycleEvent::Quit:
+            return "Quit";
     }
     return "Unknown";
 }
@@ -52,8 +57,10 @@ void LifecycleStandIn::ReturnToForeground() {
 }
 
 bool LifecycleStandIn::ToggleBackground() {
-    if (_background) ReturnToForeground();
-    else EnterBackground();
+    if (_background)
+        ReturnToForeground();
+    else
+        EnterBackground();
     return _background;
 }
 

@@ -14,15 +14,22 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 9999;
 
-chr::sys_days Epoch() { return chr::sys_days{chr::year{1} / chr::January / 1}; }
+chr::sys_days Epoch() {
+    return chr::sys_days{chr::year{1} / chr::January / 1};
+}
 
 std::int64_t DaysFromCivil(int y, int m, int d) {
-    chr::year_month_day ymd{chr::year{y}, chr::month{static_cast<unsigned>(m)}, chr::day{static_cast<unsigned>(d)}};
+    chr::year_month_day ymd{chr::year{y}, chr::month{static_cast<unsigned>(m)},
+                            chr::day{static_cast<unsigned>(d)}};
     return (chr::sys_days{ymd} - Epoch()).count();
 }
 
-std::int64_t MinSeconds() { return 0; }
-std::int64_t MaxSeconds() { return (DaysFromCivil(kMaxYear, 12, 31) + 1) * kSecondsPerDay - 1; }
+std::int64_t MinSeconds() {
+    return 0;
+}
+std::int64_t MaxSeconds() {
+    return (DaysFromCivil(kMaxYear, 12, 31) + 1) * kSecondsPerDay - 1;
+}
 
 // Reads exactly `n` decimal digits at `pos`.
 bool Digits(std::string_view s, std::size_t pos, std::size_t n, int& out) {
@@ -38,7 +45,9 @@ bool Digits(std::string_view s, std::size_t pos, std::size_t n, int& out) {
 
 }  // namespace
 
-bool LocalDateTime::IsLeapYear(int y) { return chr::year{y}.is_leap(); }
+bool LocalDateTime::IsLeapYear(int y) {
+    return chr::year{y}.is_leap();
+}
 
 int LocalDateTime::DaysInMonth(int y, int m) {
     if (m < 1 || m > 12) return 0;

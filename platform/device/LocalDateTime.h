@@ -56,7 +56,9 @@ struct LocalDateTime {
     static LocalDateTime FromCivilSeconds(std::int64_t seconds);
     // Whole civil days from this date to `other`'s date (time of day ignored); negative if earlier.
     std::int64_t DaysUntil(const LocalDateTime& other) const;
-    std::int64_t SecondsUntil(const LocalDateTime& other) const { return other.ToCivilSeconds() - ToCivilSeconds(); }
+    std::int64_t SecondsUntil(const LocalDateTime& other) const {
+        return other.ToCivilSeconds() - ToCivilSeconds();
+    }
 
     // "yyyy-MM-dd HH:mm:ss".
     std::string Format() const;

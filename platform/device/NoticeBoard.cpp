@@ -22,7 +22,8 @@ void NoticeBoard::Advance() {
             e.shownAt = now;
         }
     }
-    std::erase_if(_entries, [&](const Entry& e) { return e.shown && now - e.shownAt >= _seconds - kEpsilon; });
+    std::erase_if(_entries,
+                  [&](const Entry& e) { return e.shown && now - e.shownAt >= _seconds - kEpsilon; });
 }
 
 std::vector<VisibleNotice> NoticeBoard::Visible() const {
@@ -37,7 +38,8 @@ std::vector<VisibleNotice> NoticeBoard::Visible() const {
 }
 
 std::size_t NoticeBoard::PendingCount() const {
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.shown; }));
+    return static_cast<std::size_t>(
+        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.shown; }));
 }
 
 }  // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 
 void VibrationStandIn::Vibrate(int milliseconds) {
     if (milliseconds <= 0) {
-        engine::Log::Errorf("Vibrate: the duration must be positive (got {} ms); nothing vibrates", milliseconds);
+        engine::Log::Errorf("Vibrate: the duration must be positive (got {} ms); nothing vibrates",
+                            milliseconds);
         return;
     }
     Stamp now = Stamp::Now();

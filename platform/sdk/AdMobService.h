@@ -88,7 +88,9 @@ public:
     virtual std::string GetImageTexture() const { return ""; }  // the first main image; "" for none
     // The objects the game shows the ad's parts in ("icon", "adchoices", "headline", "cta",
     // "advertiser", "image"), as it registers them.
-    void RegisterView(const std::string& role, const std::string& object) { _views.emplace_back(role, object); }
+    void RegisterView(const std::string& role, const std::string& object) {
+        _views.emplace_back(role, object);
+    }
     const std::vector<std::pair<std::string, std::string>>& RegisteredViews() const { return _views; }
     virtual ResponseInfo GetResponseInfo() const = 0;
     virtual void Destroy() = 0;

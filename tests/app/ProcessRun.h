@@ -3,10 +3,10 @@
 // line and an optional environment prefix, and collects its exit code and output (stdout and
 // stderr together).
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace apptest {
 

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/shell/config/ConfigAssetLoader.h"
+#include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataSaveUser.h"
-#include "game/shell/config/LevelConfigCollection.h"
 #include "tests/app/ProcessRun.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +30,8 @@ protected:
     void SetUp() override {
         engine::World::Get().Reset();
         engine::Log::SetConsole(false);
-        dir = fs::temp_directory_path() /
-              ("makeover-process-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("makeover-process-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -17,8 +17,8 @@ TEST(SettingsFileProcessTest, FoundFromAnyWorkingFolder) {
     const fs::path data = fs::temp_directory_path() / ("makeover-settings-" + std::to_string(::getpid()));
     // No MAKEOVER_ASSETS and a working folder far from the repository: the assets (and app.json
     // with them) are found from the executable's place.
-    apptest::ProcessResult r = apptest::RunMakeover("--headless --frames 30 --data-dir '" + data.string() + "'",
-                                                    "cd / && env -u MAKEOVER_ASSETS");
+    apptest::ProcessResult r = apptest::RunMakeover(
+        "--headless --frames 30 --data-dir '" + data.string() + "'", "cd / && env -u MAKEOVER_ASSETS");
     std::error_code ec;
     fs::remove_all(data, ec);
     ASSERT_EQ(r.exitCode, 0) << r.output;

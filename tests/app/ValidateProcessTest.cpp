@@ -45,9 +45,10 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
     const Case cases[] = {
         {"the maze reference of the last step deleted", R"("_maze": "@/Maze")", R"("_maze": "")",
          "missing required reference '_maze'"},
-        {"a sound entry's key deleted", R"({"Key": "Crowbar", "Clip": "ufo/Crowbar"})", R"({"Clip": "ufo/Crowbar"})",
-         "_sounds[1].Key: missing required field 'Key'"},
-        {"a pivot of 1e12", R"("pivot": [0.5, 0.5])", R"("pivot": [0.5, 1e12])", "RectTransform.pivot: bad number"},
+        {"a sound entry's key deleted", R"({"Key": "Crowbar", "Clip": "ufo/Crowbar"})",
+         R"({"Clip": "ufo/Crowbar"})", "_sounds[1].Key: missing required field 'Key'"},
+        {"a pivot of 1e12", R"("pivot": [0.5, 0.5])", R"("pivot": [0.5, 1e12])",
+         "RectTransform.pivot: bad number"},
     };
     const fs::path root = fs::temp_directory_path() / ("makeover-validate-" + std::to_string(::getpid()));
     for (const Case& c : cases) {

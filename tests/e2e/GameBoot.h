@@ -14,11 +14,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "game/core/drag/DragDropController.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
+#include "game/core/drag/DragDropController.h"
+#include "game/shell/ui/UIManager.h"
 #include "platform/device/Device.h"
 #include "tests/support/GameHarness.h"
 

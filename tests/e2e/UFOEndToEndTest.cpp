@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
+#include "engine/data/Templates.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -20,18 +21,17 @@
 #include "game/core/scratch/ScratchCardTool.h"
 #include "game/levels/UFO/Crowbar.h"
 #include "game/levels/UFO/Step5Controller.h"
-#include "engine/data/Templates.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/config/ConfigAssetLoader.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
-#include "game/shell/screens/FinishScreen.h"
 #include "game/shell/flow/GameManager.h"
-#include "game/shell/ui/UIManager.h"
-#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
-#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 #include "platform/device/Device.h"
 #include "tests/e2e/GameBoot.h"
 
@@ -74,7 +74,7 @@ TEST_F(UFOEndToEnd, EveryOfferCombinationReachesTheFinishScreen) {
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
 
-        std::vector<std::string> offers;             // the picture of each offer, as it opens
+        std::vector<std::string> offers;              // the picture of each offer, as it opens
         std::vector<std::size_t> offerAnimationMark;  // animations played when it opened
         bool rightHintShown = false, adsShowing = false;
         while (player.Frame()) {
@@ -84,7 +84,8 @@ TEST_F(UFOEndToEnd, EveryOfferCombinationReachesTheFinishScreen) {
                 offerAnimationMark.push_back(player.animations().size());
             }
             adsShowing = ads->isShowing;
-            if (Node* hint = Level("~/Character/Skeleton/RightBrowHint"); hint && hint->ActiveSelf()) rightHintShown = true;
+            if (Node* hint = Level("~/Character/Skeleton/RightBrowHint"); hint && hint->ActiveSelf())
+                rightHintShown = true;
         }
         ASSERT_TRUE(player.passed()) << player.error();
 
@@ -100,10 +101,13 @@ TEST_F(UFOEndToEnd, EveryOfferCombinationReachesTheFinishScreen) {
             EXPECT_EQ(*(smile + 1), "final");
         }
 
-        auto* right = Level("~/Character/Skeleton/RightBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>();
+        auto* right =
+            Level("~/Character/Skeleton/RightBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>();
         EXPECT_EQ(right->IsScratchCompleted(), c.rightEyebrow);
         EXPECT_EQ(rightHintShown, c.rightEyebrow);
-        EXPECT_TRUE(Level("~/Character/Skeleton/LeftBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>()->IsScratchCompleted());
+        EXPECT_TRUE(Level("~/Character/Skeleton/LeftBrow/Card")
+                        ->GetComponent<MorviTransform::ScratchCardTool>()
+                        ->IsScratchCompleted());
 
         // The finish screen shows and has adopted the level; the level's screens are gone.
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
@@ -142,7 +146,8 @@ TEST_F(UFOEndToEnd, TheLobbyTilePlaysTheLevel) {
     // The tool bar takes the level's pictures, slot by slot.
     const auto& slots = Screen<UIScreenTools>()->ToolList();
     ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"ufo/tool_crowbar", "ufo/tool_towel", "ufo/tool_claw", "ufo/tool_iron", "ufo/tool_pen"};
+    const char* icons[] = {"ufo/tool_crowbar", "ufo/tool_towel", "ufo/tool_claw", "ufo/tool_iron",
+                           "ufo/tool_pen"};
     for (int i = 0; i < 5; ++i) {
         auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
         EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
@@ -152,7 +157,8 @@ TEST_F(UFOEndToEnd, TheLobbyTilePlaysTheLevel) {
 TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
     // Every other configured level gets a stand-in template, so the lobby lists them all and the
     // UFO tile sits at its sorting-table place among them (possibly below the fold).
-    LevelConfigCollection* collection = ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
+    LevelConfigCollection* collection =
+        ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
     std::vector<std::string> prefabs;
     const auto& configs = collection->LevelConfigs();
     for (std::size_t i = 0; i < configs.size(); ++i)
@@ -164,13 +170,29 @@ TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
             ConfigAssetLoader::ClearCache();
         }
     } cleanup;
-    const char* others[] = {"Orange", "Yellow", "Sun", "Grey", "Black", "Navi", "Mint", "Blue", "Purple",
-                            "Tree", "Robot", "Pink", "Hat", "White", "Brown", "Grimace", "Amanda", "Cameraman",
-                            "Huggy", "Jumbo", "Mommy", "MrTomato", "Nabnab", "Sheep", "Yellow_2", "PC", "Green",
-                            "Red", "Clock", "Jaye", "Dorn", "PinkiDoll", "SalesMan", "Worker", "Thanos", "Doll2",
-                            "Sahur", "ChimpanziniBananini", "BrrBrrPatapim"};
+    const char* others[] = {"Orange",       "Yellow",
+                            "Sun",          "Grey",
+                            "Black",        "Navi",
+                            "Mint",         "Blue",
+                            "Purple",       "Tree",
+                            "Robot",        "Pink",
+                            "Hat",          "White",
+                            "Brown",        "Grimace",
+                            "Amanda",       "Cameraman",
+                            "Huggy",        "Jumbo",
+                            "Mommy",        "MrTomato",
+                            "Nabnab",       "Sheep",
+                            "Yellow_2",     "PC",
+                            "Green",        "Red",
+                            "Clock",        "Jaye",
+                            "Dorn",         "PinkiDoll",
+                            "SalesMan",     "Worker",
+                            "Thanos",       "Doll2",
+                            "Sahur",        "ChimpanziniBananini",
+                            "BrrBrrPatapim"};
     for (const char* name : others)
-        engine::Templates::Register(std::string("levels/") + name, R"({ "name": "Stand-in", "components": [] })", "test");
+        engine::Templates::Register(std::string("levels/") + name,
+                                    R"({ "name": "Stand-in", "components": [] })", "test");
     ConfigAssetLoader::ClearCache();
     Reboot();
 
@@ -265,7 +287,8 @@ TEST_F(UFOEndToEnd, DroppingTheTowelAwaySwitchesTheCardOff) {
     harness->Press(support::GameHarness::CentreOf(towel));
     EXPECT_EQ(CurrentAnimation(), "blood_close_eye");
     EXPECT_TRUE(surface->InputEnabled());
-    for (int i = 1; i <= 10; ++i) harness->Move(engine::Vector2::Lerp(support::GameHarness::CentreOf(towel), away, i / 10.0f));
+    for (int i = 1; i <= 10; ++i)
+        harness->Move(engine::Vector2::Lerp(support::GameHarness::CentreOf(towel), away, i / 10.0f));
     harness->Release(away);
     EXPECT_EQ(CurrentAnimation(), "blood_open_eye");
     EXPECT_FALSE(surface->InputEnabled());
@@ -334,7 +357,8 @@ TEST_F(UFOEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
         WalkthroughPlayer reference(walkthrough, run);
         while (reference.Frame())
             for (int s = 0; s < 5; ++s)
-                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s])) spans[s] = reference.frames();
+                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                    spans[s] = reference.frames();
         ASSERT_TRUE(reference.passed()) << reference.error();
         spans[5] = reference.frames();
         presses = reference.pressFrames();

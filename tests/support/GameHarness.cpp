@@ -29,7 +29,9 @@ GameHarness::~GameHarness() {
     _logs.reset();
 }
 
-Scene* GameHarness::CreateScene(std::string name) { return World::Get().CreateScene(std::move(name)); }
+Scene* GameHarness::CreateScene(std::string name) {
+    return World::Get().CreateScene(std::move(name));
+}
 
 Node* GameHarness::CreateCanvas(Scene* scene, std::string name, int sortingOrder) {
     if (!scene) scene = CreateScene();
@@ -57,7 +59,9 @@ bool GameHarness::BootToLobby(int maxFrames) {
     return autoplay::Autoplay::WaitForLobby(maxFrames);
 }
 
-bool GameHarness::LobbyShowing() { return autoplay::Autoplay::LobbyShowing(); }
+bool GameHarness::LobbyShowing() {
+    return autoplay::Autoplay::LobbyShowing();
+}
 
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) World::Get().Frame(kStep);
@@ -87,7 +91,9 @@ int GameHarness::StepRealSeconds(double seconds) {
     return n;
 }
 
-Node* GameHarness::Find(std::string_view path) const { return World::Get().FindNode(path); }
+Node* GameHarness::Find(std::string_view path) const {
+    return World::Get().FindNode(path);
+}
 
 Node* GameHarness::Get(std::string_view path) const {
     Node* n = Find(path);

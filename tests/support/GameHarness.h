@@ -42,7 +42,8 @@ public:
     // An empty live scene.
     engine::Scene* CreateScene(std::string name = "Test");
     // A root canvas (1080 x 1920) in the given scene (a new "Test" scene when null).
-    engine::Node* CreateCanvas(engine::Scene* scene = nullptr, std::string name = "Canvas", int sortingOrder = 0);
+    engine::Node* CreateCanvas(engine::Scene* scene = nullptr, std::string name = "Canvas",
+                               int sortingOrder = 0);
     // Loads a scene by name and steps until it is active (false when unknown or not done after
     // maxFrames).
     bool LoadScene(const std::string& name, int maxFrames = 10);

@@ -37,11 +37,14 @@ class XvfbServer {
 public:
     explicit XvfbServer(const std::string& binary) {
         if (const char* d = std::getenv("DISPLAY")) _oldDisplay = d;
-        std::mt19937 rng(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() ^ getpid()));
+        std::mt19937 rng(
+            static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() ^ getpid()));
         for (int attempt = 0; attempt < 5 && _pid <= 0; ++attempt) {
             int n = 99 + static_cast<int>(rng() % 800);
             std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (std::filesystem::exists(socket) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            if (std::filesystem::exists(socket) ||
+                std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
             pid_t pid = fork();
             if (pid == 0) {
                 // The child: Xvfb alone, quiet.

@@ -47,7 +47,9 @@ inline int FloorInt(float x) {
     x = std::clamp(x, -kShift + 1, kShift * 4);
     return static_cast<int>(x + kShift) - static_cast<int>(kShift);
 }
-inline int CeilInt(float x) { return -FloorInt(-x); }
+inline int CeilInt(float x) {
+    return -FloorInt(-x);
+}
 }  // namespace
 
 ScratchBrush ScratchBrush::Make(const Affine2& m, float worldRadius) {
@@ -89,7 +91,8 @@ void CoverageGrid::Resample(Rect localRect, float cellSize) {
         int orow = std::clamp(static_cast<int>(std::floor((y - old._rect.y) / old._cell)), 0, old._rows - 1);
         for (int c = 0; c < _cols; ++c) {
             float x = _rect.x + (c + 0.5f) * _cell;
-            int ocol = std::clamp(static_cast<int>(std::floor((x - old._rect.x) / old._cell)), 0, old._cols - 1);
+            int ocol =
+                std::clamp(static_cast<int>(std::floor((x - old._rect.x) / old._cell)), 0, old._cols - 1);
             _cells[static_cast<std::size_t>(r) * _cols + c] = old.IsErased(ocol, orow) ? 1 : 0;
         }
     }

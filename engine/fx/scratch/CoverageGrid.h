@@ -18,9 +18,9 @@ namespace engine {
 // A circular brush of a radius in world units, seen in the card's local space (an ellipse when
 // the card is scaled or rotated). Made once per frame from the card's world matrix.
 struct ScratchBrush {
-    float radius = 0;   // world units
-    float g11 = 1, g12 = 0, g22 = 1;  // |L q|^2 = q^T G q for the local-to-world linear part L
-    float extentY = 0;  // half height of the ellipse in local units
+    float radius = 0;                        // world units
+    float g11 = 1, g12 = 0, g22 = 1;         // |L q|^2 = q^T G q for the local-to-world linear part L
+    float extentY = 0;                       // half height of the ellipse in local units
     float invG11 = 1, spanA = 0, spanB = 0;  // row span terms (see CoverageGrid::Stamp)
     bool valid = false;
     static ScratchBrush Make(const Affine2& localToWorld, float worldRadius);
@@ -39,7 +39,9 @@ public:
     int Total() const { return _total; }
     int Erased() const { return _erased; }
     // Erased cells over all cells (0 for an empty grid). Exactly 1 when all are erased.
-    float Progress() const { return _total > 0 ? static_cast<float>(_erased) / static_cast<float>(_total) : 0.0f; }
+    float Progress() const {
+        return _total > 0 ? static_cast<float>(_erased) / static_cast<float>(_total) : 0.0f;
+    }
     Rect Bounds() const { return _rect; }
     float CellSize() const { return _cell; }
     bool IsErased(int col, int row) const { return _cells[static_cast<std::size_t>(row) * _cols + col] != 0; }

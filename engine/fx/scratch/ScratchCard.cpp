@@ -15,7 +15,9 @@ ENGINE_REGISTER_COMPONENT(ScratchManager)
 
 // ---- surface --------------------------------------------------------------------------------
 
-ScratchSurface::ScratchSurface() { _raycastTarget = false; }
+ScratchSurface::ScratchSurface() {
+    _raycastTarget = false;
+}
 
 void ScratchSurface::Fields(FieldVisitor& v) {
     Graphic::Fields(v);
@@ -42,10 +44,18 @@ CoverageGrid& ScratchSurface::EnsureGrid() const {
     return _grid;
 }
 
-const CoverageGrid& ScratchSurface::Grid() const { return EnsureGrid(); }
-float ScratchSurface::Progress() const { return EnsureGrid().Progress(); }
-int ScratchSurface::ErasedCells() const { return EnsureGrid().Erased(); }
-int ScratchSurface::TotalCells() const { return EnsureGrid().Total(); }
+const CoverageGrid& ScratchSurface::Grid() const {
+    return EnsureGrid();
+}
+float ScratchSurface::Progress() const {
+    return EnsureGrid().Progress();
+}
+int ScratchSurface::ErasedCells() const {
+    return EnsureGrid().Erased();
+}
+int ScratchSurface::TotalCells() const {
+    return EnsureGrid().Total();
+}
 
 ScratchManager* ScratchSurface::Manager() const {
     if (ScratchManager* m = _manager.Get()) return m;
@@ -57,7 +67,9 @@ ScratchProgress* ScratchSurface::Reporter() const {
     return NodePtr() ? GetComponent<ScratchProgress>() : nullptr;
 }
 
-void ScratchSurface::Awake() { EnsureGrid(); }
+void ScratchSurface::Awake() {
+    EnsureGrid();
+}
 
 void ScratchSurface::SetMode(ScratchMode mode) {
     if (mode == _mode) return;
@@ -165,7 +177,9 @@ void ScratchSurface::Update() {
     FlushProgress();
 }
 
-void ScratchSurface::OnDisable() { _wasStamping = false; }
+void ScratchSurface::OnDisable() {
+    _wasStamping = false;
+}
 
 void ScratchSurface::Draw(DrawContext& ctx) const {
     if (!ctx.list) return;

@@ -29,9 +29,9 @@
 
 #include <memory>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/scratch/CoverageGrid.h"
 #include "engine/ui/Graphic.h"
 
@@ -115,7 +115,7 @@ private:
     Vector2 _lastPoint;
     mutable std::shared_ptr<DrawMask> _mask;
     mutable int _maskVersion = -1;
-    int _version = 0;            // bumped whenever cells change
+    int _version = 0;                // bumped whenever cells change
     mutable int _notifiedCount = 0;  // erased count at the last change notification
     Ref<ScratchManager> _manager;
     Ref<ScratchProgress> _reporter;

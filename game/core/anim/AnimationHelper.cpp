@@ -7,8 +7,8 @@ namespace Parvik {
 
 using engine::TrackEntry;
 
-TrackEntry AnimationHelper::SetAnimation(engine::SkeletonView* view, const std::string& animationName, bool loop,
-                                         Action OnComplete, const engine::Object* owner) {
+TrackEntry AnimationHelper::SetAnimation(engine::SkeletonView* view, const std::string& animationName,
+                                         bool loop, Action OnComplete, const engine::Object* owner) {
     TrackEntry entry = SpineHelper::SpineHelper::SetAnimation(view, animationName, loop);
     if (OnComplete) AnimationHelper::OnComplete(entry, std::move(OnComplete), owner);
     return entry;
@@ -19,7 +19,8 @@ void AnimationHelper::OnComplete(TrackEntry entry, Action action, const engine::
     SpineHelper::SpineHelper::OnComplete(entry, std::move(action), owner);
 }
 
-TrackEntry AnimationHelper::SetAnimations(engine::SkeletonView* view, const std::vector<std::string>& animationNames,
+TrackEntry AnimationHelper::SetAnimations(engine::SkeletonView* view,
+                                          const std::vector<std::string>& animationNames,
                                           bool isEndedWithIdle, float mixDuration) {
     if (animationNames.empty()) {
         engine::Log::Error("AnimationHelper.SetAnimations: no animation names");
@@ -29,7 +30,8 @@ TrackEntry AnimationHelper::SetAnimations(engine::SkeletonView* view, const std:
     if (first) first->SetMixDuration(mixDuration);
     const std::string& last = animationNames.back();
     for (std::size_t i = 1; i < animationNames.size(); ++i)
-        SpineHelper::SpineHelper::AddAnimation(view, animationNames[i], isEndedWithIdle && animationNames[i] == last);
+        SpineHelper::SpineHelper::AddAnimation(view, animationNames[i],
+                                               isEndedWithIdle && animationNames[i] == last);
     return first;
 }
 

@@ -12,10 +12,10 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Ref.h"
 
 class MorviAnimation : public engine::Component {
     ENGINE_COMPONENT(MorviAnimation, "MorviAnimation")

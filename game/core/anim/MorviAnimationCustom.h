@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Ref.h"
 #include "game/shell/audio/MorviSound.h"
 
 class MorviAnimationCustom : public engine::Component {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/shell/audio/MorviSound.h"
 

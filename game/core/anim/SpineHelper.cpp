@@ -39,24 +39,32 @@ float Duration(SkeletonComponent* s, const std::string& name) {
 
 }  // namespace
 
-TrackEntry SpineHelper::SetAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName, bool loop) {
+TrackEntry SpineHelper::SetAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName,
+                                     bool loop) {
     return Set(skeleton, animationName, loop);
 }
-TrackEntry SpineHelper::AddAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName, bool loop) {
+TrackEntry SpineHelper::AddAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName,
+                                     bool loop) {
     return Add(skeleton, animationName, loop);
 }
-void SpineHelper::SetSkin(engine::SceneSkeleton* skeleton, const std::string& skinName) { Skin(skeleton, skinName); }
+void SpineHelper::SetSkin(engine::SceneSkeleton* skeleton, const std::string& skinName) {
+    Skin(skeleton, skinName);
+}
 float SpineHelper::GetAnimationDuration(engine::SceneSkeleton* skeleton, const std::string& animationName) {
     return Duration(skeleton, animationName);
 }
 
-TrackEntry SpineHelper::SetAnimation(engine::SkeletonView* view, const std::string& animationName, bool loop) {
+TrackEntry SpineHelper::SetAnimation(engine::SkeletonView* view, const std::string& animationName,
+                                     bool loop) {
     return Set(view, animationName, loop);
 }
-TrackEntry SpineHelper::AddAnimation(engine::SkeletonView* view, const std::string& animationName, bool loop) {
+TrackEntry SpineHelper::AddAnimation(engine::SkeletonView* view, const std::string& animationName,
+                                     bool loop) {
     return Add(view, animationName, loop);
 }
-void SpineHelper::SetSkin(engine::SkeletonView* view, const std::string& skinName) { Skin(view, skinName); }
+void SpineHelper::SetSkin(engine::SkeletonView* view, const std::string& skinName) {
+    Skin(view, skinName);
+}
 float SpineHelper::GetAnimationDuration(engine::SkeletonView* view, const std::string& animationName) {
     return Duration(view, animationName);
 }

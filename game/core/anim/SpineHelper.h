@@ -4,7 +4,8 @@
 // can chain handlers and adjust it (mix duration 0 for a hard cut, time scale):
 //
 //     SpineHelper::SpineHelper::OnComplete(
-//         SpineHelper::SpineHelper::OnSoundEvent(SpineHelper::SpineHelper::SetAnimation(view, "hammer", false),
+//         SpineHelper::SpineHelper::OnSoundEvent(SpineHelper::SpineHelper::SetAnimation(view, "hammer",
+//         false),
 //                                                 [this] { PlayHit(); }),
 //         [this] { NextState(); }, this);
 //
@@ -27,16 +28,20 @@ public:
     using EventAction = std::function<void(const std::string&)>;
 
     // ---- scene skeleton ----
-    static engine::TrackEntry SetAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName, bool loop);
-    static engine::TrackEntry AddAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName, bool loop);
+    static engine::TrackEntry SetAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName,
+                                           bool loop);
+    static engine::TrackEntry AddAnimation(engine::SceneSkeleton* skeleton, const std::string& animationName,
+                                           bool loop);
     static void SetSkin(engine::SceneSkeleton* skeleton, const std::string& skinName);
     static float GetAnimationDuration(engine::SceneSkeleton* skeleton, const std::string& animationName);
 
     // ---- skeleton view ----
-    static engine::TrackEntry SetAnimation(engine::SkeletonView* view, const std::string& animationName, bool loop);
+    static engine::TrackEntry SetAnimation(engine::SkeletonView* view, const std::string& animationName,
+                                           bool loop);
     // Queued on track 0 with delay 0: it begins when the last queued entry reaches its end (after
     // a looped entry, at the end of its current loop).
-    static engine::TrackEntry AddAnimation(engine::SkeletonView* view, const std::string& animationName, bool loop);
+    static engine::TrackEntry AddAnimation(engine::SkeletonView* view, const std::string& animationName,
+                                           bool loop);
     // Sets the skin by name, then returns every slot to the setup pose.
     static void SetSkin(engine::SkeletonView* view, const std::string& skinName);
     // The named animation's duration in the skeleton's data; 0 when it has none of that name.
@@ -54,7 +59,8 @@ public:
 
     // ---- track entry (chainable) ----
     // Calls the action at every completion of the entry (each loop for a looped entry).
-    static engine::TrackEntry OnComplete(engine::TrackEntry entry, Action action, const engine::Object* owner = nullptr);
+    static engine::TrackEntry OnComplete(engine::TrackEntry entry, Action action,
+                                         const engine::Object* owner = nullptr);
     // Calls the action for every event named "sound" the entry's playback passes.
     static engine::TrackEntry OnSoundEvent(engine::TrackEntry entry, Action action,
                                            const engine::Object* owner = nullptr);

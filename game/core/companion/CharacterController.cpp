@@ -4,10 +4,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/screens/FinishScreen.h"
 #include "game/framework/FrameWaitHelpers.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/audio/VibrationManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/ui/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(CharacterController)
 

@@ -12,11 +12,11 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonView.h"
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/task/Task.h"
-#include "game/core/maze/Maze.h"
 #include "game/core/companion/MorviLevelController.h"
+#include "game/core/maze/Maze.h"
 #include "game/shell/audio/MorviSound.h"
 
 class CharacterController : public engine::Component {

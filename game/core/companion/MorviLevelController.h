@@ -15,11 +15,11 @@
 //
 // ShowScreenFinish: OnShowScrenFinish, then the finish screen adopts the whole level at 0.8.
 
-#include "engine/core/EventList.h"
 #include "engine/base/Ref.h"
+#include "engine/core/EventList.h"
 #include "engine/task/Task.h"
-#include "game/core/steps/LevelController.h"
 #include "game/core/maze/Maze.h"
+#include "game/core/steps/LevelController.h"
 
 namespace MorviLevel::Olmer {
 

@@ -11,10 +11,10 @@
 // accepted offer; while it is set ShowItem answers OnCloseClick at once and shows nothing.
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Ref.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 
 class MorviStepAds : public engine::Component {

@@ -4,8 +4,8 @@
 // the step's CompleteStep. Its zoom-in scales the container to 0.9 (not 1.1) and raises the
 // character by 100, over 0.4 s; the zoom-out is the base one.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "game/core/steps/StepController.h"
 
 class MorviStepCustom : public MorviTransform::StepController {

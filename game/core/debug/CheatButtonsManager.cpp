@@ -1,9 +1,9 @@
 #include "game/core/debug/CheatButtonsManager.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/UIScreenIngame.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/ui/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(CheatButtonsManager)
 

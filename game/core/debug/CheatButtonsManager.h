@@ -5,8 +5,8 @@
 // button); input blocking stays as it is, so an invisible screen is still tappable.
 // A screen that is not registered is logged and skipped.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 
 class CheatButtonsManager : public engine::Component {

@@ -3,9 +3,9 @@
 // _screenShot (ScreenShooter) and shows the picture in _image at its native size, pivot (0.5, 0),
 // anchored at (0, 0).
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/RawImage.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/anim/SkeletonView.h"
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 namespace RyxTest {
 

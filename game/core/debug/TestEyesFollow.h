@@ -1,9 +1,9 @@
 #pragma once
 // RyxTest::TestEyesFollow (debug aid): makes a monster's eyes follow a target and let go.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "game/core/eyes/MonsterEyesController.h"
 
 namespace RyxTest {

@@ -19,7 +19,9 @@ void DragDropController::SetActive(bool isActive) {
     }
 }
 
-void DragDropController::BackToDefaultPosition() { Transform().SetPosition(_defaultPosition); }
+void DragDropController::BackToDefaultPosition() {
+    Transform().SetPosition(_defaultPosition);
+}
 
 bool DragDropController::IsHolder(const engine::PointerEventData& eventData) const {
     return _currentEventKey != nullptr && _currentEventKey == &eventData;

@@ -10,9 +10,9 @@
 
 #include <memory>
 
+#include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/base/Math.h"
 #include "engine/ui/EventHandlers.h"
 
 class DragDropController : public engine::Component,

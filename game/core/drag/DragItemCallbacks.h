@@ -5,8 +5,8 @@
 // position) and its Disable. UIDragAndDropItem provides it; an add-on finds it on its own object
 // when it wakes.
 
-#include "engine/core/Event.h"
 #include "engine/base/Math.h"
+#include "engine/core/Event.h"
 
 namespace MorviTransform::BaseItem {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "game/core/drag/DragItemCallbacks.h"
 
 class DragToSetAnimation : public engine::Component {

@@ -2,10 +2,10 @@
 // DragWithInteractable: dragging its item onto one target rectangle (both active, strict overlap)
 // hides the item's object, raises OnInteract and switches this component off: it fires once.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "game/core/drag/DragItemCallbacks.h"
 
 class DragWithInteractable : public engine::Component {

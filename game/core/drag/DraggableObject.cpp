@@ -4,9 +4,9 @@
 #include <span>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
 
 namespace RyxDrag {
 

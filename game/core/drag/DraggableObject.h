@@ -28,11 +28,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Math.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"

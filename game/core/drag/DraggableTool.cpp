@@ -13,7 +13,9 @@ void DraggableTool::Fields(engine::FieldVisitor& v) {
     v.Method("Disappear", &DraggableTool::Disappear);
 }
 
-void DraggableTool::Awake() { TakeComponents(); }
+void DraggableTool::Awake() {
+    TakeComponents();
+}
 
 void DraggableTool::TakeComponents() {
     _dragDropController = GetComponent<DragDropController>();
@@ -38,9 +40,10 @@ void DraggableTool::Appear() {
     if (!_rectTransform) TakeComponents();
     if (_dragDropController) _dragDropController->SetActive(false);
     engine::Ref<DraggableTool> self = this;
-    ItemHelper::PlayMoveInAnimation(_rectTransform.Get(), _appearDirection, kAppearOffset, kMoveDuration, [self] {
-        if (self) self->OnAppearComplete();
-    });
+    ItemHelper::PlayMoveInAnimation(_rectTransform.Get(), _appearDirection, kAppearOffset, kMoveDuration,
+                                    [self] {
+                                        if (self) self->OnAppearComplete();
+                                    });
 }
 
 void DraggableTool::OnAppearComplete() {
@@ -52,7 +55,8 @@ void DraggableTool::Disappear() {
     if (!_rectTransform) TakeComponents();
     if (_dragDropController) _dragDropController->SetActive(false);
     engine::Ref<engine::Node> node = &GetNode();
-    ItemHelper::PlayMoveOutAnimation(_rectTransform.Get(), _disappearDirection, kDisappearOffset, kMoveDuration, [node] {
-        if (node) node->SetActive(false);
-    });
+    ItemHelper::PlayMoveOutAnimation(_rectTransform.Get(), _disappearDirection, kDisappearOffset,
+                                     kMoveDuration, [node] {
+                                         if (node) node->SetActive(false);
+                                     });
 }

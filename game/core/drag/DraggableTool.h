@@ -10,9 +10,9 @@
 // (tool component and controller off) -> hidden. Appear does not switch the tool component back on
 // after a Disappear.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "game/core/drag/DragDropController.h"
 #include "game/core/drag/MoveDirection.h"
 

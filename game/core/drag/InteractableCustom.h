@@ -8,10 +8,10 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 
 class InteractableCustom : public engine::Component {
     ENGINE_COMPONENT(InteractableCustom, "InteractableCustom")

@@ -9,15 +9,21 @@ using engine::Vector2;
 
 Vector2 ItemHelper::ToVector2(MoveDirection direction) {
     switch (direction) {
-        case MoveDirection::Up: return {0, 1};
-        case MoveDirection::Down: return {0, -1};
-        case MoveDirection::Left: return {-1, 0};
-        case MoveDirection::Right: return {1, 0};
+        case MoveDirection::Up:
+            return {0, 1};
+        case MoveDirection::Down:
+            return {0, -1};
+        case MoveDirection::Left:
+            return {-1, 0};
+        case MoveDirection::Right:
+            return {1, 0};
     }
     return {0, 0};
 }
 
-Vector2 ItemHelper::ToVector2Reverse(MoveDirection direction) { return -ToVector2(direction); }
+Vector2 ItemHelper::ToVector2Reverse(MoveDirection direction) {
+    return -ToVector2(direction);
+}
 
 Rect ItemHelper::GetWorldRect(const RectTransform* item) {
     if (!item) return {};
@@ -30,7 +36,8 @@ bool ItemHelper::IsOverlapping(const RectTransform* a, const RectTransform* b, b
     if (isNeedActive && (!a->GetNode().ActiveSelf() || !b->GetNode().ActiveSelf())) return false;
     Rect ra = GetWorldRect(a);
     Rect rb = GetWorldRect(b);
-    return ra.y < rb.y + rb.height && rb.x < ra.x + ra.width && ra.x < rb.x + rb.width && rb.y < ra.y + ra.height;
+    return ra.y < rb.y + rb.height && rb.x < ra.x + ra.width && ra.x < rb.x + rb.width &&
+           rb.y < ra.y + ra.height;
 }
 
 bool ItemHelper::IsPivotInside(const RectTransform* a, const RectTransform* b) {
@@ -58,7 +65,8 @@ RectTransform* ItemHelper::PlayMoveOutAnimation(RectTransform* item, MoveDirecti
                                                 float moveDuration, std::function<void()> onComplete) {
     if (!item) return item;
     Vector2 end = item->anchoredPosition() + ToVector2(direction) * offset;
-    auto tween = engine::Tween::AnchorPos(item, end, moveDuration).SetEase(engine::Ease::InBack).SetId(kTweenId);
+    auto tween =
+        engine::Tween::AnchorPos(item, end, moveDuration).SetEase(engine::Ease::InBack).SetId(kTweenId);
     if (onComplete) tween.OnComplete([fn = std::move(onComplete)] { fn(); });
     return item;
 }

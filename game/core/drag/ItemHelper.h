@@ -21,12 +21,14 @@ public:
     // Puts the item `offset` units on the side opposite to `direction` from its anchored position
     // (at once, in this frame) and tweens it back to where it was over `moveDuration` seconds with
     // the tween library's default ease; then `onComplete` when given. Returns the item.
-    static engine::RectTransform* PlayMoveInAnimation(engine::RectTransform* item, MoveDirection direction, float offset,
-                                                      float moveDuration, std::function<void()> onComplete = {});
+    static engine::RectTransform* PlayMoveInAnimation(engine::RectTransform* item, MoveDirection direction,
+                                                      float offset, float moveDuration,
+                                                      std::function<void()> onComplete = {});
     // Tweens the anchored position `offset` units in `direction` over `moveDuration` seconds,
     // ease InBack; then `onComplete` when given. Returns the item.
-    static engine::RectTransform* PlayMoveOutAnimation(engine::RectTransform* item, MoveDirection direction, float offset,
-                                                       float moveDuration, std::function<void()> onComplete = {});
+    static engine::RectTransform* PlayMoveOutAnimation(engine::RectTransform* item, MoveDirection direction,
+                                                       float offset, float moveDuration,
+                                                       std::function<void()> onComplete = {});
 
     // Unit vector of a direction; (0, 0) for a value outside the enumeration.
     static engine::Vector2 ToVector2(MoveDirection direction);
@@ -38,7 +40,8 @@ public:
     static engine::Rect GetWorldRect(const engine::RectTransform* item);
     // Strict overlap of the two world rectangles (touching edges or corners do not overlap). With
     // isNeedActive, false when either object's own active flag is off.
-    static bool IsOverlapping(const engine::RectTransform* a, const engine::RectTransform* b, bool isNeedActive = true);
+    static bool IsOverlapping(const engine::RectTransform* a, const engine::RectTransform* b,
+                              bool isNeedActive = true);
     // Whether the point (pivot.x * width, pivot.y * height) of a's local space, carried into b's
     // local space, lies within [0, b.width] x [0, b.height] (borders included).
     static bool IsPivotInside(const engine::RectTransform* a, const engine::RectTransform* b);

@@ -5,8 +5,8 @@
 // sits on the box's edge nearest the finger along each axis. Steps enable it while the tool is
 // in use.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "game/core/drag/LimitObjectHolder.h"
 
 namespace RyxLimit {

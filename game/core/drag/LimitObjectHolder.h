@@ -2,9 +2,9 @@
 // RyxLimit::LimitObjectHolder: the corners of a box a dragged tool must stay in: _tfMax the
 // upper-right, _tfMin the lower-left (world positions of the two transforms).
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 
 namespace RyxLimit {
 

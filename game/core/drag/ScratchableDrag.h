@@ -13,10 +13,10 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "game/core/drag/DragItemCallbacks.h"
 #include "game/shell/audio/MorviSound.h"

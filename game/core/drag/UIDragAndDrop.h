@@ -11,11 +11,11 @@
 // It has no no-drag switch: a step stops it by switching the component or its object off. The
 // handlers may be called from code with empty event data.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/base/Math.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -15,12 +15,12 @@
 // pointer handlers may be called from code with empty event data: a release then drops the item
 // as a real one does.
 
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Math.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -16,11 +16,17 @@ void MonsterEyeControllerCustom::Fields(engine::FieldVisitor& v) {
     v.Method("OnWinkEyes", &MonsterEyeControllerCustom::OnWinkEyes);
 }
 
-void MonsterEyeControllerCustom::Start() { _eyes = StartCoroutine(WinkEyes()); }
+void MonsterEyeControllerCustom::Start() {
+    _eyes = StartCoroutine(WinkEyes());
+}
 
-void MonsterEyeControllerCustom::OnDisable() { StopCoroutine(_eyes); }
+void MonsterEyeControllerCustom::OnDisable() {
+    StopCoroutine(_eyes);
+}
 
-void MonsterEyeControllerCustom::OnWinkEyes() { _eyes = StartCoroutine(WinkEyes()); }
+void MonsterEyeControllerCustom::OnWinkEyes() {
+    _eyes = StartCoroutine(WinkEyes());
+}
 
 engine::Task MonsterEyeControllerCustom::WinkEyes() {
     while (isWinking) {

@@ -44,9 +44,13 @@ void MonsterEyesController::Hide() {
     if (_rightEyeContainer) _rightEyeContainer->GetNode().SetActive(false);
 }
 
-void MonsterEyesController::SetLookingObject(RectTransform* target) { _lookingObject = target; }
+void MonsterEyesController::SetLookingObject(RectTransform* target) {
+    _lookingObject = target;
+}
 
-void MonsterEyesController::Normalize() { _lookingObject = nullptr; }
+void MonsterEyesController::Normalize() {
+    _lookingObject = nullptr;
+}
 
 void MonsterEyesController::Update() {
     float t = _eyeSpeed > 0 ? engine::math::Clamp01(engine::Time::deltaTime() / _eyeSpeed) : 1.0f;

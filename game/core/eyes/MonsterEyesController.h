@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 
 class MonsterEyesController : public engine::Component {

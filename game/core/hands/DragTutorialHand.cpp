@@ -28,4 +28,6 @@ void DragTutorialHand::Show() {
         .SetLoops(-1, engine::LoopType::Restart);
 }
 
-void DragTutorialHand::Hide() { GetNode().SetActive(false); }
+void DragTutorialHand::Hide() {
+    GetNode().SetActive(false);
+}

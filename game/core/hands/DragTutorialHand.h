@@ -4,9 +4,9 @@
 // runs; a point that moves later is not followed until the next Show. A missing hand or point is
 // logged at error level and the hint shows without moving.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 
 class DragTutorialHand : public engine::Component {
     ENGINE_COMPONENT(DragTutorialHand, "DragTutorialHand")

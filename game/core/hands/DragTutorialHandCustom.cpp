@@ -29,10 +29,11 @@ void DragTutorialHandCustom::Show() {
 
 void DragTutorialHandCustom::PLayTutorial() {
     if (!_handTutorial || !_targetPoint) return;
-    _tweenTutorial = engine::Tween::Sequence()
-                         .Append(engine::Tween::Scale(Transform(), 1.0f, _handScaleDuration))
-                         .Append(engine::Tween::Move(_handTutorial, _targetPoint->position(), _handMoveDuration))
-                         .SetLoops(-1, engine::LoopType::Restart);
+    _tweenTutorial =
+        engine::Tween::Sequence()
+            .Append(engine::Tween::Scale(Transform(), 1.0f, _handScaleDuration))
+            .Append(engine::Tween::Move(_handTutorial, _targetPoint->position(), _handMoveDuration))
+            .SetLoops(-1, engine::LoopType::Restart);
 }
 
 void DragTutorialHandCustom::Hide() {

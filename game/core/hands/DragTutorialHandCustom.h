@@ -5,9 +5,9 @@
 // Show kills only the tweens on the hand itself, so a second Show while a loop runs adds a second
 // loop; Hide kills the stored one.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 
 class DragTutorialHandCustom : public engine::Component {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 
 class PathTutorialHand : public engine::Component {
     ENGINE_COMPONENT(PathTutorialHand, "PathTutorialHand")

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"

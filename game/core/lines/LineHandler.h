@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/UILineRenderer.h"
 #include "engine/task/Task.h"
 

@@ -9,7 +9,8 @@ AsyncHandlerList::Token AsyncHandlerList::Add(const engine::Object* owner, Facto
 }
 
 bool AsyncHandlerList::Remove(Token token) {
-    auto it = std::find_if(_handlers.begin(), _handlers.end(), [&](const Handler& h) { return h.token == token; });
+    auto it =
+        std::find_if(_handlers.begin(), _handlers.end(), [&](const Handler& h) { return h.token == token; });
     if (it == _handlers.end()) return false;
     _handlers.erase(it);
     return true;

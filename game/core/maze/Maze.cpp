@@ -9,7 +9,9 @@ ENGINE_REGISTER_COMPONENT(Maze)
 
 namespace {
 // The registered audio manager; none (nothing to pause) when the scene has none.
-AudioManager* Audio() { return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr; }
+AudioManager* Audio() {
+    return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
+}
 }  // namespace
 
 void Maze::Fields(engine::FieldVisitor& v) {

@@ -13,10 +13,10 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/maze/AsyncHandlerList.h"
 #include "game/core/maze/MazeOption.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "game/shell/audio/SoundController.h"

@@ -15,9 +15,9 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/base/Ref.h"
 #include "game/core/monster/StepType.h"
 
 class GrellTransformStepController : public engine::Component {

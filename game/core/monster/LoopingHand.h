@@ -5,8 +5,8 @@
 // released, and hide it when the tool is picked up or held and when the step ends.
 
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Ease.h"
 
 class LoopingHand {

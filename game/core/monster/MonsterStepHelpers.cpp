@@ -1,15 +1,15 @@
 #include "game/core/monster/MonsterStepHelpers.h"
 
-#include "engine/core/Node.h"
 #include "engine/base/Object.h"
-#include "game/core/anim/SpineHelper.h"
+#include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/core/anim/SpineHelper.h"
 #include "game/core/monster/GrellTransformStepController.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/VibrationManager.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
 #include "game/shell/flow/GameManager.h"
-#include "game/shell/audio/VibrationManager.h"
 #include "platform/device/Device.h"
 
 void MonsterStepHelpers::PlaySound(::AudioType type) {
@@ -85,13 +85,19 @@ void MonsterStepHelpers::SetShown(engine::Component* component, bool shown) {
     if (component) component->GetNode().SetActive(shown);
 }
 
-void MonsterStepHelpers::PlayAnimation(GrellTransformStepController* step, const std::string& name, bool loop) {
-    if (step && step->MonsterSpine()) SpineHelper::SpineHelper::SetAnimation(step->MonsterSpine(), name, loop);
+void MonsterStepHelpers::PlayAnimation(GrellTransformStepController* step, const std::string& name,
+                                       bool loop) {
+    if (step && step->MonsterSpine())
+        SpineHelper::SpineHelper::SetAnimation(step->MonsterSpine(), name, loop);
 }
 
-float MonsterStepHelpers::ScreenWidth() { return static_cast<float>(platform::Device::App().ScreenWidth()); }
+float MonsterStepHelpers::ScreenWidth() {
+    return static_cast<float>(platform::Device::App().ScreenWidth());
+}
 
-float MonsterStepHelpers::ScreenHeight() { return static_cast<float>(platform::Device::App().ScreenHeight()); }
+float MonsterStepHelpers::ScreenHeight() {
+    return static_cast<float>(platform::Device::App().ScreenHeight());
+}
 
 engine::Vector2 MonsterStepHelpers::WorldPos(const engine::RectTransform* rt) {
     if (!rt) return {0, 0};

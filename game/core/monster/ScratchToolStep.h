@@ -12,8 +12,8 @@
 //
 // The work on the card stays between holds; the second stage continues the first stage's card.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"

@@ -11,7 +11,9 @@ void ScratchCardHelper::Fields(engine::FieldVisitor& v) {
     v.Method("SetToEraseMode", &ScratchCardHelper::SetToEraseMode);
 }
 
-void ScratchCardHelper::Awake() { _scratchCardManager = GetComponent<engine::ScratchManager>(); }
+void ScratchCardHelper::Awake() {
+    _scratchCardManager = GetComponent<engine::ScratchManager>();
+}
 
 void ScratchCardHelper::Start() {
     if (_setToRestoreModeWhenStart) engine::StartTask(this, SetToRestoreModeLater());

@@ -5,8 +5,8 @@
 // not touched). SetToEraseMode makes a fresh erase card that nobody can scratch until input is
 // switched on again. No code calls it; its operations may be bound to editor-wired events.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/task/Task.h"
 

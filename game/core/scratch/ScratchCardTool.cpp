@@ -30,7 +30,9 @@ void ScratchCardTool::OnDisable() {
     if (_eraseProgress) _eraseProgress->OnProgress.Remove(this, &ScratchCardTool::OnScracth);
 }
 
-void ScratchCardTool::Start() { engine::StartTask(this, StartRoutine()); }
+void ScratchCardTool::Start() {
+    engine::StartTask(this, StartRoutine());
+}
 
 engine::Task ScratchCardTool::StartRoutine() {
     SetActiveScratch(false);
@@ -62,7 +64,8 @@ void ScratchCardTool::OnScracth(float progress) {
 }
 
 void ScratchCardTool::PlayScratchSound() {
-    if (_isPlaySound && _soundController && !_soundController->IsPlaying()) _soundController->Play(_scratchSoundName, false);
+    if (_isPlaySound && _soundController && !_soundController->IsPlaying())
+        _soundController->Play(_scratchSoundName, false);
 }
 
 void ScratchCardTool::Complete() {

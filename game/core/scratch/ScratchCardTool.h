@@ -14,10 +14,10 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/task/Task.h"
 #include "game/shell/audio/SoundController.h"

@@ -3,8 +3,8 @@
 // fades from alpha 0 to 0.8 over 0.5 s and back, forever; disabling kills the blink and leaves
 // the alpha where it was.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 
 class ScratchCardTutorial : public engine::Component {

@@ -20,12 +20,15 @@ void ScratchProgressHelper::Awake() {
     _eraseProgress->OnProgress.Add(this, &ScratchProgressHelper::OnProgress);
 }
 
-void ScratchProgressHelper::OnCompleted(float) { _onCount.Invoke(); }
+void ScratchProgressHelper::OnCompleted(float) {
+    _onCount.Invoke();
+}
 
 void ScratchProgressHelper::OnProgress(float progress) {
     if (!_scratchCard || !_scratchCard->InputEnabled()) return;
     if (!_isCondition || !_isCleanerCondition) return;
-    bool done = _scratchCard->Mode() == engine::ScratchMode::Restore ? progress <= kRestoreDone : progress >= kEraseDone;
+    bool done = _scratchCard->Mode() == engine::ScratchMode::Restore ? progress <= kRestoreDone
+                                                                     : progress >= kEraseDone;
     if (!done) return;
     _isCleanerCondition = false;
     _onCount.Invoke();

@@ -7,9 +7,9 @@
 //    the fixed threshold of the surface's current mode (restore: <= 0.05, erase: >= 0.95).
 // Progress that arrives while the surface's input switch is off is ignored by the threshold path.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/scratch/ScratchCard.h"
 
 namespace Parvik::Custom {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/fx/scratch/ScratchCard.h"
 
 namespace Parvik::custom {

@@ -2,13 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/shell/screens/FinishScreen.h"
 #include "game/framework/FrameWaitHelpers.h"
 #include "game/shell/config/LevelConfig.h"
+#include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/StepCompleteFx.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/UIScreenIngame.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace MorviTransform {
 
@@ -49,7 +49,9 @@ engine::Task LevelController::PlayShowcase() {
     _stepControllers[0]->StartStep();
 }
 
-void LevelController::NextStep() { engine::StartTask(this, NextStepRoutine()); }
+void LevelController::NextStep() {
+    engine::StartTask(this, NextStepRoutine());
+}
 
 engine::Task LevelController::NextStepRoutine() {
     if (_currentStepIndex == static_cast<int>(_stepControllers.size()) - 1) {
@@ -59,7 +61,8 @@ engine::Task LevelController::NextStepRoutine() {
     if (_stepCompleteFxScreen) _stepCompleteFxScreen->OnShow();
     co_await FrameWaitHelpers::Wait(this, kStepHandOverDelay);
     ++_currentStepIndex;
-    if (_currentStepIndex >= static_cast<int>(_stepControllers.size()) || !_stepControllers[_currentStepIndex]) {
+    if (_currentStepIndex >= static_cast<int>(_stepControllers.size()) ||
+        !_stepControllers[_currentStepIndex]) {
         engine::Log::Error("Level step " + std::to_string(_currentStepIndex) + " missing on " + Path());
         co_return;
     }

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/anim/SkeletonView.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "game/core/steps/ILevelController.h"
 #include "game/core/steps/StepController.h"

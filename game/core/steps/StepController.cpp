@@ -8,11 +8,17 @@
 
 namespace MorviTransform {
 
-void StepController::Fields(engine::FieldVisitor& v) { v.Method("CompleteStep", &StepController::CompleteStep); }
+void StepController::Fields(engine::FieldVisitor& v) {
+    v.Method("CompleteStep", &StepController::CompleteStep);
+}
 
-void StepController::OnEnable() { UIScreenTools::OnToolClick.Add(this, &StepController::OnToolClicked); }
+void StepController::OnEnable() {
+    UIScreenTools::OnToolClick.Add(this, &StepController::OnToolClicked);
+}
 
-void StepController::OnDisable() { UIScreenTools::OnToolClick.Remove(this, &StepController::OnToolClicked); }
+void StepController::OnDisable() {
+    UIScreenTools::OnToolClick.Remove(this, &StepController::OnToolClicked);
+}
 
 void StepController::Init(int stepIndex, ILevelController* levelController, UIScreenTools* screenTools,
                           engine::RectTransform* characterContainer, engine::SkeletonView* skeletonGraphic) {
@@ -41,7 +47,8 @@ void StepController::StartStep() {
 
 void StepController::CompleteStep() {
     if (_isStepCompleted) {
-        engine::Log::Warn("Step " + std::to_string(_stepIndex) + " completed again; ignored (" + Path() + ")");
+        engine::Log::Warn("Step " + std::to_string(_stepIndex) + " completed again; ignored (" + Path() +
+                          ")");
         return;
     }
     _isStepCompleted = true;

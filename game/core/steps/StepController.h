@@ -12,9 +12,9 @@
 #include <string>
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "game/core/steps/ILevelController.h"
 
 class UIScreenTools;

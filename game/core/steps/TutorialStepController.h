@@ -12,9 +12,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "game/core/steps/StepController.h"
 

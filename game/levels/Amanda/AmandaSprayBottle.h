@@ -4,9 +4,9 @@
 // of paint, OnSprayPaint(false), the puff fades out (0.1 s), the bottle springs back (0.1 s).
 // Dropping (or destroying) it stops the loop with the puff hidden and the bottle at scale 1.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/core/monster/GrellTransformStepController.h"
 #include "game/core/monster/LoopingHand.h"

@@ -6,8 +6,8 @@
 // to the left shoulder or finishes. On the first right blow the monster's own lower jaw shows when
 // the lower-jaw step has not succeeded.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -4,8 +4,8 @@
 // successful, hides the broken jaw AmandaStepHammer may have shown and plays "door3": the door
 // sound at 1 s, the repaired jaw at 3.5 s, the finish at 6 s. A skip hides the broken jaw too.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "game/core/monster/TimedAnimationStep.h"
 #include "game/levels/Amanda/AmandaStepLowerJaw.h"

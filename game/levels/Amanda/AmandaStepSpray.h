@@ -5,8 +5,8 @@
 // 100, the card's manager off, the sprayer, card and hand hidden, the finish event 0.5 s later.
 
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"

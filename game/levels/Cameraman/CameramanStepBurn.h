@@ -2,8 +2,8 @@
 // CameramanStepBurn: the vest and the toilet disappear and the monster burns ("5"); the fire sound
 // at 0.5 s; finishes at 4 s.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "game/core/monster/TimedAnimationStep.h"
 
 class CameramanStepBurn : public TimedAnimationStep {

@@ -41,7 +41,8 @@ void CameramanStepDrill::WaterTankPartInfo::TakeDamage(engine::RectTransform* dr
 }
 
 void CameramanStepDrill::CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const {
-    if (!HasParts()) problems.emplace_back("_waterTankPartRects", "the drill needs at least one water tank part");
+    if (!HasParts())
+        problems.emplace_back("_waterTankPartRects", "the drill needs at least one water tank part");
 }
 
 void CameramanStepDrill::Fields(engine::FieldVisitor& v) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/core/monster/GrellTransformStepController.h"

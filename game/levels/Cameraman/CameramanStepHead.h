@@ -1,8 +1,8 @@
 #pragma once
 // CameramanStepHead: the camera head appears with a vibration, sparkles and "6"; finishes at 2 s.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/monster/TimedAnimationStep.h"
 

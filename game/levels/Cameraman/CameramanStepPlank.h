@@ -12,8 +12,8 @@
 // The flush sets 100, plays animation "4" and finishes 3 s later. Disabling the step clears every
 // listener of both buttons, template ones included.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/core/monster/GrellTransformStepController.h"
 #include "game/core/monster/LoopingHand.h"

@@ -6,8 +6,8 @@
 // 1.8. On the frame that reaches or passes 180 degrees the toilet snaps to exactly 180 and the
 // step finishes: 3 s of holding in all.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIHold.h"
 #include "game/core/monster/GrellTransformStepController.h"

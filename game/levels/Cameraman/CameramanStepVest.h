@@ -2,8 +2,8 @@
 // CameramanStepVest: the vest slides on (to anchored x 0 in 0.5 s) while the toilet moves to
 // anchored (0, -735); finishes when the vest's move completes.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/monster/TimedAnimationStep.h"
 
 class CameramanStepVest : public TimedAnimationStep {

@@ -11,8 +11,8 @@
 // Prepare (before the step's base Begin) sets the chest's scale and the gem's alpha to 0; Show
 // shows both.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"

@@ -7,9 +7,9 @@
 // hand starts again from the first burger not eaten. The bar is never moved.
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/core/monster/GrellTransformStepController.h"

@@ -6,8 +6,8 @@
 // the first hair is done; the clip moves on, and the step finishes 2 s after the second hair.
 
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"

@@ -8,9 +8,9 @@
 // clip's pace with a direct 100 ms vibration.
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"

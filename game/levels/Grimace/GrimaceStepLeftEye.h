@@ -3,8 +3,8 @@
 // treasure chest into the eye; the pop sound at 0.75 s; finishes at 4 s. The gem stays where it
 // landed.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"

@@ -3,8 +3,8 @@
 // step finishes without the success overlay, so the level goes on 0.5 s later. Its finish hides
 // both tapes.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "game/core/monster/TimedAnimationStep.h"
 

@@ -3,8 +3,8 @@
 // a treasure chest into the eye; the pop sound at 0.75 s; finishes at 4 s. At 4 s the monster's skin becomes
 // "eye_gem_R", so the skeleton itself shows the gem; the gem object stays shown.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,8 +4,8 @@
 // sound and delayed call), then runs the right eye's schedule without the chest particles and the
 // arrival sound; at 4 s the skin "eye_gem_R" replaces the gem object, which hides.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/monster/TimedAnimationStep.h"

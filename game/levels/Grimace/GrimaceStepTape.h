@@ -7,8 +7,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDrop.h"

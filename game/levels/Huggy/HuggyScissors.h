@@ -2,8 +2,8 @@
 // HuggyScissors: the scissors' drag item. Its two blade rectangles are template data nothing
 // reads; it drags as a plain UIDragAndDrop.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "game/core/drag/UIDragAndDrop.h"
 
 class HuggyScissors : public UIDragAndDrop {

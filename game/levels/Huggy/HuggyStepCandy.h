@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/task/Task.h"
 #include "game/core/drag/UIDragAndDrop.h"

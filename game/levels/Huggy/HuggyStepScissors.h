@@ -9,8 +9,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/core/monster/GrellTransformStepController.h"

@@ -1,8 +1,8 @@
 #pragma once
 // HuggyStepTeeth: the new teeth appear with sparkles and a vibration; finishes at 1.5 s.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/monster/TimedAnimationStep.h"
 

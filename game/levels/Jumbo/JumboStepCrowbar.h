@@ -4,8 +4,8 @@
 // fall (2 s, on the template's curve); the mouth hides at 3.5 s, the crowbar leaves 1000 units to
 // the right and the step finishes at 4 s. The bar is never moved.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "game/core/monster/GrellTransformStepController.h"

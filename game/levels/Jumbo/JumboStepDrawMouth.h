@@ -3,9 +3,9 @@
 // (wiped away) when the level is created and hidden; drawing restores it, and each drag event
 // sets the bar to (1 - p) x 100; at 98 it is set to 100 and the step finishes.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/scratch/ScratchCard.h"
 #include "engine/task/Task.h"
 #include "game/core/drag/UIDragAndDrop.h"

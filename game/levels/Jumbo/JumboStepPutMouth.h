@@ -2,8 +2,8 @@
 // JumboStepPutMouth: the new mouth replaces the old one with sparkles; finishes at 1 s. Init hides
 // the new mouth and the effect's object.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/monster/TimedAnimationStep.h"
 

@@ -5,9 +5,9 @@
 // balloon's scale follows (0.3 empty, 1.3 full), with the progress bar at blow x 100. At 1 it
 // bursts: sparks, the "blue" animation, the burst sound, a 200 ms vibration, the finish 1 s later.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/drag/UIHold.h"
 #include "game/core/monster/GrellTransformStepController.h"

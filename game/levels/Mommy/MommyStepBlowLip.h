@@ -4,8 +4,8 @@
 // ("blow_lip") the blower is free again 3 s later, after the second ("blow_lip2") the step
 // finishes 6 s later. The tap count is not reset by Begin.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/core/monster/GrellTransformStepController.h"
 #include "game/core/monster/LoopingHand.h"

@@ -1,8 +1,8 @@
 #pragma once
 // MommyStepHair: the hair appears with sparkles; finishes at 1 s.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/monster/TimedAnimationStep.h"
 

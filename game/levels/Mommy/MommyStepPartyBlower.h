@@ -3,8 +3,8 @@
 // can be tapped once: sparkles, animation "ribbon", and the finish 3 s later. The bar is never
 // moved.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/core/monster/GrellTransformStepController.h"

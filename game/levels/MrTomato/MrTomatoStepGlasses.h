@@ -6,9 +6,9 @@
 // within 10 units of their target or carries them past it, snapped onto the target's height, so a
 // long frame on a tall screen cannot overshoot the window and stall the level.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIHold.h"
 #include "game/core/monster/GrellTransformStepController.h"

@@ -4,8 +4,8 @@
 // 3.6 s.
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "game/core/monster/TimedAnimationStep.h"

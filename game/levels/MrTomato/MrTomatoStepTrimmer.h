@@ -7,8 +7,8 @@
 // leaving the head stops them and the shavings at once.
 
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"

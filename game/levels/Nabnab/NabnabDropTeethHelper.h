@@ -10,9 +10,9 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 
 class NabnabDropTeethHelper : public engine::Component {

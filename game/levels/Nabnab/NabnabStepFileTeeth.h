@@ -5,8 +5,8 @@
 // 100 ms vibration; a pick-up arms it so it plays on the first drag over the teeth). The progress
 // bar reads 100 x (1 - alpha); at 100 the step finishes.
 
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDrop.h"

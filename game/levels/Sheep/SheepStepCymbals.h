@@ -2,8 +2,8 @@
 // SheepStepCymbals: the eyes hide and the cymbals strike ("gong"); the hit at 1.5 s; finishes at
 // 4 s.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/task/Task.h"
 #include "game/core/monster/TimedAnimationStep.h"
 

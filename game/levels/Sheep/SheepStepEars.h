@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "game/core/drag/UIDragAndDrop.h"
 #include "game/core/monster/GrellTransformStepController.h"

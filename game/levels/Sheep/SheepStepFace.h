@@ -4,8 +4,8 @@
 // carries the first try's success), else the image's own picture. A missing link is logged and
 // the own picture shows.
 
-#include "engine/core/Fields.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Fields.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"

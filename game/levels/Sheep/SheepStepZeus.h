@@ -4,8 +4,8 @@
 // 4.95 s, when the small left eye shows), holds 0.5 s and fades out 5.45 -> 5.75 s; the ears appear
 // at 5 s and the step finishes at 8 s.
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/monster/TimedAnimationStep.h"

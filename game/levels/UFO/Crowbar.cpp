@@ -4,8 +4,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/core/drag/ItemHelper.h"
 #include "game/core/anim/SpineHelper.h"
+#include "game/core/drag/ItemHelper.h"
 #include "game/framework/FrameWaitHelpers.h"
 #include "game/shell/audio/VibrationManager.h"
 
@@ -58,10 +58,11 @@ void Crowbar::Update() {
 void Crowbar::RemoveTrash() {
     if (_dragDropController) _dragDropController->SetActive(false);
     GetNode().SetActive(false);
-    engine::TrackEntry entry =
-        SpineHelper::SpineHelper::SetAnimation(_skeletonGraphic.Get(), kRemoveAnimations[_trashRemovedCount], false);
+    engine::TrackEntry entry = SpineHelper::SpineHelper::SetAnimation(
+        _skeletonGraphic.Get(), kRemoveAnimations[_trashRemovedCount], false);
     if (entry) entry->SetMixDuration(0);
-    SpineHelper::SpineHelper::OnComplete(entry, [this] { OnRemoveAnimationComplete(); }, this);
+    SpineHelper::SpineHelper::OnComplete(
+        entry, [this] { OnRemoveAnimationComplete(); }, this);
     engine::StartTask(this, PlayRemoveSound());
 }
 
@@ -84,8 +85,8 @@ void Crowbar::OnRemoveAnimationComplete() {
             _image->Transform().SetLocalScale({0, 0, 0});
             engine::Tween::Scale(&_image->Transform(), 1.0f, kImagePopDuration);
         }
-        SpineHelper::SpineHelper::SetAnimation(_skeletonGraphic.Get(), _trashRemovedCount == 1 ? "idle2" : "idle3",
-                                               true);
+        SpineHelper::SpineHelper::SetAnimation(_skeletonGraphic.Get(),
+                                               _trashRemovedCount == 1 ? "idle2" : "idle3", true);
         return;
     }
     if (_eyesController) _eyesController->Hide();

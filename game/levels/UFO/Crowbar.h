@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/base/Ref.h"
 #include "engine/core/Event.h"
 #include "engine/core/RectTransform.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
-#include "game/core/hands/DragTutorialHand.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/eyes/MonsterEyesController.h"
+#include "game/core/hands/DragTutorialHand.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {

@@ -5,8 +5,8 @@
 // dropped, it is off.
 
 #include "engine/base/Ref.h"
-#include "game/core/hands/DragTutorialHand.h"
 #include "game/core/drag/DraggableTool.h"
+#include "game/core/hands/DragTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
 
 namespace MorviTransform::UFO {

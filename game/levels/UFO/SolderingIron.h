@@ -9,8 +9,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonView.h"
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/PathTutorialHand.h"

@@ -26,6 +26,8 @@ void Step1Controller::Play() {
     if (_crowbar) _crowbar->Appear();
 }
 
-void Step1Controller::OnCrowbarCompleted() { CompleteStep(); }
+void Step1Controller::OnCrowbarCompleted() {
+    CompleteStep();
+}
 
 }  // namespace MorviTransform::UFO

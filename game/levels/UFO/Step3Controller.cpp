@@ -19,7 +19,8 @@ void Vibrate(int ms) {
     if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(ms);
 }
 void VibrateDelay(int ms, float delay) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->VibrateDelay(ms, delay, GameManager::GAMEPLAY);
+    if (VibrationManager* vm = VibrationManager::Instance())
+        vm->VibrateDelay(ms, delay, GameManager::GAMEPLAY);
 }
 }  // namespace
 
@@ -113,7 +114,8 @@ void Step3Controller::OnStarClawButtonClick() {
             }
         },
         this);
-    SpineHelper::OnComplete(entry, [this, subStep] { OnSubStepComplete(subStep); }, this);
+    SpineHelper::OnComplete(
+        entry, [this, subStep] { OnSubStepComplete(subStep); }, this);
 }
 
 void Step3Controller::OnSubStepComplete(SubStep subStep) {

@@ -17,8 +17,8 @@
 
 #include <vector>
 
-#include "engine/core/Node.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "game/core/steps/StepController.h"
 #include "game/shell/audio/SoundController.h"

@@ -5,10 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/anim/SpineHelper.h"
-#include "game/shell/audio/AudioManager.h"
 #include "game/framework/FrameWaitHelpers.h"
-#include "game/shell/ui/UIManager.h"
+#include "game/shell/audio/AudioManager.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace MorviTransform::UFO {
 
@@ -40,7 +40,8 @@ void Step5Controller::OnEnable() {
 void Step5Controller::OnDisable() {
     LastStepController::OnDisable();
     if (_leftEyebrow) _leftEyebrow->OnScratchComplete.Remove(this, &Step5Controller::OnLeftEyebrowComplete);
-    if (_rightEyebrow) _rightEyebrow->OnScratchComplete.Remove(this, &Step5Controller::OnRightEyebrowComplete);
+    if (_rightEyebrow)
+        _rightEyebrow->OnScratchComplete.Remove(this, &Step5Controller::OnRightEyebrowComplete);
     UIScreenAdsTool::OnAcceptWatchAds.Remove(this, &Step5Controller::OnAcceptWatchAds);
     UIScreenAdsTool::OnRefuseWatchAds.Remove(this, &Step5Controller::OnRefuseWatchAds);
 }
@@ -81,7 +82,9 @@ void Step5Controller::ShowAds(const engine::SpriteName& sprite) {
     ads->LoadSprite(sprite);
 }
 
-void Step5Controller::HideAds() { UIManager::Instance()->HideScreen<UIScreenAdsTool>(); }
+void Step5Controller::HideAds() {
+    UIManager::Instance()->HideScreen<UIScreenAdsTool>();
+}
 
 void Step5Controller::OnAcceptWatchAds() {
     ++_adsIndex;
@@ -94,8 +97,10 @@ void Step5Controller::OnAcceptWatchAds() {
         case 2: {
             if (_sparklingFx) _sparklingFx->Play();
             if (_soundController) _soundController->Play("Sparkling");
-            engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), "smile_final", false);
-            SpineHelper::OnComplete(entry, [this] { StartFinale(); }, this);
+            engine::TrackEntry entry =
+                SpineHelper::SetAnimation(_skeletonGraphic.Get(), "smile_final", false);
+            SpineHelper::OnComplete(
+                entry, [this] { StartFinale(); }, this);
             break;
         }
         default:
@@ -132,7 +137,9 @@ void Step5Controller::OnSolvedMaze() {
         this);
 }
 
-void Step5Controller::StartFinale() { engine::StartTask(this, PlayFinale()); }
+void Step5Controller::StartFinale() {
+    engine::StartTask(this, PlayFinale());
+}
 
 engine::Task Step5Controller::PlayFinale() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PauseMusic();

@@ -14,13 +14,13 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "engine/base/Ref.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
-#include "game/core/steps/LastStepController.h"
 #include "game/core/scratch/ScratchCardTool.h"
+#include "game/core/steps/LastStepController.h"
 #include "game/levels/UFO/Pen.h"
 #include "game/shell/audio/SoundController.h"
 

@@ -8,8 +8,8 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/core/hands/DragTutorialHand.h"
 #include "game/core/drag/DraggableTool.h"
+#include "game/core/hands/DragTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
 
 namespace MorviTransform::UFO {

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/JsonRecord.h"
 #include "game/shell/config/ConfigAssetLoader.h"
 
 namespace {
@@ -68,7 +68,8 @@ std::shared_ptr<AudioAsset> AudioAsset::Load(const std::string& name) {
         cache.generation = engine::Assets::Generation();
     }
     if (auto it = cache.byName.find(name); it != cache.byName.end()) return it->second;
-    const std::filesystem::path path = std::filesystem::path(engine::Assets::Dir()) / "config" / (name + ".json");
+    const std::filesystem::path path =
+        std::filesystem::path(engine::Assets::Dir()) / "config" / (name + ".json");
     std::ifstream in(path, std::ios::binary);
     std::shared_ptr<AudioAsset> asset;
     if (!in) {
@@ -82,4 +83,6 @@ std::shared_ptr<AudioAsset> AudioAsset::Load(const std::string& name) {
     return asset;
 }
 
-void AudioAsset::ClearCache() { TheCache().byName.clear(); }
+void AudioAsset::ClearCache() {
+    TheCache().byName.clear();
+}

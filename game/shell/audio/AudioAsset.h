@@ -36,7 +36,7 @@ public:
         }
     };
 
-    std::vector<AudioData> audioDataSet;           // the clip table
+    std::vector<AudioData> audioDataSet;                // the clip table
     std::map<::AudioType, engine::AudioClip> dicClips;  // built by InitDic
 
     void Fields(engine::FieldVisitor& v) { v.Field("audioDataSet", audioDataSet); }

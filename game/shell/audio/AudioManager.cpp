@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
+#include "game/framework/FrameWorkUtility.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
-#include "game/framework/FrameWorkUtility.h"
 
 ENGINE_REGISTER_COMPONENT(AudioManager)
 
@@ -17,7 +17,9 @@ void AudioManager::Fields(engine::FieldVisitor& v) {
     v.Field("musicSource", musicSource);
 }
 
-void AudioManager::Initiate() { engine::World::Get().DontDestroyOnLoad(NodePtr()); }
+void AudioManager::Initiate() {
+    engine::World::Get().DontDestroyOnLoad(NodePtr());
+}
 
 namespace {
 DataUser* SavedUser() {
@@ -55,7 +57,8 @@ void AudioManager::OnInit() {
 // template (a data fault, logged once) a bare source stands in so the game keeps its sounds.
 engine::AudioSource* AudioManager::MakePooledSource() {
     engine::Node* node = nullptr;
-    if (!audioPrefab.empty() && !_prefabFaultLogged) node = engine::Templates::Instantiate(audioPrefab.name, NodePtr());
+    if (!audioPrefab.empty() && !_prefabFaultLogged)
+        node = engine::Templates::Instantiate(audioPrefab.name, NodePtr());
     engine::AudioSource* source = node ? node->GetComponent<engine::AudioSource>() : nullptr;
     if (!source) {
         if (!_prefabFaultLogged) {
@@ -198,4 +201,6 @@ engine::AudioClip AudioManager::GetClip(::AudioType audioType) const {
     return audioAsset ? audioAsset->GetClip(audioType) : engine::AudioClip();
 }
 
-engine::AudioSource* AudioManager::GetSource() { return audioSourcePool ? audioSourcePool->GetSource() : nullptr; }
+engine::AudioSource* AudioManager::GetSource() {
+    return audioSourcePool ? audioSourcePool->GetSource() : nullptr;
+}

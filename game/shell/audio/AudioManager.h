@@ -31,10 +31,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Ref.h"
+#include "game/framework/MonoSingleton.h"
 #include "game/shell/audio/AudioAsset.h"
 #include "game/shell/audio/AudioSourcePool.h"
 #include "game/shell/audio/AudioType.h"
-#include "game/framework/MonoSingleton.h"
 
 class AudioManager : public MonoSingleton<AudioManager> {
     ENGINE_COMPONENT(AudioManager, "AudioManager")

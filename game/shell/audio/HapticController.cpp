@@ -8,9 +8,13 @@ ENGINE_REGISTER_COMPONENT(MorviTransform::Haptic::HapticController)
 
 namespace MorviTransform::Haptic {
 
-void HapticController::Fields(engine::FieldVisitor& v) { v.Method("OnPlayHaptic", &HapticController::OnPlayHaptic); }
+void HapticController::Fields(engine::FieldVisitor& v) {
+    v.Method("OnPlayHaptic", &HapticController::OnPlayHaptic);
+}
 
-void HapticController::OnPlayHaptic(float delay) { engine::StartTask(this, PlayHaptic(delay)); }
+void HapticController::OnPlayHaptic(float delay) {
+    engine::StartTask(this, PlayHaptic(delay));
+}
 
 engine::Task HapticController::PlayHaptic(float delay) {
     co_await FrameWaitHelpers::Wait(this, delay);

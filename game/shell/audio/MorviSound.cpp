@@ -17,7 +17,9 @@ void MorviSound::Fields(engine::FieldVisitor& v) {
     v.Method("DelayPlay", &MorviSound::DelayPlay);
 }
 
-void MorviSound::Awake() { _soundController = GetComponentInParent<MorviTransform::SoundController>(); }
+void MorviSound::Awake() {
+    _soundController = GetComponentInParent<MorviTransform::SoundController>();
+}
 
 void MorviSound::Play() {
     if (_vibrate)
@@ -27,7 +29,8 @@ void MorviSound::Play() {
         engine::Log::Error("MorviSound: no sound controller above " + Path());
         return;
     }
-    const engine::AudioClip clip = _sound.empty() ? engine::AudioClip() : engine::AudioClip::Load(_sound.name);
+    const engine::AudioClip clip =
+        _sound.empty() ? engine::AudioClip() : engine::AudioClip::Load(_sound.name);
     switch (_soundType) {
         case ::SoundType::DontRewind:
             controller->Stop();
@@ -49,7 +52,9 @@ void MorviSound::Stop() {
     if (MorviTransform::SoundController* controller = _soundController.Get()) controller->Stop();
 }
 
-void MorviSound::DelayPlay(float delay) { engine::StartTask(this, DelayPlayRoutine(delay)); }
+void MorviSound::DelayPlay(float delay) {
+    engine::StartTask(this, DelayPlayRoutine(delay));
+}
 
 engine::Task MorviSound::DelayPlayRoutine(float delay) {
     co_await FrameWaitHelpers::Wait(this, delay);

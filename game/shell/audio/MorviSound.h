@@ -10,9 +10,9 @@
 //   DelayPlay(s)     waits s seconds of game time bound to this component, then Play(); nothing
 //                    plays when the component is destroyed during the wait.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "game/shell/audio/SoundController.h"
 #include "game/shell/audio/SoundType.h"

@@ -36,7 +36,8 @@ void SoundController::OnEnable() {
 }
 
 void SoundController::OnDisable() {
-    if (DataUser* user = _subscribed.Get()) user->SoundSettingChanged.Remove(this, &SoundController::OnSoundSettingsChanged);
+    if (DataUser* user = _subscribed.Get())
+        user->SoundSettingChanged.Remove(this, &SoundController::OnSoundSettingsChanged);
     _subscribed.Reset();
 }
 

@@ -17,8 +17,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/shell/audio/AudioDefine.h"
 

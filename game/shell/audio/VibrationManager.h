@@ -15,8 +15,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/data/DataUser.h"
 #include "game/framework/MonoSingleton.h"
+#include "game/shell/data/DataUser.h"
 #include "game/shell/flow/GameManager.h"
 
 class VibrationManager : public MonoSingleton<VibrationManager> {
@@ -25,7 +25,8 @@ public:
     void OnInit();
     void Vibrate(int milisecond);
     // Returns the delayed call (inactive when the switch was off).
-    engine::TweenHandle VibrateDelay(int milisecond, float delay, const std::string& tweenId = GameManager::GAMEPLAY);
+    engine::TweenHandle VibrateDelay(int milisecond, float delay,
+                                     const std::string& tweenId = GameManager::GAMEPLAY);
 
 private:
     bool SwitchOn() const;

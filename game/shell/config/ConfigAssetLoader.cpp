@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/JsonRecord.h"
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/data/Templates.h"
 #include "game/shell/config/LevelConfigCollection.h"
 
@@ -41,7 +41,8 @@ void ConfigAssetLoader::ClearCache() {
 }
 
 bool ConfigAssetLoader::ParseListAsset(const std::string& text, const std::string& source, const char* member,
-                                       engine::JsonRecord::Json& root, const engine::JsonRecord::Json*& list) {
+                                       engine::JsonRecord::Json& root,
+                                       const engine::JsonRecord::Json*& list) {
     list = nullptr;
     if (auto r = engine::JsonRecord::Parse(text, root); !r) {
         engine::Log::Error(source + ": " + r.error);
@@ -109,13 +110,14 @@ std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::ParseLevelConfigCollec
             if (!TemplateExists(config->Prefab.name)) {
                 waiting.push_back(ToString(config->LevelKey));
                 bad = true;
-            } else if (const engine::Template* tpl = engine::Templates::Find(config->Prefab.name); !tpl || !tpl->Ok()) {
+            } else if (const engine::Template* tpl = engine::Templates::Find(config->Prefab.name);
+                       !tpl || !tpl->Ok()) {
                 std::string faults;
                 if (tpl)
                     for (const auto& f : tpl->Faults()) faults += (faults.empty() ? "" : "; ") + f.ToString();
                 engine::Log::Error(where + ": level template \"" + config->Prefab.name + "\" of " +
-                                   ToString(config->LevelKey) + " cannot be built; the level is left out of the lobby: " +
-                                   faults);
+                                   ToString(config->LevelKey) +
+                                   " cannot be built; the level is left out of the lobby: " + faults);
                 bad = true;
             }
         }

@@ -10,8 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/shell/config/ConfigCollectionSO.h"
 #include "game/framework/MonoSingleton.h"
+#include "game/shell/config/ConfigCollectionSO.h"
 
 class ConfigManager : public MonoSingleton<ConfigManager> {
     ENGINE_COMPONENT(ConfigManager, "ConfigManager")

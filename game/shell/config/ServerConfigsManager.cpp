@@ -1,7 +1,7 @@
 #include "game/shell/config/ServerConfigsManager.h"
 
-#include "engine/core/JsonRecord.h"
 #include "engine/base/Log.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/core/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(ServerConfigsManager)

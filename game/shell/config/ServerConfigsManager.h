@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "game/shell/config/LevelSortingServerData.h"
 #include "game/framework/MonoSingleton.h"
+#include "game/shell/config/LevelSortingServerData.h"
 
 class ServerConfigsManager : public MonoSingleton<ServerConfigsManager> {
     ENGINE_COMPONENT(ServerConfigsManager, "ServerConfigsManager")

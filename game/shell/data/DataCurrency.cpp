@@ -35,8 +35,9 @@ void DataCurrency::Credit(CurrencyType type, int value, bool hasEffect, const st
     while (saveData.dataList.size() <= index) saveData.dataList.push_back(0);
     int& balance = saveData.dataList[index];
     if (balance > std::numeric_limits<int>::max() - value) {
-        engine::Log::Warn(fmt::format("DataCurrency.Credit: balance {} + {} is past the largest balance; kept at {} ({})",
-                                      balance, value, std::numeric_limits<int>::max(), source));
+        engine::Log::Warn(
+            fmt::format("DataCurrency.Credit: balance {} + {} is past the largest balance; kept at {} ({})",
+                        balance, value, std::numeric_limits<int>::max(), source));
         balance = std::numeric_limits<int>::max();
     } else {
         balance += value;

@@ -1,8 +1,8 @@
 #include "game/shell/data/DataManager.h"
 
 #include "engine/base/Base64.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/base/Utf8.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/prefs/Prefs.h"
 
 ENGINE_REGISTER_COMPONENT(DataManager)

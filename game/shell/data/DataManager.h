@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonRecord.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/core/JsonRecord.h"
+#include "game/framework/MonoSingleton.h"
 #include "game/shell/data/GameAsset.h"
 #include "game/shell/data/GameData.h"
-#include "game/framework/MonoSingleton.h"
 
 class DataManager : public MonoSingleton<DataManager> {
     ENGINE_COMPONENT(DataManager, "DataManager")
@@ -102,8 +102,8 @@ public:
         }
         if (ok) return true;
         std::string aside = SetAside(key);
-        engine::Log::Error(record + ": the stored record cannot be read (" + error + "); it was kept as \"" + aside +
-                           "\"" + outcome);
+        engine::Log::Error(record + ": the stored record cannot be read (" + error + "); it was kept as \"" +
+                           aside + "\"" + outcome);
         return false;
     }
 

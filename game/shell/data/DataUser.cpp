@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/shell/config/ConfigManager.h"
-#include "game/shell/data/DataManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
+#include "game/shell/data/DataManager.h"
 #include "platform/device/Device.h"
 
 ENGINE_REGISTER_COMPONENT(DataUser)

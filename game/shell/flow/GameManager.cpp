@@ -6,16 +6,16 @@
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
 #include "engine/tween/Tween.h"
+#include "game/framework/FrameWaitHelpers.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/shell/audio/AudioManager.h"
-#include "game/shell/config/ConfigManager.h"
-#include "game/framework/FrameWaitHelpers.h"
-#include "game/shell/flow/GameplayCanvas.h"
-#include "game/shell/config/LevelConfigCollection.h"
-#include "game/shell/ui/UIManager.h"
-#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/audio/VibrationManager.h"
+#include "game/shell/config/ConfigManager.h"
+#include "game/shell/config/LevelConfigCollection.h"
+#include "game/shell/flow/GameplayCanvas.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(GameManager)
 

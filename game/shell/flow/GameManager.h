@@ -32,9 +32,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/shell/flow/BaseLevelController.h"
-#include "game/shell/config/LevelKey.h"
 #include "game/framework/MonoSingleton.h"
+#include "game/shell/config/LevelKey.h"
+#include "game/shell/flow/BaseLevelController.h"
 #include "game/shell/screens/UIScreenInitialize.h"
 
 class LevelConfigCollection;

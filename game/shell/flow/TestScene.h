@@ -2,8 +2,8 @@
 // TestScene: plays its smoke clip when its object starts (a scene test component).
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 class TestScene : public engine::Component {
     ENGINE_COMPONENT(TestScene, "TestScene")

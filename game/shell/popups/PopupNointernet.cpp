@@ -36,4 +36,6 @@ void PopupNointernet::OnHide() {
     isShow = false;
 }
 
-void PopupNointernet::OnBtnOkClicked() { platform::Device::Intents().OpenWifiSettings(); }
+void PopupNointernet::OnBtnOkClicked() {
+    platform::Device::Intents().OpenWifiSettings();
+}

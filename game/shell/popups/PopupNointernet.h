@@ -5,8 +5,8 @@
 // Wi-Fi settings screen; the cover stays until the network is back. A plain component, not part
 // of the screen registry; the cover starts down.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Button;

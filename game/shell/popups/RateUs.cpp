@@ -6,11 +6,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/framework/FrameWaitHelpers.h"
 #include "game/services/AdsManager.h"
 #include "game/services/MRECCollapManager.h"
 #include "game/services/ReviewClient.h"
 #include "game/shell/audio/AudioManager.h"
-#include "game/framework/FrameWaitHelpers.h"
 #include "platform/device/Device.h"
 
 ENGINE_REGISTER_COMPONENT(RateUs)
@@ -83,7 +83,9 @@ void RateUs::BeginRating(int count) {
     StartCoroutine(RatingRoutine(count));
 }
 
-void RateUs::OnChooseStar(int star) { BeginStars(star); }
+void RateUs::OnChooseStar(int star) {
+    BeginStars(star);
+}
 
 void RateUs::RateForUs(int count) {
     if (_isRating) return;
@@ -91,7 +93,9 @@ void RateUs::RateForUs(int count) {
     BeginRating(count);
 }
 
-void RateUs::ShowRate() { GetNode().SetActive(true); }
+void RateUs::ShowRate() {
+    GetNode().SetActive(true);
+}
 
 engine::Task RateUs::StarRoutine() {
     for (int i = 0; i < static_cast<int>(imgArray.size()); ++i) {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fields.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Fields.h"
 #include "engine/task/Task.h"
 #include "game/shell/ui/PopupBase.h"
 

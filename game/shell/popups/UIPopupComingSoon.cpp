@@ -4,11 +4,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/FrameWorkUtility.h"
 #include "game/services/AdsManager.h"
 #include "game/services/MRECCollapManager.h"
 #include "game/shell/audio/AudioManager.h"
-#include "game/framework/FrameWaitHelpers.h"
-#include "game/framework/FrameWorkUtility.h"
 
 ENGINE_REGISTER_COMPONENT(UIPopupComingSoon)
 
@@ -20,7 +20,8 @@ void UIPopupComingSoon::Fields(engine::FieldVisitor& v) {
 }
 
 void UIPopupComingSoon::OnEnable() {
-    if (engine::Button* b = _closeButton.Get()) b->onClick.AddListener(this, &UIPopupComingSoon::OnCloseButtonClick);
+    if (engine::Button* b = _closeButton.Get())
+        b->onClick.AddListener(this, &UIPopupComingSoon::OnCloseButtonClick);
 }
 
 void UIPopupComingSoon::OnDisable() {

@@ -13,8 +13,8 @@
 #include "game/services/GoogleMobileAdsManager.h"
 #include "game/services/MRECCollapManager.h"
 #include "game/shell/audio/AudioManager.h"
-#include "game/shell/flow/GameManager.h"
 #include "game/shell/audio/VibrationManager.h"
+#include "game/shell/flow/GameManager.h"
 
 ENGINE_REGISTER_COMPONENT(FinishScreen)
 
@@ -30,17 +30,23 @@ void FinishScreen::Fields(engine::FieldVisitor& v) {
 
 void FinishScreen::OnEnable() {
     if (engine::Button* b = _nextButton.Get()) b->onClick.AddListener(this, &FinishScreen::OnNextButtonClick);
-    if (engine::Button* b = _replayButton.Get()) b->onClick.AddListener(this, &FinishScreen::OnReplayButtonClick);
-    if (engine::Button* b = _homeButton.Get()) b->onClick.AddListener(this, &FinishScreen::OnHomeButtonClicked);
+    if (engine::Button* b = _replayButton.Get())
+        b->onClick.AddListener(this, &FinishScreen::OnReplayButtonClick);
+    if (engine::Button* b = _homeButton.Get())
+        b->onClick.AddListener(this, &FinishScreen::OnHomeButtonClicked);
 }
 
 void FinishScreen::OnDisable() {
-    if (engine::Button* b = _nextButton.Get()) b->onClick.RemoveListener(this, &FinishScreen::OnNextButtonClick);
-    if (engine::Button* b = _replayButton.Get()) b->onClick.RemoveListener(this, &FinishScreen::OnReplayButtonClick);
-    if (engine::Button* b = _homeButton.Get()) b->onClick.RemoveListener(this, &FinishScreen::OnHomeButtonClicked);
+    if (engine::Button* b = _nextButton.Get())
+        b->onClick.RemoveListener(this, &FinishScreen::OnNextButtonClick);
+    if (engine::Button* b = _replayButton.Get())
+        b->onClick.RemoveListener(this, &FinishScreen::OnReplayButtonClick);
+    if (engine::Button* b = _homeButton.Get())
+        b->onClick.RemoveListener(this, &FinishScreen::OnHomeButtonClicked);
 }
 
-void FinishScreen::LoadCharacter(engine::RectTransform* characterInstance, float characterScale, bool isMorviMonster) {
+void FinishScreen::LoadCharacter(engine::RectTransform* characterInstance, float characterScale,
+                                 bool isMorviMonster) {
     engine::RectTransform* container = _characterContainer.Get();
     if (!characterInstance || !container) {
         engine::Log::Error("FinishScreen.LoadCharacter: no character or no character container");
@@ -52,7 +58,8 @@ void FinishScreen::LoadCharacter(engine::RectTransform* characterInstance, float
     characterInstance->SetAnchoredPosition({0, isMorviMonster ? -600.0f : -400.0f});
     // A level's full-screen backdrop would shrink to the container and draw a band of the level
     // behind the character; the finish screen's own background stands in for it.
-    if (engine::Node* backdrop = characterInstance->GetNode().Find(kLevelBackdropName)) backdrop->SetActive(false);
+    if (engine::Node* backdrop = characterInstance->GetNode().Find(kLevelBackdropName))
+        backdrop->SetActive(false);
 }
 
 void FinishScreen::OnShow() {

@@ -5,7 +5,9 @@
 
 ENGINE_REGISTER_COMPONENT(ToolsScreenTutorialHand)
 
-void ToolsScreenTutorialHand::Fields(engine::FieldVisitor& v) { v.Field("_currentTarget", _currentTarget); }
+void ToolsScreenTutorialHand::Fields(engine::FieldVisitor& v) {
+    v.Field("_currentTarget", _currentTarget);
+}
 
 void ToolsScreenTutorialHand::SetCurrentTarget(engine::RectTransform* target) {
     _currentTarget = target;

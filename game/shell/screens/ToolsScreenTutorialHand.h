@@ -3,8 +3,8 @@
 // once; on every physics step, while its object is active and a target is set, it follows the
 // target's position (the slots slide with the bar).
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 
 namespace engine {

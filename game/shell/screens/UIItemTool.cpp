@@ -1,8 +1,8 @@
 #include "game/shell/screens/UIItemTool.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -53,7 +53,8 @@ void UIItemTool::LoadConfig(const engine::SpriteName& iconSprite) {
 void UIItemTool::UpdateState(ToolState state) {
     _state = state;
     const bool done = state == ToolState::Done;
-    if (engine::Image* frame = _frameImage.Get()) frame->SetSprite(done ? _doneBackground : _frameNormalBackground);
+    if (engine::Image* frame = _frameImage.Get())
+        frame->SetSprite(done ? _doneBackground : _frameNormalBackground);
     SetShown(_iconImage, !done);
     SetShown(_checkMarkImage, done);
     SetShown(_lockImage, state == ToolState::Locked);
@@ -69,7 +70,9 @@ void UIItemTool::PlayShowCaseAnimation() {
         return;
     }
     engine::Ref<engine::Image> lock = _lockImage;
-    engine::Tween::PunchScale(&icon->Transform(), {0.1f, 0.1f, 0}, 0.5f, 10, 1).OnComplete([lock] { SetShown(lock, true); });
+    engine::Tween::PunchScale(&icon->Transform(), {0.1f, 0.1f, 0}, 0.5f, 10, 1).OnComplete([lock] {
+        SetShown(lock, true);
+    });
 }
 
 void UIItemTool::OnItemClick() {

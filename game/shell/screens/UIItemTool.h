@@ -13,10 +13,10 @@
 //
 // Invariant of the scene data: the slot at position i of the bar has _id i.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Ref.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "game/shell/screens/UIScreenAdsTool.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,9 +10,9 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/VibrationManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/ui/UIHelper.h"
-#include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(UIScreenAdsTool)
 
@@ -32,8 +32,10 @@ void UIScreenAdsTool::Fields(engine::FieldVisitor& v) {
 }
 
 void UIScreenAdsTool::OnEnable() {
-    if (engine::Button* b = _closeButton.Get()) b->onClick.AddListener(this, &UIScreenAdsTool::HandeCloseButtonClick);
-    if (engine::Button* b = _itemButton.Get()) b->onClick.AddListener(this, &UIScreenAdsTool::HandleAdsItemClick);
+    if (engine::Button* b = _closeButton.Get())
+        b->onClick.AddListener(this, &UIScreenAdsTool::HandeCloseButtonClick);
+    if (engine::Button* b = _itemButton.Get())
+        b->onClick.AddListener(this, &UIScreenAdsTool::HandleAdsItemClick);
 }
 
 void UIScreenAdsTool::OnDisable() {
@@ -82,7 +84,9 @@ void UIScreenAdsTool::OnHide() {
     SetCloseShown(false);
 }
 
-void UIScreenAdsTool::LoadConfig(const std::vector<ToolSprite>& toolSprites) { _toolSprites = toolSprites; }
+void UIScreenAdsTool::LoadConfig(const std::vector<ToolSprite>& toolSprites) {
+    _toolSprites = toolSprites;
+}
 
 void UIScreenAdsTool::UpdateAdsItemSprite(int stepIndex) {
     for (const ToolSprite& s : _toolSprites) {
@@ -90,7 +94,8 @@ void UIScreenAdsTool::UpdateAdsItemSprite(int stepIndex) {
         LoadSprite(s.Sprite);
         return;
     }
-    engine::Log::Error("UIScreenAdsTool.UpdateAdsItemSprite: no picture for step " + std::to_string(stepIndex));
+    engine::Log::Error("UIScreenAdsTool.UpdateAdsItemSprite: no picture for step " +
+                       std::to_string(stepIndex));
 }
 
 void UIScreenAdsTool::LoadSprite(const engine::SpriteName& toolSprite) {

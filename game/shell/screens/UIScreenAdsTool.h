@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
-#include "engine/base/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/Tween.h"
-#include "game/shell/ui/ScreenBase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/shell/screens/ToolSprite.h"
+#include "game/shell/ui/ScreenBase.h"
 
 namespace engine {
 class Button;

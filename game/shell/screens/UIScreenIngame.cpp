@@ -10,10 +10,10 @@
 #include "game/services/MRECCollapManager.h"
 #include "game/services/NativeListener.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/VibrationManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/popups/PopupSetting.h"
 #include "game/shell/ui/UIManager.h"
-#include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(UIScreenIngame)
 
@@ -71,7 +71,8 @@ void UIScreenIngame::OnButtomHomeClick() {
     if (GoogleMobileAdsManager* gma = GoogleMobileAdsManager::instance.Get()) {
         gma->ShowAdUnit(goLobby, "home");
     } else {
-        engine::Log::Error("UIScreenIngame: no GoogleMobileAdsManager; Home goes on without the interstitial");
+        engine::Log::Error(
+            "UIScreenIngame: no GoogleMobileAdsManager; Home goes on without the interstitial");
         goLobby();
     }
 }

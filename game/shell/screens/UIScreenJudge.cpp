@@ -11,8 +11,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/audio/AudioManager.h"
 #include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/audio/AudioManager.h"
 #include "game/shell/flow/GameManager.h"
 
 ENGINE_REGISTER_COMPONENT(UIScreenJudge)
@@ -60,8 +60,8 @@ void UIScreenJudge::OnShow() {
 
 engine::TaskHandle UIScreenJudge::ShowJudge(JudgeType judgeType, std::function<void()> onShowJudgeDone,
                                             const engine::Object* owner) {
-    return engine::StartTask(this, ShowJudgeRoutine(judgeType, std::move(onShowJudgeDone), owner ? owner->Id() : 0,
-                                                    owner != nullptr));
+    return engine::StartTask(this, ShowJudgeRoutine(judgeType, std::move(onShowJudgeDone),
+                                                    owner ? owner->Id() : 0, owner != nullptr));
 }
 
 engine::Task UIScreenJudge::ShowJudgeRoutine(JudgeType judgeType, std::function<void()> onShowJudgeDone,

@@ -23,8 +23,8 @@
 
 #include <functional>
 
-#include "engine/core/Fields.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Fields.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/task/Task.h"
 #include "game/shell/flow/JudgeType.h"

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
 #include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/framework/FrameWaitHelpers.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
-#include "game/framework/FrameWaitHelpers.h"
 #include "platform/device/Device.h"
 
 ENGINE_REGISTER_COMPONENT(UIScreenTools)
@@ -26,8 +26,12 @@ void UIScreenTools::Fields(engine::FieldVisitor& v) {
     v.Field("_handTutorial", _handTutorial);
 }
 
-void UIScreenTools::OnEnable() { UIItemTool::OnClick.Add(this, &UIScreenTools::HandleToolClick); }
-void UIScreenTools::OnDisable() { UIItemTool::OnClick.Remove(this, &UIScreenTools::HandleToolClick); }
+void UIScreenTools::OnEnable() {
+    UIItemTool::OnClick.Add(this, &UIScreenTools::HandleToolClick);
+}
+void UIScreenTools::OnDisable() {
+    UIItemTool::OnClick.Remove(this, &UIScreenTools::HandleToolClick);
+}
 
 DataUser* UIScreenTools::dataUser() const {
     DataManager* dm = DataManager::Instance();
@@ -52,9 +56,11 @@ void UIScreenTools::LoadConfig(const std::vector<ToolSprite>& toolSprites) {
         if (match)
             slot->LoadConfig(match->Sprite);
         else
-            engine::Log::Error("UIScreenTools.LoadConfig: no tool picture for slot " + std::to_string(slot->Index()));
+            engine::Log::Error("UIScreenTools.LoadConfig: no tool picture for slot " +
+                               std::to_string(slot->Index()));
     }
-    for (int i = 0; i < static_cast<int>(_toolList.size()); ++i) SetToolStatus(i, UIItemTool::ToolState::Locked);
+    for (int i = 0; i < static_cast<int>(_toolList.size()); ++i)
+        SetToolStatus(i, UIItemTool::ToolState::Locked);
     if (ToolsScreenTutorialHand* hand = _handTutorial.Get()) {
         UIItemTool* first = _toolList.empty() ? nullptr : _toolList[0].Get();
         hand->SetCurrentTarget(first ? &first->Transform() : nullptr);
@@ -105,7 +111,9 @@ void UIScreenTools::OnHide() {
     });
 }
 
-engine::Task UIScreenTools::PlayShowcaseAnimation() { return ShowcaseRoutine().Owned(this); }
+engine::Task UIScreenTools::PlayShowcaseAnimation() {
+    return ShowcaseRoutine().Owned(this);
+}
 
 engine::Task UIScreenTools::ShowcaseRoutine() {
     OnShow();
@@ -124,7 +132,9 @@ void UIScreenTools::PlayTutorial() {
     }
 }
 
-void UIScreenTools::StopTutorial() { SetHandActive(false); }
+void UIScreenTools::StopTutorial() {
+    SetHandActive(false);
+}
 
 void UIScreenTools::HandleToolClick(int id) {
     if (DataUser* user = dataUser(); user && user->HasVibration()) platform::Device::Vibration().Vibrate(100);

@@ -22,13 +22,13 @@
 
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Event.h"
 #include "engine/task/Task.h"
-#include "game/shell/ui/ScreenBase.h"
 #include "game/shell/screens/ToolSprite.h"
 #include "game/shell/screens/ToolsScreenTutorialHand.h"
 #include "game/shell/screens/UIItemTool.h"
+#include "game/shell/ui/ScreenBase.h"
 
 namespace engine {
 class RectTransform;

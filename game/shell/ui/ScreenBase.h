@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/ui/CanvasGroup.h"
 
 class ScreenBase : public engine::Component {

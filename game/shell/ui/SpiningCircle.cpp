@@ -6,7 +6,9 @@
 
 ENGINE_REGISTER_COMPONENT(SpiningCircle)
 
-void SpiningCircle::Awake() { _rectTransform = &Transform(); }
+void SpiningCircle::Awake() {
+    _rectTransform = &Transform();
+}
 
 void SpiningCircle::OnEnable() {
     engine::RectTransform* rt = _rectTransform.Get();
@@ -18,4 +20,6 @@ void SpiningCircle::OnEnable() {
         .SetLoops(-1, engine::LoopType::Incremental);
 }
 
-void SpiningCircle::OnDisable() { engine::Tween::Kill(_rectTransform); }
+void SpiningCircle::OnDisable() {
+    engine::Tween::Kill(_rectTransform);
+}

@@ -3,8 +3,8 @@
 // linear, each loop adding to the last (a steady 90 degrees per second); the rotation is reset
 // when it is enabled and the spin is killed when it is disabled.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class RectTransform;

@@ -5,5 +5,9 @@
 
 ENGINE_REGISTER_COMPONENT(TabBase)
 
-void TabBase::OnShowTab() { FrameWorkUtility::SetActive(groupTab.Get(), true, 0); }
-void TabBase::OnHideTab() { FrameWorkUtility::SetActive(groupTab.Get(), false, 0); }
+void TabBase::OnShowTab() {
+    FrameWorkUtility::SetActive(groupTab.Get(), true, 0);
+}
+void TabBase::OnHideTab() {
+    FrameWorkUtility::SetActive(groupTab.Get(), false, 0);
+}

@@ -1,8 +1,8 @@
 #pragma once
 // TabBase: a tab that shows and hides its group at once.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/ui/CanvasGroup.h"
 
 class TabBase : public engine::Component {

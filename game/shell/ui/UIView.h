@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Canvas.h"
 
 namespace Toolkit::UI {

@@ -43,7 +43,9 @@ struct StateLog {
             lines.push_back("Event:" + e->AnimationName() + ":" + ev.name);
         });
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
     std::vector<std::string> Take() {
         auto out = lines;
         lines.clear();
@@ -89,8 +91,8 @@ TEST_F(AnimationStateTest, QueuedEntryStartsAtTheEndOfTheOneShotAndCarriesTheRes
     int frame = StepUntil(120, [&] { return state.GetCurrent(0) == idle; });
     EXPECT_EQ(frame, 60);  // 60 steps of 1/60 s reach 1 s in the 60th
     // The hit completes before the idle starts, in the same update.
-    Lines expected = {"Event:hit:sound", "Complete:hit", "Interrupt:hit", "End:hit", "Dispose:hit", "Start:idle",
-                      "Event:idle:start"};
+    Lines expected = {"Event:hit:sound", "Complete:hit", "Interrupt:hit",   "End:hit",
+                      "Dispose:hit",     "Start:idle",   "Event:idle:start"};
     EXPECT_EQ(log.Take(), expected);
     EXPECT_NEAR(idle->TrackTime(), 0.0f, 1e-5);
 }
@@ -275,7 +277,8 @@ TEST_F(AnimationStateTest, HandlerSettingANewAnimationInsideComplete) {
     ASSERT_TRUE(next);
     EXPECT_EQ(state.GetCurrent(0), next);
     // Delivered in the same drain, after the completion.
-    Lines expected = {"Event:hit:sound", "Complete:hit", "Interrupt:hit", "End:hit", "Dispose:hit", "Start:eat"};
+    Lines expected = {"Event:hit:sound", "Complete:hit", "Interrupt:hit",
+                      "End:hit",         "Dispose:hit",  "Start:eat"};
     EXPECT_EQ(log.Take(), expected);
     EXPECT_FLOAT_EQ(next->TrackTime(), 0.0f);
     Step(60);

@@ -12,7 +12,9 @@ namespace {
 // Receives animation events through methods registered by name.
 class TapeReceiver : public Component {
 public:
-    void OnTapCutTrigger() { calls.push_back("cut@" + std::to_string(World::Get().CurrentPhase() == Phase::Animation)); }
+    void OnTapCutTrigger() {
+        calls.push_back("cut@" + std::to_string(World::Get().CurrentPhase() == Phase::Animation));
+    }
     void OnCount(int n) { calls.push_back("count " + std::to_string(n)); }
     void Fields(FieldVisitor& v) override {
         v.Method("OnTapCutTrigger", &TapeReceiver::OnTapCutTrigger);

@@ -38,7 +38,8 @@ public:
         for (int i = 0; i < n; ++i) World::Get().Frame(1.0 / 60.0);
     }
     // A view under `parent` (the scene root when null) with the hero data and a starting animation.
-    SkeletonView* AddView(const char* name, Node* parent = nullptr, const char* starting = "idle", bool loop = true) {
+    SkeletonView* AddView(const char* name, Node* parent = nullptr, const char* starting = "idle",
+                          bool loop = true) {
         auto node = Node::Create(name);
         auto* v = node->AddComponent<SkeletonView>();
         v->SetStartingAnimation(starting, loop);
@@ -80,8 +81,9 @@ TEST_F(SkeletonViewTest, QueuedEntryStartsInTheFrameThePreviousOneEnds) {
     TrackEntry idle = v->AnimationState().AddAnimation(0, "idle", true, 0);
     std::vector<std::string> seen;
     auto note = [&](const char* what) {
-        seen.push_back(std::string(what) + "@" + std::to_string(Time::frameCount()) +
-                       (World::Get().CurrentPhase() == Phase::Animation ? "" : " outside the animation phase"));
+        seen.push_back(
+            std::string(what) + "@" + std::to_string(Time::frameCount()) +
+            (World::Get().CurrentPhase() == Phase::Animation ? "" : " outside the animation phase"));
     };
     v->AnimationState().GetCurrent(0)->Complete.Add([&](TrackEntry) { note("hit complete"); });
     idle->Start.Add([&](TrackEntry) { note("idle start"); });
@@ -96,7 +98,8 @@ TEST_F(SkeletonViewTest, ScaledTimeZeroFreezesEveryView) {
     Step(6);
     Time::SetTimeScale(0);
     Step(60);
-    EXPECT_NEAR(v->AnimationState().GetCurrent(0)->TrackTime(), 0.1f, 1e-4);  // the change applied from the next frame
+    EXPECT_NEAR(v->AnimationState().GetCurrent(0)->TrackTime(), 0.1f,
+                1e-4);  // the change applied from the next frame
     Time::SetTimeScale(1);
     Step(6);
     EXPECT_NEAR(v->AnimationState().GetCurrent(0)->TrackTime(), 0.2f, 1e-4);

@@ -1,9 +1,9 @@
 // Asset catalogues: sprites, sounds and skeleton data; faults logged with file names.
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,9 @@ TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {
         sprites + ": sprite 'ui/b': size must be [width, height] (not negative), not an array of 1",
         sprites + ": sprite 'ui/c': unknown member 'colour' (members: size, color, file)",
         sprites + ": sprite 'ui/c': size [width, height] is missing",
-        sprites + ": sprite 'ui/d': color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not the string \"blue\"",
+        sprites +
+            ": sprite 'ui/d': color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not the "
+            "string \"blue\"",
         hero + ": animation 'eat': event 'bite': time 2 lies outside the animation (0..1)",
         hero + ": animation 'bad': duration (seconds) is missing",
         hero + ": mixes: unknown animation 'run'",

@@ -26,7 +26,9 @@ public:
     }
     void Pause(VoiceId) override { log.push_back("pause"); }
     void Resume(VoiceId) override { log.push_back("resume"); }
-    void SetVolume(VoiceId, float volume) override { log.push_back("volume " + std::to_string(volume).substr(0, 4)); }
+    void SetVolume(VoiceId, float volume) override {
+        log.push_back("volume " + std::to_string(volume).substr(0, 4));
+    }
     std::vector<std::string> log;
     std::set<VoiceId> live;
 };
@@ -117,8 +119,8 @@ TEST_F(AudioSourceTest, OneShotsOverlapSurvivePlayAndStopWithStop) {
     EXPECT_EQ(source->OneShotCount(), 2);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_FALSE(source->IsPlayingClip(music));  // one-shots are not the source's clip
-    source->Play();  // the clip starts; the one-shots go on
-    Step(60);        // the 0.5 s clip is over, the 2 s one-shots are not
+    source->Play();                              // the clip starts; the one-shots go on
+    Step(60);                                    // the 0.5 s clip is over, the 2 s one-shots are not
     EXPECT_EQ(source->OneShotCount(), 2);
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
@@ -148,8 +150,9 @@ TEST_F(AudioSourceTest, MuteSilencesWithoutTouchingVolumeAndVolumeZeroKeepsPlayi
     EXPECT_EQ(backend->log, expected);
     std::vector<AudioCallKind> kinds;
     for (auto& c : AudioRecorder::Calls()) kinds.push_back(c.kind);
-    EXPECT_EQ(kinds, (std::vector<AudioCallKind>{AudioCallKind::Play, AudioCallKind::Mute, AudioCallKind::Mute,
-                                                 AudioCallKind::Volume, AudioCallKind::Volume}));
+    EXPECT_EQ(kinds,
+              (std::vector<AudioCallKind>{AudioCallKind::Play, AudioCallKind::Mute, AudioCallKind::Mute,
+                                          AudioCallKind::Volume, AudioCallKind::Volume}));
 }
 
 TEST_F(AudioSourceTest, HidingOrDisablingStopsAndPlayOnThemIsABadCall) {

@@ -17,8 +17,13 @@ struct Vector {
 
 // RFC 4648 section 10.
 const Vector kRfcVectors[] = {
-    {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, EncodesAndDecodesTheRfcVectors) {
@@ -52,22 +57,22 @@ TEST(Base64, EveryByteValueRoundTripsAndUsesTheStandardAlphabet) {
 
 TEST(Base64, RejectsInvalidCharactersAndPadding) {
     const char* invalid[] = {
-        "Zg",          // missing padding
-        "Zg=",         // short group
-        "Zm9vY",       // length not a multiple of four
-        "Z===",        // three pad characters
-        "====",        // padding only
-        "Zg==Zg==",    // padding inside the text
-        "Zm=v",        // padding in the middle of a group
-        "=Zm9",        // padding first
-        "Zm9v\n",      // line break
+        "Zg",        // missing padding
+        "Zg=",       // short group
+        "Zm9vY",     // length not a multiple of four
+        "Z===",      // three pad characters
+        "====",      // padding only
+        "Zg==Zg==",  // padding inside the text
+        "Zm=v",      // padding in the middle of a group
+        "=Zm9",      // padding first
+        "Zm9v\n",    // line break
         "Zm9v\r\nYmFy",
-        "Zm 9v",       // space
-        "Zm8-",        // URL-safe alphabet
+        "Zm 9v",  // space
+        "Zm8-",   // URL-safe alphabet
         "Zm8_",
-        "Zm9\x80",     // a byte outside ASCII
-        "Zh==",        // unused bits set (only Zg== encodes "f")
-        "Zm9=",        // unused bits set in a two-byte group
+        "Zm9\x80",  // a byte outside ASCII
+        "Zh==",     // unused bits set (only Zg== encodes "f")
+        "Zm9=",     // unused bits set in a two-byte group
     };
     for (const char* text : invalid) {
         EXPECT_FALSE(Base64::Decode(text).has_value()) << '"' << text << '"';

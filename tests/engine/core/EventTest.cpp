@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/EventList.h"
 #include "engine/base/Log.h"
+#include "engine/core/EventList.h"
 #include "engine/core/World.h"
 
 using namespace engine;
@@ -108,7 +108,9 @@ TEST_F(EventTest, EventListRunsPersistentCallsFirstAndRemoveAllKeepsThem) {
     call.method = "OnValue";
     call.arg = 5;
     call.target = a->Id();
-    call.invoke = [](Component& c, const CallArg& arg) { static_cast<Listener&>(c).OnValue(std::get<int>(arg)); };
+    call.invoke = [](Component& c, const CallArg& arg) {
+        static_cast<Listener&>(c).OnValue(std::get<int>(arg));
+    };
     list.AddPersistentCall(call);
     list.AddListener([&] { log.push_back("runtime"); });
     list.Invoke();

@@ -96,8 +96,9 @@ constexpr const char* kSampleText =
 
 TEST(JsonRecord, WritesFieldsInDeclarationOrderCompactly) {
     EXPECT_EQ(JsonRecord::Write(SampleProfile()), kSampleText);
-    EXPECT_EQ(JsonRecord::Write(Profile{}),
-              R"({"isNoAd":false,"startTimeString":"","isVibrationOn":true,"coins":10,"volume":0.75,"LevelProgress":[]})");
+    EXPECT_EQ(
+        JsonRecord::Write(Profile{}),
+        R"({"isNoAd":false,"startTimeString":"","isVibrationOn":true,"coins":10,"volume":0.75,"LevelProgress":[]})");
 }
 
 TEST(JsonRecord, RoundTripKeepsValuesAndText) {
@@ -109,13 +110,14 @@ TEST(JsonRecord, RoundTripKeepsValuesAndText) {
 }
 
 TEST(JsonRecord, ReadAllowsWhitespaceKeepsDefaultsAndIgnoresUnknownMembers) {
-    const char* text = " {\n\t\"coins\" : 5 ,\r\n \"extra\": {\"deep\": [1, {\"x\": null}]},"
-                       " \"LevelProgress\" : [ { \"IsUnlocked\" : true , \"Other\" : \"?\" } ] } \n";
+    const char* text =
+        " {\n\t\"coins\" : 5 ,\r\n \"extra\": {\"deep\": [1, {\"x\": null}]},"
+        " \"LevelProgress\" : [ { \"IsUnlocked\" : true , \"Other\" : \"?\" } ] } \n";
     Profile p;
     JsonRecord::Result r = JsonRecord::Read(text, p);
     ASSERT_TRUE(r) << r.error;
     EXPECT_EQ(p.coins, 5);
-    EXPECT_TRUE(p.isVibrationOn);   // missing: default kept
+    EXPECT_TRUE(p.isVibrationOn);  // missing: default kept
     EXPECT_FLOAT_EQ(p.volume, 0.75f);
     ASSERT_EQ(p.LevelProgress.size(), 1u);
     EXPECT_EQ(p.LevelProgress[0], (Progress{0, true}));  // missing LevelIndex: default
@@ -186,7 +188,8 @@ TEST(JsonRecord, FloatsUseTheShortestRoundTripFormWithAPoint) {
         Box back;
         ASSERT_TRUE(JsonRecord::Read(c.text, back)) << c.text;
         if (std::isfinite(c.value))
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(back.value), std::bit_cast<std::uint32_t>(c.value)) << c.text;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(back.value), std::bit_cast<std::uint32_t>(c.value))
+                << c.text;
         else
             EXPECT_TRUE(std::isnan(back.value));  // non-finite is written as null, read as NaN
     }
@@ -217,10 +220,9 @@ TEST(JsonRecord, StringsAreFullyEscapedAndNonAsciiStaysRaw) {
     TextBox t;
     t.text = std::string("quote\" back\\ slash/ nl\n tab\t cr\r bell\x07 nul") + std::string(1, '\0') +
              " e\xC3\xA9 emoji\xF0\x9F\x98\x80";
-    const std::string expected =
-        R"({"text":"quote\" back\\ slash/ nl\n tab\t cr\r bell\u0007 nul\u0000 e)"
-        "\xC3\xA9 emoji\xF0\x9F\x98\x80"
-        R"(","after":0})";
+    const std::string expected = R"({"text":"quote\" back\\ slash/ nl\n tab\t cr\r bell\u0007 nul\u0000 e)"
+                                 "\xC3\xA9 emoji\xF0\x9F\x98\x80"
+                                 R"(","after":0})";
     EXPECT_EQ(JsonRecord::Write(t), expected);
     TextBox back;
     ASSERT_TRUE(JsonRecord::Read(expected, back));
@@ -281,9 +283,8 @@ TEST(JsonRecord, VectorsColoursEnumsAndNestedRecords) {
     l.best = {2, true};
     l.tags = {"a", "b"};
     const std::string text = JsonRecord::Write(l);
-    EXPECT_EQ(text,
-              R"({"offset":{"x":1.5,"y":-2.0},"tint":{"r":1.0,"g":0.5,"b":0.25,"a":1.0},"mood":5,)"
-              R"("best":{"LevelIndex":2,"IsUnlocked":true},"tags":["a","b"]})");
+    EXPECT_EQ(text, R"({"offset":{"x":1.5,"y":-2.0},"tint":{"r":1.0,"g":0.5,"b":0.25,"a":1.0},"mood":5,)"
+                    R"("best":{"LevelIndex":2,"IsUnlocked":true},"tags":["a","b"]})");
     Look back;
     ASSERT_TRUE(JsonRecord::Read(text, back));
     EXPECT_EQ(back.offset.x, 1.5f);

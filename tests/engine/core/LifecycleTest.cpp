@@ -95,7 +95,8 @@ TEST_F(LifecycleTest, RecordedCallTable) {
 
 TEST_F(LifecycleTest, InstantiateActiveRunsAwakeAndEnableBeforeReturnStartNextFrame) {
     scene->Add(MakeTree(/*childBActive=*/false));
-    EXPECT_EQ(TakeLog(), (Calls{"Root.Awake", "Root.OnEnable", "A.Awake", "A.OnEnable", "A1.Awake", "A1.OnEnable"}));
+    EXPECT_EQ(TakeLog(),
+              (Calls{"Root.Awake", "Root.OnEnable", "A.Awake", "A.OnEnable", "A1.Awake", "A1.OnEnable"}));
     for (auto* r : scene->Root().GetComponentsInChildren<Recorder>(true)) r->recordUpdates = false;
     Step();
     EXPECT_EQ(TakeLog(), (Calls{"Root.Start", "A.Start", "A1.Start"}));
@@ -196,7 +197,8 @@ TEST_F(LifecycleTest, RefDoesNotMatchANewObjectAtAReusedSlot) {
 
 TEST_F(LifecycleTest, LookupsAndSiblingOrder) {
     Node* root = scene->Add(MakeTree());
-    EXPECT_EQ(root->Find("A/A1")->GetComponentInParent<Recorder>(), root->Find("A/A1")->GetComponent<Recorder>());
+    EXPECT_EQ(root->Find("A/A1")->GetComponentInParent<Recorder>(),
+              root->Find("A/A1")->GetComponent<Recorder>());
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(false).size(), 4u);
     root->Find("B")->SetActive(false);
     EXPECT_EQ(root->GetComponentsInChildren<Recorder>(false).size(), 3u);

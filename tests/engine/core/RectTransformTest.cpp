@@ -50,7 +50,9 @@ TEST_F(RectTransformTest, RootCanvasCoversTheReferenceScreen) {
 TEST_F(RectTransformTest, WorldCornersTable) {
     const CornerCase cases[] = {
         {"centred 200x100",
-         [](Node&, RectTransform& rt) { rt.SetSizeDelta({200, 100}); },
+         [](Node&, RectTransform& rt) {
+             rt.SetSizeDelta({200, 100});
+         },
          {Vector2{440, 910}, {440, 1010}, {640, 1010}, {640, 910}}},
         {"full stretch",
          [](Node&, RectTransform& rt) {
@@ -223,8 +225,8 @@ TEST_F(RectTransformTest, ScreenPointTestIsHalfOpen) {
         Vector2 p;
         bool inside;
     } points[] = {
-        {{10, 20}, true},       {{109.99f, 69.99f}, true}, {{110, 20}, false}, {{10, 70}, false},
-        {{9.99f, 30}, false},   {{60, 19.99f}, false},      {{60, 45}, true},
+        {{10, 20}, true},     {{109.99f, 69.99f}, true}, {{110, 20}, false}, {{10, 70}, false},
+        {{9.99f, 30}, false}, {{60, 19.99f}, false},     {{60, 45}, true},
     };
     for (auto& q : points)
         EXPECT_EQ(RectTransform::RectangleContainsScreenPoint(rt, q.p), q.inside) << q.p.x << "," << q.p.y;

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
-#include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
 #include "tests/support/SourceTree.h"

@@ -1,8 +1,8 @@
 // One clear message per fault: file, node path, component, field and what is wrong.
 
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/data/Validator.h"
 #include "tests/engine/data/DataTestSupport.h"
@@ -30,7 +30,8 @@ class FaultTest : public DataTest {};
 
 TEST_F(FaultTest, EachFaultClassHasOneClearMessage) {
     const FaultCase cases[] = {
-        {"unknown type", R"({ "name": "Root", "children": [ { "name": "Thing", "components": [ { "type": "Test.Data.Nope" } ] } ] })",
+        {"unknown type",
+         R"({ "name": "Root", "children": [ { "name": "Thing", "components": [ { "type": "Test.Data.Nope" } ] } ] })",
          "case.json: /Thing: unknown type 'Test.Data.Nope'"},
         {"unknown type with a suggestion",
          R"({ "name": "Root", "components": [ { "type": "Other.Target" } ] })",
@@ -41,57 +42,79 @@ TEST_F(FaultTest, EachFaultClassHasOneClearMessage) {
         {"wrong kind", Probe(R"("count": "three")"),
          "case.json: /: Test.Data.KindsProbe.count: wrong kind: expected an int, not the string \"three\""},
         {"wrong kind in a record", Probe(R"("tool": { "offset": [1] })"),
-         "case.json: /: Test.Data.KindsProbe.tool.offset: wrong kind: expected a Vector2 [x, y], not an array of 1"},
+         "case.json: /: Test.Data.KindsProbe.tool.offset: wrong kind: expected a Vector2 [x, y], not an "
+         "array of 1"},
         {"wrong kind for a reference", Probe(R"("target": "Targets/T")"),
-         "case.json: /: Test.Data.KindsProbe.target: wrong kind: expected a reference path to a Test.Data.Target "
+         "case.json: /: Test.Data.KindsProbe.target: wrong kind: expected a reference path to a "
+         "Test.Data.Target "
          "(\"@/Path\"), not the string \"Targets/T\""},
         {"unresolved path", Probe(R"("targets": ["@/Targets/T", "@/Targets/X"])"),
-         "case.json: /: Test.Data.KindsProbe.targets[1]: unresolved path '@/Targets/X': no child 'X' under '/Targets'"},
+         "case.json: /: Test.Data.KindsProbe.targets[1]: unresolved path '@/Targets/X': no child 'X' under "
+         "'/Targets'"},
         {"ambiguous component", Probe(R"("target": "@/Targets/Two")"),
-         "case.json: /: Test.Data.KindsProbe.target: ambiguous component: '/Targets/Two' has 2 components that fit "
+         "case.json: /: Test.Data.KindsProbe.target: ambiguous component: '/Targets/Two' has 2 components "
+         "that fit "
          "Test.Data.Target (Test.Data.Target, Test.Data.SpecialTarget); pick one with '#Type'"},
-        {"duplicate sibling names", Probe(R"("nodeRef": "@/Twin")", R"(, { "name": "Twin" }, { "name": "Twin" })"),
-         "case.json: /: Test.Data.KindsProbe.nodeRef: ambiguous path '@/Twin': 2 children named 'Twin' under '/'"},
+        {"duplicate sibling names",
+         Probe(R"("nodeRef": "@/Twin")", R"(, { "name": "Twin" }, { "name": "Twin" })"),
+         "case.json: /: Test.Data.KindsProbe.nodeRef: ambiguous path '@/Twin': 2 children named 'Twin' under "
+         "'/'"},
         {"unknown sprite", Probe(R"("tool": { "sprite": "ui/nope" })"),
          "case.json: /: Test.Data.KindsProbe.tool.sprite: unknown sprite 'ui/nope' (not in sprites.json)"},
         {"unknown sound", Probe(R"("sound": "ui/nope")"),
          "case.json: /: Test.Data.KindsProbe.sound: unknown sound 'ui/nope' (not in sounds.json)"},
         {"unknown skeleton", Probe(R"("skeleton": "villain")"),
-         "case.json: /: Test.Data.KindsProbe.skeleton: unknown skeleton 'villain' (no skeletons/villain.json)"},
+         "case.json: /: Test.Data.KindsProbe.skeleton: unknown skeleton 'villain' (no "
+         "skeletons/villain.json)"},
         {"unknown template", Probe(R"("tpl": "parts/Nope")"),
-         "case.json: /: Test.Data.KindsProbe.tpl: unknown template: 'parts/Nope' (no templates/parts/Nope.json)"},
-        {"animation of the same record's skeleton", Probe(R"("skeleton": "hero", "tool": { "skeleton": "tool", "anim": "eat" })"),
-         "case.json: /: Test.Data.KindsProbe.tool.anim: unknown animation 'eat' in skeleton 'tool' (animations: use)"},
+         "case.json: /: Test.Data.KindsProbe.tpl: unknown template: 'parts/Nope' (no "
+         "templates/parts/Nope.json)"},
+        {"animation of the same record's skeleton",
+         Probe(R"("skeleton": "hero", "tool": { "skeleton": "tool", "anim": "eat" })"),
+         "case.json: /: Test.Data.KindsProbe.tool.anim: unknown animation 'eat' in skeleton 'tool' "
+         "(animations: use)"},
         {"animation of the component's skeleton", Probe(R"("skeleton": "hero", "anim": "use")"),
-         "case.json: /: Test.Data.KindsProbe.anim: unknown animation 'use' in skeleton 'hero' (animations: idle, eat, wave)"},
+         "case.json: /: Test.Data.KindsProbe.anim: unknown animation 'use' in skeleton 'hero' (animations: "
+         "idle, eat, wave)"},
         {"animation of a skeleton on the same node",
          R"({ "name": "Root", "components": [ { "type": "Test.Data.AnimationUser", "anim": "use" },
                                               { "type": "Test.Data.SkeletonHolder", "skeletonData": "hero" } ] })",
-         "case.json: /: Test.Data.AnimationUser.anim: unknown animation 'use' in skeleton 'hero' (animations: idle, eat, wave)"},
+         "case.json: /: Test.Data.AnimationUser.anim: unknown animation 'use' in skeleton 'hero' "
+         "(animations: idle, eat, wave)"},
         {"animation with no skeleton in sight",
          R"({ "name": "Root", "components": [ { "type": "Test.Data.AnimationUser", "anim": "dance" } ] })",
          "case.json: /: Test.Data.AnimationUser.anim: unknown animation 'dance': no skeleton has it"},
         {"unknown skin", Probe(R"("skeleton": "tool", "skin": "ad")"),
          "case.json: /: Test.Data.KindsProbe.skin: unknown skin 'ad' in skeleton 'tool' (skins: default)"},
         {"bad enum name", Probe(R"("mood": "Sad")"),
-         "case.json: /: Test.Data.KindsProbe.mood: bad enum value 'Sad' for datatest::Mood (values: Calm=0, Happy=1, Angry=5)"},
+         "case.json: /: Test.Data.KindsProbe.mood: bad enum value 'Sad' for datatest::Mood (values: Calm=0, "
+         "Happy=1, Angry=5)"},
         {"bad enum number", Probe(R"("moods": [2])"),
-         "case.json: /: Test.Data.KindsProbe.moods[0]: bad enum value 2 for datatest::Mood (values: Calm=0, Happy=1, Angry=5)"},
+         "case.json: /: Test.Data.KindsProbe.moods[0]: bad enum value 2 for datatest::Mood (values: Calm=0, "
+         "Happy=1, Angry=5)"},
         {"bad method name", Probe(R"("Completed": [ { "target": "@/Targets/T", "method": "Hitt" } ])"),
-         "case.json: /: Test.Data.KindsProbe.Completed[0]: bad method name 'Hitt': no component on '/Targets/T' declares "
+         "case.json: /: Test.Data.KindsProbe.Completed[0]: bad method name 'Hitt': no component on "
+         "'/Targets/T' declares "
          "it (methods: Test.Data.Target.Hit, Test.Data.Target.HitInt, Test.Data.Target.HitFloat, "
          "Test.Data.Target.HitString, Test.Data.Target.HitBool)"},
-        {"method on two components", Probe(R"("Completed": [ { "target": "@/Targets/Two", "method": "Hit" } ])"),
-         "case.json: /: Test.Data.KindsProbe.Completed[0]: ambiguous component: 2 components on '/Targets/Two' declare "
+        {"method on two components",
+         Probe(R"("Completed": [ { "target": "@/Targets/Two", "method": "Hit" } ])"),
+         "case.json: /: Test.Data.KindsProbe.Completed[0]: ambiguous component: 2 components on "
+         "'/Targets/Two' declare "
          "'Hit' (Test.Data.Target, Test.Data.SpecialTarget); pick one with '#Type'"},
-        {"bad argument", Probe(R"("Completed": [ { "target": "@/Targets/T", "method": "HitInt", "arg": "3" } ])"),
-         "case.json: /: Test.Data.KindsProbe.Completed[0]: bad argument: Test.Data.Target.HitInt takes an int, not the string \"3\""},
+        {"bad argument",
+         Probe(R"("Completed": [ { "target": "@/Targets/T", "method": "HitInt", "arg": "3" } ])"),
+         "case.json: /: Test.Data.KindsProbe.Completed[0]: bad argument: Test.Data.Target.HitInt takes an "
+         "int, not the string \"3\""},
         {"call target missing", Probe(R"("Completed": [ { "target": "@/Targets/Q", "method": "Hit" } ])"),
-         "case.json: /: Test.Data.KindsProbe.Completed[0]: unresolved path '@/Targets/Q': no child 'Q' under '/Targets'"},
+         "case.json: /: Test.Data.KindsProbe.Completed[0]: unresolved path '@/Targets/Q': no child 'Q' under "
+         "'/Targets'"},
         {"unknown rect field", R"({ "name": "Root", "rect": { "position": [1, 2] } })",
-         "case.json: /: RectTransform: unknown field 'position' in rect (fields: anchorMin, anchorMax, pivot, pos, size, scale, rot)"},
+         "case.json: /: RectTransform: unknown field 'position' in rect (fields: anchorMin, anchorMax, "
+         "pivot, pos, size, scale, rot)"},
         {"unknown node member", R"({ "name": "Root", "children": [ { "name": "A", "visible": false } ] })",
-         "case.json: /A: bad node: unknown member 'visible' (members: name, active, layer, rect, components, children, template)"},
+         "case.json: /A: bad node: unknown member 'visible' (members: name, active, layer, rect, components, "
+         "children, template)"},
         {"nameless child", R"({ "name": "Root", "children": [ { "active": true } ] })",
          "case.json: /Node: bad node: a child node needs a name"},
         {"class that throws", R"({ "name": "Root", "components": [ { "type": "Test.Data.Thrower" } ] })",
@@ -120,22 +143,29 @@ TEST_F(FaultTest, MissingRequiredFieldsAndAbsurdRectNumbers) {
                (fields.empty() ? "" : ", " + fields) + R"( } ],
           "children": [ { "name": "T", "components": [ { "type": "Test.Data.Target" } ] } ] })";
     };
-    auto rect = [](const std::string& members) { return R"({ "name": "Root", "rect": { )" + members + " } }"; };
+    auto rect = [](const std::string& members) {
+        return R"({ "name": "Root", "rect": { )" + members + " } }";
+    };
     const FaultCase cases[] = {
         {"required reference set", needy(R"("target": "@/T", "entries": [ { "key": "a" } ])"), nullptr},
         {"required reference left out", needy(""),
-         "case.json: /: Test.Data.Needy.target: missing required reference 'target': the component cannot work "
+         "case.json: /: Test.Data.Needy.target: missing required reference 'target': the component cannot "
+         "work "
          "without it"},
         {"required reference emptied", needy(R"("target": "")"),
-         "case.json: /: Test.Data.Needy.target: missing required reference 'target': the component cannot work "
+         "case.json: /: Test.Data.Needy.target: missing required reference 'target': the component cannot "
+         "work "
          "without it"},
         {"entry without its key", needy(R"("target": "@/T", "entries": [ { "key": "a" }, { "clip": "" } ])"),
-         "case.json: /: Test.Data.Needy.entries[1].key: missing required field 'key': the component cannot work "
+         "case.json: /: Test.Data.Needy.entries[1].key: missing required field 'key': the component cannot "
+         "work "
          "without it"},
         {"entry with an empty key", needy(R"("target": "@/T", "entries": [ { "key": "" } ])"),
-         "case.json: /: Test.Data.Needy.entries[0].key: missing required field 'key': the component cannot work "
+         "case.json: /: Test.Data.Needy.entries[0].key: missing required field 'key': the component cannot "
+         "work "
          "without it"},
-        {"plausible rect", rect(R"("pivot": [2, -1], "pos": [0, 50000], "size": [1080, 30000], "scale": [-1, 3], "rot": 720)"),
+        {"plausible rect",
+         rect(R"("pivot": [2, -1], "pos": [0, 50000], "size": [1080, 30000], "scale": [-1, 3], "rot": 720)"),
          nullptr},
         {"absurd pivot", rect(R"("pivot": [0.5, 1e12])"),
          "case.json: /: RectTransform.pivot: bad number: [0.5,1000000000000.0] is outside -1000..1000"},
@@ -160,9 +190,11 @@ TEST_F(FaultTest, MissingRequiredFieldsAndAbsurdRectNumbers) {
 }
 
 TEST_F(FaultTest, UnknownFieldNamesTheDeclaredOnes) {
-    auto faults = FaultsOf(R"({ "name": "R", "components": [ { "type": "Test.Data.Pointer", "targt": "@/" } ] })");
+    auto faults =
+        FaultsOf(R"({ "name": "R", "components": [ { "type": "Test.Data.Pointer", "targt": "@/" } ] })");
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(faults[0].ToString(), "case.json: /: Test.Data.Pointer.targt: unknown field 'targt' (fields: target, node)");
+    EXPECT_EQ(faults[0].ToString(),
+              "case.json: /: Test.Data.Pointer.targt: unknown field 'targt' (fields: target, node)");
     EXPECT_EQ(faults[0].node, "/");
     EXPECT_EQ(faults[0].component, "Test.Data.Pointer");
     EXPECT_EQ(faults[0].field, "targt");
@@ -176,28 +208,32 @@ TEST_F(FaultTest, MalformedJsonSaysWhere) {
 }
 
 TEST_F(FaultTest, EveryFaultOfATemplateIsReported) {
-    auto faults = FaultsOf(Probe(R"("count": 1.5, "sound": "x", "target": "@/Targets/Nope", "Completed": [ { "target": "@.", "method": "Go" } ])"));
+    auto faults = FaultsOf(Probe(
+        R"("count": 1.5, "sound": "x", "target": "@/Targets/Nope", "Completed": [ { "target": "@.", "method": "Go" } ])"));
     EXPECT_EQ(faults.size(), 4u);
 }
 
 TEST_F(FaultTest, NestedTemplateFaultsStayWithTheirFile) {
     engine::LogCapture quiet;
-    engine::Templates::Register("parts/Broken", R"({ "name": "B", "components": [ { "type": "Test.Data.Nope" } ] })",
-                                "broken.json");
-    engine::Templates::Register("parts/User", R"({ "name": "U", "children": [ { "template": "parts/Broken", "name": "X" } ] })",
-                                "user.json");
-    engine::Templates::Register("parts/Loop", R"({ "name": "L", "children": [ { "template": "parts/Loop" } ] })",
-                                "loop.json");
+    engine::Templates::Register(
+        "parts/Broken", R"({ "name": "B", "components": [ { "type": "Test.Data.Nope" } ] })", "broken.json");
+    engine::Templates::Register(
+        "parts/User", R"({ "name": "U", "children": [ { "template": "parts/Broken", "name": "X" } ] })",
+        "user.json");
+    engine::Templates::Register(
+        "parts/Loop", R"({ "name": "L", "children": [ { "template": "parts/Loop" } ] })", "loop.json");
     const engine::Template* user = engine::Templates::Find("parts/User");
     ASSERT_NE(user, nullptr);
     ASSERT_EQ(user->Faults().size(), 1u);
-    EXPECT_EQ(user->Faults()[0].ToString(),
-              "user.json: /: bad node: template 'parts/Broken' has 1 fault(s) (first: broken.json: /: unknown type "
-              "'Test.Data.Nope')");
+    EXPECT_EQ(
+        user->Faults()[0].ToString(),
+        "user.json: /: bad node: template 'parts/Broken' has 1 fault(s) (first: broken.json: /: unknown type "
+        "'Test.Data.Nope')");
     const engine::Template* loop = engine::Templates::Find("Loop");
     ASSERT_NE(loop, nullptr);
     ASSERT_EQ(loop->Faults().size(), 1u);
-    EXPECT_NE(loop->Faults()[0].message.find("includes itself"), std::string::npos) << loop->Faults()[0].ToString();
+    EXPECT_NE(loop->Faults()[0].message.find("includes itself"), std::string::npos)
+        << loop->Faults()[0].ToString();
 }
 
 TEST_F(FaultTest, AmbiguousTemplateStem) {
@@ -220,21 +256,27 @@ TEST_F(FaultTest, ValidatorPrintsEveryFaultOfAFolder) {
     fs::copy(FixtureAssets(), dir, fs::copy_options::recursive);
     {
         std::ofstream(dir / "templates" / "Bad.json") << Probe(R"("sprite": "ui/gone", "count": true)");
-        std::ofstream(dir / "sounds.json") << R"({ "ui/click": { "length": 0.2, "tone": 880 }, "x": { "length": -1 } })";
+        std::ofstream(dir / "sounds.json")
+            << R"({ "ui/click": { "length": 0.2, "tone": 880 }, "x": { "length": -1 } })";
     }
     std::ostringstream out;
     int faults = engine::RunValidator(dir.string(), out);
     EXPECT_EQ(faults, 3) << out.str();
     std::string text = out.str();
-    EXPECT_NE(text.find((dir / "sounds.json").string() + ": sound 'x': length must be a number above 0, not the number -1"),
-              std::string::npos) << text;
-    EXPECT_NE(text.find((dir / "templates" / "Bad.json").string() + ": /: Test.Data.KindsProbe.sprite: unknown sprite 'ui/gone'"),
-              std::string::npos) << text;
-    EXPECT_NE(text.find("Test.Data.KindsProbe.count: wrong kind: expected an int, not the bool true"), std::string::npos) << text;
+    EXPECT_NE(text.find((dir / "sounds.json").string() +
+                        ": sound 'x': length must be a number above 0, not the number -1"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find((dir / "templates" / "Bad.json").string() +
+                        ": /: Test.Data.KindsProbe.sprite: unknown sprite 'ui/gone'"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Test.Data.KindsProbe.count: wrong kind: expected an int, not the bool true"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("3 templates, 1 scenes: 3 fault(s)"), std::string::npos) << text;
     fs::remove_all(dir);
 }
-
 
 TEST_F(FaultTest, ValidatorReportsBrokenSkeletonRigsAndPictures) {
     // A missing bone, an attachment no skin has, a sprite not in the catalogue and a picture file
@@ -260,8 +302,9 @@ TEST_F(FaultTest, ValidatorReportsBrokenSkeletonRigsAndPictures) {
     std::ostringstream out;
     int faults = engine::RunValidator(dir.string(), out);
     std::string text = out.str();
-    for (const char* expect : {"slot 'arm': bone 'shoulder' is not a bone", "setup attachment 'cap' is in no skin",
-                               "sprite 't/hat' is not in the sprite catalogue", "file 'pictures/head.svg' does not exist"})
+    for (const char* expect :
+         {"slot 'arm': bone 'shoulder' is not a bone", "setup attachment 'cap' is in no skin",
+          "sprite 't/hat' is not in the sprite catalogue", "file 'pictures/head.svg' does not exist"})
         EXPECT_NE(text.find(expect), std::string::npos) << expect << "\n" << text;
     EXPECT_EQ(faults, 4) << text;
     fs::remove_all(dir);

@@ -34,8 +34,9 @@ TEST_F(InstantiateTest, AwakeAndOnEnableRunBeforeItReturnsThenStartNextFrame) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(parent->ChildCount(), 2u);
     EXPECT_EQ(parent->Child(1), root);  // last child
-    EXPECT_EQ(Recorder::Calls(), (Calls{"Awake root1", "OnEnable root1", "Awake root2", "OnEnable root2", "Awake off",
-                                        "Awake a", "OnEnable a", "Awake a1", "OnEnable a1", "Awake b", "OnEnable b"}));
+    EXPECT_EQ(Recorder::Calls(),
+              (Calls{"Awake root1", "OnEnable root1", "Awake root2", "OnEnable root2", "Awake off", "Awake a",
+                     "OnEnable a", "Awake a1", "OnEnable a1", "Awake b", "OnEnable b"}));
     Recorder::Calls().clear();
     engine::World::Get().Frame(1.0 / 60);
     EXPECT_EQ(Recorder::Calls(), (Calls{"Start root1", "Start root2", "Start a", "Start a1", "Start b"}));
@@ -82,8 +83,10 @@ TEST_F(InstantiateTest, ParsedOnceAndEveryInstanceIsIndependent) {
 
 TEST_F(InstantiateTest, FaultyOrUnknownTemplateLogsAndReturnsNull) {
     engine::LogCapture log;
-    Templates::Register("life/Broken", R"({ "name": "X", "components": [ { "type": "Test.Data.Pointer", "target": "@/Gone" } ] })",
-                        "broken.json");
+    Templates::Register(
+        "life/Broken",
+        R"({ "name": "X", "components": [ { "type": "Test.Data.Pointer", "target": "@/Gone" } ] })",
+        "broken.json");
     EXPECT_EQ(Templates::Instantiate("life/Broken", &scene->Root()), nullptr);
     const std::string message =
         "broken.json: /: Test.Data.Pointer.target: unresolved path '@/Gone': no child 'Gone' under '/'";
@@ -92,7 +95,8 @@ TEST_F(InstantiateTest, FaultyOrUnknownTemplateLogsAndReturnsNull) {
     log.Clear();
     EXPECT_EQ(Templates::Instantiate("life/Broken", &scene->Root()), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, message));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Template 'life/Broken' skipped: 1 fault(s) in broken.json"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Template 'life/Broken' skipped: 1 fault(s) in broken.json"));
     EXPECT_EQ(scene->Root().ChildCount(), 0u);
 
     log.Clear();

@@ -64,15 +64,18 @@ TEST_F(PathTest, ResolvesByTable) {
         {"@/A/B#Test.Data.SpecialTarget", "", Want::Target, "/A/B#Test.Data.SpecialTarget"},
         {"@../D", "C/D", Want::Target, "/C/D#Test.Data.SpecialTarget"},
         // faults
-        {"@/A/B", "", Want::Target, "!ambiguous component: '/A/B' has 2 components that fit Test.Data.Target"},
+        {"@/A/B", "", Want::Target,
+         "!ambiguous component: '/A/B' has 2 components that fit Test.Data.Target"},
         {"@/Nope", "", Want::Node, "!unresolved path '@/Nope': no child 'Nope' under '/'"},
         {"@./X", "A", Want::Node, "!unresolved path '@./X': no child 'X' under '/A'"},
         {"@/Dup/Inner", "", Want::Node, "!ambiguous path '@/Dup/Inner': 2 children named 'Dup' under '/'"},
         {"@/..", "", Want::Node, "!unresolved path '@/..': it leaves the root"},
         {"@../..", "A", Want::Node, "!it leaves the root"},
         {"@/E", "", Want::Target, "!unresolved path '@/E': '/E' has no Test.Data.Target"},
-        {"@/A#Test.Data.SpecialTarget", "", Want::Target, "!unresolved path '@/A#Test.Data.SpecialTarget': '/A' has no Test.Data.SpecialTarget"},
-        {"@/A/B#Test.Data.Target", "", Want::Special, "!wrong kind: the Test.Data.Target on '/A/B' is not a Test.Data.SpecialTarget"},
+        {"@/A#Test.Data.SpecialTarget", "", Want::Target,
+         "!unresolved path '@/A#Test.Data.SpecialTarget': '/A' has no Test.Data.SpecialTarget"},
+        {"@/A/B#Test.Data.Target", "", Want::Special,
+         "!wrong kind: the Test.Data.Target on '/A/B' is not a Test.Data.SpecialTarget"},
         {"@/A#Test.Data.Nope", "", Want::Target, "!unknown type 'Test.Data.Nope'"},
         {"@/A#Test.Data.Target", "", Want::Node, "!wrong kind: '@/A#Test.Data.Target' picks a component"},
         {"@/A//B", "", Want::Node, "!empty step"},
@@ -91,7 +94,8 @@ TEST_F(PathTest, ResolvesByTable) {
         ASSERT_NE(holder, nullptr);
         engine::ObjectId id = 0;
         std::string error;
-        bool ok = engine::ResolveReference(c.text, *root, *holder, slots[static_cast<int>(c.field)], id, error);
+        bool ok =
+            engine::ResolveReference(c.text, *root, *holder, slots[static_cast<int>(c.field)], id, error);
         std::string expected = c.expected;
         if (expected[0] == '!') {
             EXPECT_FALSE(ok);
@@ -101,7 +105,8 @@ TEST_F(PathTest, ResolvesByTable) {
         ASSERT_TRUE(ok) << error;
         engine::Object* o = engine::ResolveObject(id);
         std::string got;
-        if (auto* n = dynamic_cast<Node*>(o)) got = engine::PathBelow(*n, *root);
+        if (auto* n = dynamic_cast<Node*>(o))
+            got = engine::PathBelow(*n, *root);
         else if (auto* comp = dynamic_cast<engine::Component*>(o))
             got = engine::PathBelow(comp->GetNode(), *root) + "#" + comp->TypeName();
         EXPECT_EQ(got, expected);

@@ -38,9 +38,9 @@ TEST_F(SceneTest, BuiltInactiveWhileHeldThenSwappedInWhenAllowed) {
     ASSERT_NE(fixture, nullptr);
     EXPECT_EQ(fixture->Name(), "Fixture");
     EXPECT_EQ(world.FindNode("Boot:/Old"), nullptr);
-    EXPECT_EQ(Recorder::Calls(), (Calls{"Awake canvas", "OnEnable canvas", "Awake widget", "OnEnable widget",
-                                        "Awake overlay", "OnEnable overlay", "Start canvas", "Start widget",
-                                        "Start overlay"}));
+    EXPECT_EQ(Recorder::Calls(),
+              (Calls{"Awake canvas", "OnEnable canvas", "Awake widget", "OnEnable widget", "Awake overlay",
+                     "OnEnable overlay", "Start canvas", "Start widget", "Start overlay"}));
 
     // references across the scene, into a template instance and to an inactive node
     engine::Node* canvas = fixture->Find("Canvas");
@@ -76,8 +76,9 @@ TEST_F(SceneTest, UnknownOrFaultySceneGivesNoOperation) {
     engine::LogCapture log;
     auto& world = engine::World::Get();
     EXPECT_EQ(world.LoadSceneAsync("NoSuchScene"), nullptr);
-    engine::Templates::RegisterScene("Bad", R"({ "name": "Bad", "children": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })",
-                                     "bad-scene.json");
+    engine::Templates::RegisterScene(
+        "Bad", R"({ "name": "Bad", "children": [ { "name": "X", "components": [ { "type": "Nope" } ] } ] })",
+        "bad-scene.json");
     EXPECT_EQ(world.LoadSceneAsync("Bad"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad-scene.json: /X: unknown type 'Nope'"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene 'Bad' skipped"));
@@ -86,8 +87,9 @@ TEST_F(SceneTest, UnknownOrFaultySceneGivesNoOperation) {
     const engine::Template* t = engine::Templates::FindScene("Misnamed");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->Faults().size(), 1u);
-    EXPECT_EQ(t->Faults()[0].ToString(),
-              "misnamed.json: bad node: scene name the string \"Other\" differs from the file name 'Misnamed'");
+    EXPECT_EQ(
+        t->Faults()[0].ToString(),
+        "misnamed.json: bad node: scene name the string \"Other\" differs from the file name 'Misnamed'");
 }
 
 }  // namespace

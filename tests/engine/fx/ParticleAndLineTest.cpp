@@ -26,7 +26,8 @@ public:
         for (int i = 0; i < n; ++i) World::Get().Frame(1.0 / 60.0);
     }
     // A one-second burst of 10 particles living 0.5 s; looping and rate as asked.
-    UIParticleSystem* AddSystem(Node* parent = nullptr, bool looping = false, float rate = 0, bool playOnEnable = false) {
+    UIParticleSystem* AddSystem(Node* parent = nullptr, bool looping = false, float rate = 0,
+                                bool playOnEnable = false) {
         auto node = Node::Create("Fx");
         auto* ps = node->AddComponent<UIParticleSystem>();
         auto& s = ps->settings();
@@ -221,7 +222,8 @@ TEST_F(FxTest, ShineSweepsWhilePlaying) {
 }
 
 TEST_F(FxTest, TypesAndPhaseOrder) {
-    for (const char* t : {"ParticleSystem", "Coffee.UIExtensions.UIParticle", "UILineRenderer", "Coffee.UIExtensions.UIShiny"})
+    for (const char* t : {"ParticleSystem", "Coffee.UIExtensions.UIParticle", "UILineRenderer",
+                          "Coffee.UIExtensions.UIShiny"})
         EXPECT_NE(TypeRegistry::Get().Find(t), nullptr) << t;
     int particles = -1;
     for (const FrameHook& h : FrameHooks::All())

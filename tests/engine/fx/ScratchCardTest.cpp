@@ -8,8 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/fx/scratch/ScratchCard.h"
-#include "engine/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 
 using namespace engine;
 
@@ -29,7 +29,9 @@ public:
         progress = node->AddComponent<ScratchProgress>();
         manager = node->AddComponent<ScratchManager>();
         scene->Add(std::move(node));
-        progress->OnProgress.Add([this](float v) { notified.push_back({World::Get().CurrentPhase() == Phase::Update ? FrameNo() : -1, v}); });
+        progress->OnProgress.Add([this](float v) {
+            notified.push_back({World::Get().CurrentPhase() == Phase::Update ? FrameNo() : -1, v});
+        });
         progress->OnCompleted.Add([this](float) { ++completions; });
     }
     void TearDown() override { World::Get().Reset(); }
@@ -39,8 +41,10 @@ public:
     }
     // Holds the pointer at a point for one frame (pressing it first when it is up).
     void Hold(Vector2 p) {
-        if (!down) InputQueue::PointerDown(0, p);
-        else InputQueue::PointerMove(0, p);
+        if (!down)
+            InputQueue::PointerDown(0, p);
+        else
+            InputQueue::PointerMove(0, p);
         down = true;
         Step();
     }
@@ -165,7 +169,8 @@ TEST_F(ScratchCardTest, ReleaseBreaksTheStrokeAndTheOffsetMovesTheBrush) {
     const CoverageGrid& g = surface->Grid();
     auto cellAt = [&](Vector2 world) {
         Vector2 local = surface->Transform().InverseTransformPoint(world);
-        return std::pair<int, int>{static_cast<int>((local.x - g.Bounds().x) / 4), static_cast<int>((local.y - g.Bounds().y) / 4)};
+        return std::pair<int, int>{static_cast<int>((local.x - g.Bounds().x) / 4),
+                                   static_cast<int>((local.y - g.Bounds().y) / 4)};
     };
     auto [c1, r1] = cellAt({700, 1000});
     auto [c2, r2] = cellAt({700, 900});
@@ -278,7 +283,8 @@ TEST(CoverageGridTest, IncrementalCountMatchesARecountUnderRotationAndScale) {
 }
 
 TEST(ScratchTypes, RegisteredNames) {
-    for (const char* t : {"ScratchCardAsset.ScratchCard", "ScratchCardAsset.ScratchCardManager", "ScratchCardAsset.EraseProgress"})
+    for (const char* t : {"ScratchCardAsset.ScratchCard", "ScratchCardAsset.ScratchCardManager",
+                          "ScratchCardAsset.EraseProgress"})
         EXPECT_NE(TypeRegistry::Get().Find(t), nullptr) << t;
 }
 

@@ -29,7 +29,8 @@ public:
         n->Transform().SetLocalScale({scale.x, scale.y, 1});
         return n;
     }
-    BoxCollider2D* Box(const char* name, Vector2 pos, Vector2 size = {100, 100}, float rotZ = 0, Vector2 scale = {1, 1}) {
+    BoxCollider2D* Box(const char* name, Vector2 pos, Vector2 size = {100, 100}, float rotZ = 0,
+                       Vector2 scale = {1, 1}) {
         auto* c = Place(name, pos, rotZ, scale)->AddComponent<BoxCollider2D>();
         c->SetSize(size);
         return c;
@@ -48,13 +49,36 @@ TEST_F(OverlapTest, ShapeTable) {
         int expected;
     };
     std::vector<Case> cases = {
-        {"boxes overlapping", [](OverlapTest& t) { return t.Box("B", {90, 0}); }, 1},
-        {"boxes touching edge to edge", [](OverlapTest& t) { return t.Box("B", {100, 0}); }, 1},
-        {"boxes a pixel apart", [](OverlapTest& t) { return t.Box("B", {101, 0}); }, 0},
+        {"boxes overlapping",
+         [](OverlapTest& t) {
+             return t.Box("B", {90, 0});
+         },
+         1},
+        {"boxes touching edge to edge",
+         [](OverlapTest& t) {
+             return t.Box("B", {100, 0});
+         },
+         1},
+        {"boxes a pixel apart",
+         [](OverlapTest& t) {
+             return t.Box("B", {101, 0});
+         },
+         0},
         {"rotation applied: a 45 degree box reaches in with its corner",
-         [](OverlapTest& t) { return t.Box("B", {120, 0}, {100, 100}, 45); }, 1},
-        {"same box unrotated stays out", [](OverlapTest& t) { return t.Box("B", {120, 0}); }, 0},
-        {"node scale applied", [](OverlapTest& t) { return t.Box("B", {140, 0}, {100, 100}, 0, {2, 1}); }, 1},
+         [](OverlapTest& t) {
+             return t.Box("B", {120, 0}, {100, 100}, 45);
+         },
+         1},
+        {"same box unrotated stays out",
+         [](OverlapTest& t) {
+             return t.Box("B", {120, 0});
+         },
+         0},
+        {"node scale applied",
+         [](OverlapTest& t) {
+             return t.Box("B", {140, 0}, {100, 100}, 0, {2, 1});
+         },
+         1},
         {"offset applied",
          [](OverlapTest& t) {
              auto* b = t.Box("B", {160, 0});
@@ -63,8 +87,15 @@ TEST_F(OverlapTest, ShapeTable) {
          },
          1},
         {"size smaller than the rect",
-         [](OverlapTest& t) { return t.Box("B", {90, 0}, {20, 20}); }, 0},
-        {"box size 0 takes the node rect", [](OverlapTest& t) { return t.Box("B", {95, 0}, {0, 0}); }, 1},
+         [](OverlapTest& t) {
+             return t.Box("B", {90, 0}, {20, 20});
+         },
+         0},
+        {"box size 0 takes the node rect",
+         [](OverlapTest& t) {
+             return t.Box("B", {95, 0}, {0, 0});
+         },
+         1},
         {"circle touching the box",
          [](OverlapTest& t) {
              auto* c = t.Place("C", {80, 0})->AddComponent<CircleCollider2D>();
@@ -97,14 +128,28 @@ TEST_F(OverlapTest, ShapeTable) {
          [](OverlapTest& t) {
              // A U open downwards around the origin box: arms at x in [-110,-60] and [60,110].
              auto* p = t.Place("P", {0, 0})->AddComponent<PolygonCollider2D>();
-             p->SetPoints({{-110, -100}, {-60, -100}, {-60, 60}, {60, 60}, {60, -100}, {110, -100}, {110, 110}, {-110, 110}});
+             p->SetPoints({{-110, -100},
+                           {-60, -100},
+                           {-60, 60},
+                           {60, 60},
+                           {60, -100},
+                           {110, -100},
+                           {110, 110},
+                           {-110, 110}});
              return p;
          },
          0},
         {"concave polygon: an arm reaches the query",
          [](OverlapTest& t) {
              auto* p = t.Place("P", {0, 0})->AddComponent<PolygonCollider2D>();
-             p->SetPoints({{-110, -100}, {-40, -100}, {-40, 60}, {60, 60}, {60, -100}, {110, -100}, {110, 110}, {-110, 110}});
+             p->SetPoints({{-110, -100},
+                           {-40, -100},
+                           {-40, 60},
+                           {60, 60},
+                           {60, -100},
+                           {110, -100},
+                           {110, 110},
+                           {-110, 110}});
              return p;
          },
          1},
@@ -144,7 +189,8 @@ TEST_F(OverlapTest, FilterTable) {
     };
     std::vector<Case> cases = {
         {"a plain filter takes solid colliders", [](Collider2D&) {}, [](ContactFilter2D&) {}, 1},
-        {"triggers are left out by default", [](Collider2D& o) { o.SetIsTrigger(true); }, [](ContactFilter2D&) {}, 0},
+        {"triggers are left out by default", [](Collider2D& o) { o.SetIsTrigger(true); },
+         [](ContactFilter2D&) {}, 0},
         {"useTriggers takes them", [](Collider2D& o) { o.SetIsTrigger(true); },
          [](ContactFilter2D& f) { f.useTriggers = true; }, 1},
         {"layer mask without the other's layer", [](Collider2D& o) { o.GetNode().SetLayer("UI"); },
@@ -202,7 +248,7 @@ TEST_F(OverlapTest, ResultsAreFixedSizeInTreeOrderWithoutTheQuery) {
 
 TEST_F(OverlapTest, PointsLayersAndRegisteredNames) {
     BoxCollider2D* box = Box("A", {0, 0}, {100, 100}, 45);
-    EXPECT_TRUE(box->OverlapPoint({0, 70}));   // the rotated corner reaches 70.7
+    EXPECT_TRUE(box->OverlapPoint({0, 70}));    // the rotated corner reaches 70.7
     EXPECT_FALSE(box->OverlapPoint({45, 45}));  // outside the diamond
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);

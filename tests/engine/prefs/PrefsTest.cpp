@@ -182,7 +182,7 @@ TEST_F(PrefsTest, SetReplacesTypeAndGettersFallBackToTheirDefaults) {
         {
             PrefsStore s;
             ASSERT_TRUE(s.Open(dir));
-                    s.SetString("k", "old");
+            s.SetString("k", "old");
             ASSERT_TRUE(s.Save());
             c.write(s);
             check(s);
@@ -296,8 +296,9 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
          [](const fs::path& f) {
              sqlite3* db = nullptr;
              ASSERT_EQ(sqlite3_open(f.string().c_str(), &db), SQLITE_OK);
-             ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, size REAL)", nullptr, nullptr, nullptr),
-                       SQLITE_OK);
+             ASSERT_EQ(
+                 sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, size REAL)", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
              sqlite3_close(db);
          }},
     };
@@ -314,7 +315,8 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(s.Open(dir));
         EXPECT_TRUE(s.IsOpen());
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside")) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "moved aside"))
+            << (log.Lines().empty() ? "" : log.Lines()[0].text);
         auto copies = CorruptCopies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_TRUE(ReadAll(copies[0]) == original) << "the moved file must keep its bytes";
@@ -393,7 +395,9 @@ TEST_F(PrefsTest, KilledWriterNeverBreaksTheStoreOrLosesASavedValue) {
     const unsigned seed = static_cast<unsigned>(std::random_device{}());
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    auto blobFor = [](std::int32_t n) { return std::string(500 + static_cast<std::size_t>(n % 5000), 'a' + n % 26); };
+    auto blobFor = [](std::int32_t n) {
+        return std::string(500 + static_cast<std::size_t>(n % 5000), 'a' + n % 26);
+    };
 
     std::int32_t lastConfirmed = 0;
     std::int32_t storedBefore = 0;  // what the child starts from (may be one unconfirmed save ahead)
@@ -420,8 +424,8 @@ TEST_F(PrefsTest, KilledWriterNeverBreaksTheStoreOrLosesASavedValue) {
         }
         close(fds[1]);
         // Read confirmations while the child runs, then kill it at a random moment.
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 120)(rng));
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 120)(rng));
         std::string received;
         char buf[4096];
         auto drain = [&](int timeoutMs) {
@@ -446,7 +450,9 @@ TEST_F(PrefsTest, KilledWriterNeverBreaksTheStoreOrLosesASavedValue) {
         }
         close(fds[0]);
         const std::size_t whole = received.size() / sizeof(std::int32_t);
-        if (whole > 0) std::memcpy(&lastConfirmed, received.data() + (whole - 1) * sizeof(std::int32_t), sizeof(std::int32_t));
+        if (whole > 0)
+            std::memcpy(&lastConfirmed, received.data() + (whole - 1) * sizeof(std::int32_t),
+                        sizeof(std::int32_t));
 
         LogCapture log;
         PrefsStore s;

@@ -46,7 +46,9 @@ TEST(GoldenScreenshotTest, HiddenAndDisabledThingsAreNotDrawn) {
     Node* canvas = h.CreateCanvas();
     render_test::ImageAt(canvas, "Shown", {540, 960}, {200, 200}, {1, 0, 0, 1});
     render_test::ImageAt(canvas, "Disabled", {200, 960}, {200, 200}, {1, 0, 0, 1})->SetEnabled(false);
-    render_test::ImageAt(canvas, "Inactive", {880, 960}, {200, 200}, {1, 0, 0, 1})->GetNode().SetActive(false);
+    render_test::ImageAt(canvas, "Inactive", {880, 960}, {200, 200}, {1, 0, 0, 1})
+        ->GetNode()
+        .SetActive(false);
     Node* off = h.CreateCanvas(World::Get().ActiveScene(), "OffCanvas", 3);
     render_test::ImageAt(off, "OnDisabledCanvas", {540, 400}, {200, 200}, {1, 0, 0, 1});
     off->GetComponent<Canvas>()->SetEnabled(false);

@@ -30,7 +30,8 @@ constexpr int kW = 270, kH = 480;  // a quarter of the canvas
 
 DrawItem Quad(Rect r, Color c) {
     DrawItem it;
-    it.corners = {Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+    it.corners = {
+        Vector2{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     it.color = c;
     return it;
 }
@@ -61,19 +62,32 @@ std::vector<ShapeCase> Cases() {
         };
     };
     return {
-        {"horizontal from the left", fill(FillMethod::Horizontal, 0, 0.5f), {{{100, 200}, true}, {{300, 200}, false}}},
-        {"horizontal from the right", fill(FillMethod::Horizontal, 1, 0.5f), {{{100, 200}, false}, {{300, 200}, true}}},
-        {"vertical from the top", fill(FillMethod::Vertical, 1, 0.25f), {{{200, 350}, true}, {{200, 100}, false}}},
-        {"vertical from the bottom", fill(FillMethod::Vertical, 0, 0.25f), {{{200, 50}, true}, {{200, 300}, false}}},
-        {"radial 360 from the bottom, clockwise", fill(FillMethod::Radial360, 0, 0.25f),
+        {"horizontal from the left",
+         fill(FillMethod::Horizontal, 0, 0.5f),
+         {{{100, 200}, true}, {{300, 200}, false}}},
+        {"horizontal from the right",
+         fill(FillMethod::Horizontal, 1, 0.5f),
+         {{{100, 200}, false}, {{300, 200}, true}}},
+        {"vertical from the top",
+         fill(FillMethod::Vertical, 1, 0.25f),
+         {{{200, 350}, true}, {{200, 100}, false}}},
+        {"vertical from the bottom",
+         fill(FillMethod::Vertical, 0, 0.25f),
+         {{{200, 50}, true}, {{200, 300}, false}}},
+        {"radial 360 from the bottom, clockwise",
+         fill(FillMethod::Radial360, 0, 0.25f),
          {{{100, 100}, true}, {{300, 100}, false}, {{100, 300}, false}, {{300, 300}, false}}},
-        {"radial 360 from the bottom, counter-clockwise", fill(FillMethod::Radial360, 0, 0.25f, false),
+        {"radial 360 from the bottom, counter-clockwise",
+         fill(FillMethod::Radial360, 0, 0.25f, false),
          {{{300, 100}, true}, {{100, 100}, false}}},
-        {"radial 360 three quarters from the top", fill(FillMethod::Radial360, 2, 0.75f),
+        {"radial 360 three quarters from the top",
+         fill(FillMethod::Radial360, 2, 0.75f),
          {{{300, 300}, true}, {{300, 100}, true}, {{100, 100}, true}, {{100, 300}, false}}},
-        {"radial 90 from the bottom-left corner", fill(FillMethod::Radial90, 0, 0.5f),
+        {"radial 90 from the bottom-left corner",
+         fill(FillMethod::Radial90, 0, 0.5f),
          {{{50, 300}, true}, {{300, 50}, false}}},
-        {"radial 180 from the bottom edge", fill(FillMethod::Radial180, 0, 0.5f),
+        {"radial 180 from the bottom edge",
+         fill(FillMethod::Radial180, 0, 0.5f),
          {{{100, 100}, true}, {{300, 100}, false}}},
         {"empty fill draws nothing", fill(FillMethod::Horizontal, 0, 0), {{{200, 200}, false}}},
         {"clip rect",
@@ -141,7 +155,11 @@ std::vector<ShapeCase> Cases() {
              l.Add(line);
          },
          {{{200, 200}, false}}},
-        {"transparent items draw nothing", [](DrawList& l) { l.Add(Quad(kBox, {1, 0, 0, 0})); }, {{{200, 200}, false}}},
+        {"transparent items draw nothing",
+         [](DrawList& l) {
+             l.Add(Quad(kBox, {1, 0, 0, 0}));
+         },
+         {{{200, 200}, false}}},
     };
 }
 
@@ -184,7 +202,8 @@ TEST(RasterTest, ShapeTableOnBothBackEnds) {
         sdl.renderer->Render(list);
         auto sdlPx = sdl.renderer->ReadPixels();
         for (auto& p : c.probes) {
-            EXPECT_EQ(IsRed(sw.Pixels(), p.at), p.red) << c.name << " (software) at " << p.at.x << "," << p.at.y;
+            EXPECT_EQ(IsRed(sw.Pixels(), p.at), p.red)
+                << c.name << " (software) at " << p.at.x << "," << p.at.y;
             EXPECT_EQ(IsRed(sdlPx, p.at), p.red) << c.name << " (SDL) at " << p.at.x << "," << p.at.y;
         }
         auto d = render_test::Compare(sw.Pixels(), sdlPx);
@@ -240,12 +259,12 @@ TEST(RasterTest, FixtureScreenLooksTheSameOnBothBackEnds) {
     UiSprites::SetLookup(nullptr);
 }
 
-
 // A two-colour SVG (left half red, right half blue, 100 x 50 units) drawn through a catalogue
 // sprite: it is rasterised at the size it is drawn, cached per size, and both back ends show it.
 std::string WriteTwoColourSvg() {
     std::string path = render_test::TempDir() + "/two_colour.svg";
-    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+    std::ofstream(path)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
   <rect x="0" y="0" width="50" height="50" fill="#FF0000"/>
   <rect x="50" y="0" width="50" height="50" fill="#0000FF"/>
 </svg>)";
@@ -265,8 +284,10 @@ TEST(SvgPictureTest, RasterisedAtTheDrawnSizeAndCachedPerSize) {
         EXPECT_EQ(img->width, c.expectW);
         EXPECT_EQ(img->height, c.expectH);
         // Left quarter red, right quarter blue, at either size.
-        const std::uint8_t* left = &img->pixels[(static_cast<std::size_t>(img->height / 2) * img->width + img->width / 4) * 4];
-        const std::uint8_t* right = &img->pixels[(static_cast<std::size_t>(img->height / 2) * img->width + img->width * 3 / 4) * 4];
+        const std::uint8_t* left =
+            &img->pixels[(static_cast<std::size_t>(img->height / 2) * img->width + img->width / 4) * 4];
+        const std::uint8_t* right =
+            &img->pixels[(static_cast<std::size_t>(img->height / 2) * img->width + img->width * 3 / 4) * 4];
         EXPECT_GT(left[0], 200);
         EXPECT_LT(left[2], 60);
         EXPECT_GT(right[2], 200);
@@ -303,7 +324,8 @@ TEST(SvgPictureTest, SpriteDrawsOnBothBackEnds) {
     sdl.renderer->Render(list);
     auto sdlPx = sdl.renderer->ReadPixels();
     auto at = [](const std::vector<std::uint8_t>& px, Vector2 canvas) {
-        int x = static_cast<int>(canvas.x * kW / 1080.0f), y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
+        int x = static_cast<int>(canvas.x * kW / 1080.0f),
+            y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
         const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
         return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1);
     };
@@ -320,7 +342,6 @@ TEST(SvgPictureTest, SpriteDrawsOnBothBackEnds) {
     EXPECT_LT(render_test::Compare(sw.Pixels(), sdlPx).fractionOver, 0.02);
     UiSprites::SetLookup(nullptr);
 }
-
 
 TEST(SvgPictureTest, AssetNamesShowOnlyWithTheDebugSwitch) {
     // A placeholder carries its sprite name as a label: drawn with the switch on, never in play.
@@ -343,7 +364,6 @@ TEST(SvgPictureTest, AssetNamesShowOnlyWithTheDebugSwitch) {
     SetShowAssetNames(false);
 }
 
-
 TEST(SvgPictureTest, PosedSkeletonDrawsItsSvgAttachmentsOnBothBackEnds) {
     // One bone turned a quarter left, holding the two-colour picture 400 x 200: after the turn the
     // red half lies below the bone and the blue half above it, on either back end.
@@ -359,7 +379,8 @@ TEST(SvgPictureTest, PosedSkeletonDrawsItsSvgAttachmentsOnBothBackEnds) {
         "bones": [ { "name": "root" }, { "name": "arm", "parent": "root", "x": 100, "rotation": 90 } ],
         "slots": [ { "name": "pic", "bone": "arm", "attachment": "pic" } ],
         "skins": { "default": { "pic": { "pic": { "sprite": "test/svg", "width": 400, "height": 200 } } } },
-        "animations": { "idle": { "duration": 1 } } })", faults);
+        "animations": { "idle": { "duration": 1 } } })",
+                                              faults);
     ASSERT_TRUE(faults.empty()) << faults.front().ToString();
     Assets::AddSkeleton(data);
     Node* n = h.CreateCanvas()->CreateChild("Character");
@@ -376,7 +397,8 @@ TEST(SvgPictureTest, PosedSkeletonDrawsItsSvgAttachmentsOnBothBackEnds) {
     sdl.renderer->Render(list);
     auto sdlPx = sdl.renderer->ReadPixels();
     auto at = [](const std::vector<std::uint8_t>& px, Vector2 canvas) {
-        int x = static_cast<int>(canvas.x * kW / 1080.0f), y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
+        int x = static_cast<int>(canvas.x * kW / 1080.0f),
+            y = static_cast<int>((1920 - canvas.y) * kH / 1920.0f);
         const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * kW + x) * 4];
         return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1);
     };
@@ -388,7 +410,10 @@ TEST(SvgPictureTest, PosedSkeletonDrawsItsSvgAttachmentsOnBothBackEnds) {
     // two back ends' colours agree on unturned pictures (SpriteDrawsOnBothBackEnds).
     const std::vector<std::uint8_t>* both[] = {&sw.Pixels(), &sdlPx};
     for (const std::vector<std::uint8_t>* px : both) {
-        auto lit = [&](Vector2 p) { Color c = at(*px, p); return c.r + c.g + c.b > 0.5f; };
+        auto lit = [&](Vector2 p) {
+            Color c = at(*px, p);
+            return c.r + c.g + c.b > 0.5f;
+        };
         EXPECT_TRUE(lit({640, 860}) && lit({640, 1060}));
         EXPECT_FALSE(lit({640, 1200})) << "nothing past the picture's end";
         EXPECT_FALSE(lit({800, 960})) << "the picture is 200 wide across the bone";

@@ -127,11 +127,12 @@ inline void BuildFixtureScreen(support::GameHarness& h) {
 }
 
 struct Diff {
-    double meanAbs = 0;        // mean absolute channel difference (0..255)
-    double fractionOver = 0;   // share of pixels with a channel differing by more than the threshold
+    double meanAbs = 0;       // mean absolute channel difference (0..255)
+    double fractionOver = 0;  // share of pixels with a channel differing by more than the threshold
 };
 
-inline Diff Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int threshold = 64) {
+inline Diff Compare(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                    int threshold = 64) {
     Diff d;
     if (a.size() != b.size() || a.empty()) {
         d.meanAbs = 255;

@@ -15,11 +15,11 @@
 #include <random>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/render/ImageCache.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SoftwareRenderer.h"
-#include "engine/input/Input.h"
 #include "tests/engine/render/RenderFixtures.h"
 #include "tests/support/Xvfb.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Component.h"
 #include "engine/base/Log.h"
+#include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"

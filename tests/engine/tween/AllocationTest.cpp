@@ -32,10 +32,18 @@ void* operator new[](std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #endif
 
 using namespace engine;
@@ -49,7 +57,9 @@ protected:
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             Node* n = nodes[i];
             Tween::To(&values[i], 1.0f, 0.5f);
-            Tween::AnchorPosX(n, 100, 0.3f).SetEase(Ease::InBack).SetId("GAMEPLAY").OnComplete([&calls] { ++calls; });
+            Tween::AnchorPosX(n, 100, 0.3f).SetEase(Ease::InBack).SetId("GAMEPLAY").OnComplete([&calls] {
+                ++calls;
+            });
             Tween::DelayedCall(0.2f, [&calls] { ++calls; }).SetId("GAMEPLAY").SetLoops(2);
             Tween::Sequence()
                 .Append(Tween::Scale(n, 1.2f, 0.2f))
@@ -57,7 +67,8 @@ protected:
                 .AppendCallback([&calls] { ++calls; })
                 .Append(Tween::Scale(n, 1.0f, 0.2f))
                 .SetLoops(2);
-            Tween::Path(n, {Vector3(1, 2, 0), Vector3(3, 4, 0), Vector3(5, 0, 0)}, 0.5f, PathType::CatmullRom);
+            Tween::Path(n, {Vector3(1, 2, 0), Vector3(3, 4, 0), Vector3(5, 0, 0)}, 0.5f,
+                        PathType::CatmullRom);
             Tween::PunchRotation(n, Vector3(0, 0, 10), 0.4f);
             Tween::Value(0, 10, 0.3f, [&values, i](int v) { values[i] += static_cast<float>(v); });
         }

@@ -100,8 +100,10 @@ TEST_F(KillTest, TargetDestroyedMidTweenDiesSilentlyAtTheDestroyCall) {
     LogCapture logs;
     Node* child = node->CreateChild("Child");
     auto* image = child->AddComponent<Image>();
-    TweenHandle scale =
-        Tween::Scale(child, 3, 1.0f).OnUpdate(Rec("scale.update")).OnComplete(Rec("x")).OnKill(Rec("scale.kill"));
+    TweenHandle scale = Tween::Scale(child, 3, 1.0f)
+                            .OnUpdate(Rec("scale.update"))
+                            .OnComplete(Rec("x"))
+                            .OnKill(Rec("scale.kill"));
     TweenHandle fade = Tween::Fade(image, 0, 1.0f).OnKill(Rec("fade.kill"));
     float v = 0;
     TweenHandle owned = Tween::To(&v, 1.0f, 1.0f).SetTarget(child).OnKill(Rec("owned.kill"));
@@ -191,7 +193,8 @@ TEST_F(KillTest, KillAllWithCompleteNeverCompletesEndlessLoops) {
     EXPECT_EQ(Tween::KillAll(true), 2);
     EXPECT_EQ(a, 10.0f);
     EXPECT_LT(b, 10.0f);
-    EXPECT_EQ(log, (Strings{"once.start@1", "endless.start@1", "once.complete@2", "once.kill@2", "endless.kill@2"}));
+    EXPECT_EQ(log, (Strings{"once.start@1", "endless.start@1", "once.complete@2", "once.kill@2",
+                            "endless.kill@2"}));
 }
 
 TEST_F(KillTest, CompleteOnANotYetStartedTweenCapturesAndLands) {

@@ -10,20 +10,22 @@ using namespace tweentest;
 
 namespace {
 
-TweenHandle Linear(float* v, float end, float d) { return Tween::To(v, end, d).SetEase(Ease::Linear); }
+TweenHandle Linear(float* v, float end, float d) {
+    return Tween::To(v, end, d).SetEase(Ease::Linear);
+}
 
 TEST_F(TweenTest, SequenceLaysOutItemsAndFiresCallbacksWhenThePlayheadPasses) {
     float a = 0, b = 0, c = 0;
     std::map<int, std::array<float, 3>> seen;
     Sequence s = Tween::Sequence()
                      .Append(Linear(&a, 1, 0.5f).OnComplete(Rec("a.complete")))  // [0, 0.5]
-                     .Join(Linear(&b, 1, 0.25f))                                  // [0, 0.25]
-                     .AppendInterval(0.25f)                                       // [0.5, 0.75]
-                     .AppendCallback(Rec("cb"))                                   // 0.75
-                     .Insert(0.25f, Linear(&c, 1, 0.25f))                         // [0.25, 0.5]
-                     .InsertCallback(0.1f, Rec("early"))                          // 0.1
-                     .Append(Linear(&a, 2, 0.25f))                                // [0.75, 1]: a from 1
-                     .AppendCallback(Rec("last"))                                 // 1, before OnComplete
+                     .Join(Linear(&b, 1, 0.25f))                                 // [0, 0.25]
+                     .AppendInterval(0.25f)                                      // [0.5, 0.75]
+                     .AppendCallback(Rec("cb"))                                  // 0.75
+                     .Insert(0.25f, Linear(&c, 1, 0.25f))                        // [0.25, 0.5]
+                     .InsertCallback(0.1f, Rec("early"))                         // 0.1
+                     .Append(Linear(&a, 2, 0.25f))                               // [0.75, 1]: a from 1
+                     .AppendCallback(Rec("last"))                                // 1, before OnComplete
                      .OnStart(Rec("seq.start"))
                      .OnStepComplete(Rec("seq.step"))
                      .OnComplete(Rec("seq.complete"));
@@ -66,7 +68,10 @@ TEST_F(TweenTest, SequenceRestartLoopsRewindNestedTweensToTheirFirstRunStartValu
 
 TEST_F(TweenTest, SequenceYoyoPlaysItsTimelineBackwards) {
     float x = 0;
-    Tween::Sequence().Append(Linear(&x, 1, 0.5f)).InsertCallback(0.25f, Rec("mid")).SetLoops(2, LoopType::Yoyo);
+    Tween::Sequence()
+        .Append(Linear(&x, 1, 0.5f))
+        .InsertCallback(0.25f, Rec("mid"))
+        .SetLoops(2, LoopType::Yoyo);
     Step(30);
     EXPECT_EQ(x, 1.0f);
     Step(15);
@@ -118,9 +123,9 @@ TEST_F(TweenTest, NestedTweensBelongToTheirSequence) {
     Sequence s = Tween::Sequence().Append(scale).Append(Linear(&x, 1, 0.5f)).OnKill(Rec("seq.kill"));
     Step(5);
     EXPECT_TRUE(scale.IsNested());
-    EXPECT_EQ(Tween::Kill(node), 0);         // not reachable by target
-    EXPECT_EQ(Tween::Kill("GAMEPLAY"), 0);   // nor by id
-    scale.Kill();                            // nor on its own
+    EXPECT_EQ(Tween::Kill(node), 0);        // not reachable by target
+    EXPECT_EQ(Tween::Kill("GAMEPLAY"), 0);  // nor by id
+    scale.Kill();                           // nor on its own
     scale.Pause();
     EXPECT_TRUE(scale.IsActive());
     EXPECT_TRUE(scale.IsPlaying());

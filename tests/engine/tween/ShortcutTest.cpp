@@ -40,7 +40,9 @@ TEST_F(TweenTest, ValueKindsThroughGetterSetterAndCallbacks) {
     Tween::To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2(10, -10), 1.0f).SetEase(Ease::Linear);
     Tween::To(&v3, Vector3(3, 5, 7), 1.0f).SetEase(Ease::Linear);
     Tween::To(&col, Color(1, 0.5f, 0, 0), 1.0f).SetEase(Ease::Linear);
-    Tween::Value(Vector3(0, 0, 0), Vector3(2, 4, 6), 1.0f, [&](Vector3 v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Tween::Value(Vector3(0, 0, 0), Vector3(2, 4, 6), 1.0f, [&](Vector3 v) {
+        seen.push_back(v);
+    }).SetEase(Ease::Linear);
     Step(30);
     EXPECT_NEAR(v2.x, 5, 1e-4f);
     EXPECT_NEAR(v2.y, -5, 1e-4f);
@@ -227,11 +229,15 @@ TEST_F(TweenTest, UiShortcutsDriveCanvasGroupAlphaAndImageColourAlphaAndFill) {
 }
 
 // Arc length along the polyline (0,0) -> (100,0) -> (100,300) of a point on it.
-float ArcOnL(Vector3 p) { return p.y < 1e-3f ? p.x : 100 + p.y; }
+float ArcOnL(Vector3 p) {
+    return p.y < 1e-3f ? p.x : 100 + p.y;
+}
 
 TEST_F(TweenTest, LinearPathMovesAtConstantSpeedOverUnevenSegments) {
     node->Transform().SetPosition(Vector3(0, 0, 0));
-    Tween::Path(node, {Vector3(100, 0, 0), Vector3(100, 300, 0)}, 1.0f).SetEase(Ease::Linear).OnComplete(Rec("end"));
+    Tween::Path(node, {Vector3(100, 0, 0), Vector3(100, 300, 0)}, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnComplete(Rec("end"));
     for (int f = 1; f <= 60; ++f) {
         Step();
         Vector3 p = node->Transform().position();
@@ -277,7 +283,8 @@ TEST_F(TweenTest, CatmullRomPassesThroughEveryPointAndBezierUsesItsControls) {
     // Bezier: from (0,0) to (200,0) with both controls at y = 200 bulges up to y = 150 halfway.
     Node* b = scene->CreateRoot("B");
     b->Transform().SetPosition(Vector3(0, 0, 0));
-    Tween::Path(b, {Vector3(200, 0, 0), Vector3(0, 200, 0), Vector3(200, 200, 0)}, 1.0f, PathType::CubicBezier)
+    Tween::Path(b, {Vector3(200, 0, 0), Vector3(0, 200, 0), Vector3(200, 200, 0)}, 1.0f,
+                PathType::CubicBezier)
         .SetEase(Ease::Linear);
     float top = 0;
     for (int f = 0; f < 60; ++f) {
@@ -288,7 +295,8 @@ TEST_F(TweenTest, CatmullRomPassesThroughEveryPointAndBezierUsesItsControls) {
     EXPECT_NEAR(Vector3::Distance(b->Transform().position(), Vector3(200, 0, 0)), 0, 1e-3f);
 
     LogCapture logs;
-    EXPECT_FALSE(Tween::Path(b, {Vector3(1, 1, 0), Vector3(2, 2, 0)}, 1.0f, PathType::CubicBezier).IsActive());
+    EXPECT_FALSE(
+        Tween::Path(b, {Vector3(1, 1, 0), Vector3(2, 2, 0)}, 1.0f, PathType::CubicBezier).IsActive());
     EXPECT_FALSE(Tween::Path(b, std::span<const Vector3>(), 1.0f).IsActive());
     EXPECT_EQ(logs.Count(LogLevel::Error), 2u);
 }

@@ -16,24 +16,44 @@ struct TimelineCase {
     float delay, duration;
     int loops;
     LoopType type;
-    Strings events;                    // callbacks within 100 frames
-    std::map<int, float> values;       // frame -> value of a linear 0 -> 1 tween
+    Strings events;               // callbacks within 100 frames
+    std::map<int, float> values;  // frame -> value of a linear 0 -> 1 tween
 };
 
 const TimelineCase kTimelines[] = {
-    {"delay then play", 0.5f, 0.5f, 1, LoopType::Restart,
+    {"delay then play",
+     0.5f,
+     0.5f,
+     1,
+     LoopType::Restart,
      {"start@30", "step@60", "complete@60", "kill@60"},
      {{29, 0.0f}, {30, 0.0f}, {45, 0.5f}, {59, 29.0f / 30}, {60, 1.0f}, {80, 1.0f}}},
-    {"restart loops", 0.0f, 0.5f, 3, LoopType::Restart,
+    {"restart loops",
+     0.0f,
+     0.5f,
+     3,
+     LoopType::Restart,
      {"start@1", "step@30", "step@60", "step@90", "complete@90", "kill@90"},
      {{1, 1.0f / 30}, {30, 1.0f}, {31, 1.0f / 30}, {45, 0.5f}, {60, 1.0f}, {75, 0.5f}, {90, 1.0f}}},
-    {"yoyo there and back", 0.0f, 0.5f, 2, LoopType::Yoyo,
+    {"yoyo there and back",
+     0.0f,
+     0.5f,
+     2,
+     LoopType::Yoyo,
      {"start@1", "step@30", "step@60", "complete@60", "kill@60"},
      {{15, 0.5f}, {30, 1.0f}, {40, 20.0f / 30}, {45, 0.5f}, {60, 0.0f}, {70, 0.0f}}},
-    {"incremental", 0.0f, 0.5f, 3, LoopType::Incremental,
+    {"incremental",
+     0.0f,
+     0.5f,
+     3,
+     LoopType::Incremental,
      {"start@1", "step@30", "step@60", "step@90", "complete@90", "kill@90"},
      {{15, 0.5f}, {30, 1.0f}, {45, 1.5f}, {60, 2.0f}, {75, 2.5f}, {90, 3.0f}, {99, 3.0f}}},
-    {"delay with endless loops", 0.25f, 0.5f, -1, LoopType::Restart,
+    {"delay with endless loops",
+     0.25f,
+     0.5f,
+     -1,
+     LoopType::Restart,
      {"start@15", "step@45", "step@75"},
      {{15, 0.0f}, {30, 0.5f}, {45, 1.0f}, {60, 0.5f}}},
 };
@@ -69,7 +89,10 @@ TEST_F(TweenTest, OnUpdateRunsAfterEveryAppliedValueAndBeforeTheEndCallbacks) {
     std::vector<float> atUpdate;
     Tween::To(&x, 1.0f, 3.0f / 60)
         .SetEase(Ease::Linear)
-        .OnUpdate([&] { atUpdate.push_back(x); log.push_back("update@" + std::to_string(Frame())); })
+        .OnUpdate([&] {
+            atUpdate.push_back(x);
+            log.push_back("update@" + std::to_string(Frame()));
+        })
         .OnStepComplete(Rec("step"))
         .OnComplete(Rec("complete"));
     Step(5);
@@ -108,7 +131,11 @@ TEST_F(TweenTest, ZeroDurationLandsAtTheNextTweenUpdate) {
 TEST_F(TweenTest, ZeroDurationDelayedCallFiresAtItsFirstAdvanceAndLoopsCountPlays) {
     Tween::DelayedCall(0, Rec("now"));
     int calls = 0;
-    Tween::DelayedCall(0.3f, [&] { ++calls; log.push_back("pulse@" + std::to_string(Frame())); })
+    Tween::DelayedCall(0.3f,
+                       [&] {
+                           ++calls;
+                           log.push_back("pulse@" + std::to_string(Frame()));
+                       })
         .SetLoops(3)
         .OnComplete(Rec("done"));
     Step(60);
@@ -170,8 +197,18 @@ TEST_F(TweenTest, TweenMadeInsideTheTweenPhaseFirstAdvancesNextFrame) {
 TEST_F(TweenTest, TwoTweensOnOnePropertyBothApplyInCreationOrder) {
     float x = 0;
     Strings order;
-    Tween::To([&] { return x; }, [&](float v) { x = v; order.push_back("first"); }, 10.0f, 1.0f);
-    Tween::To([&] { return x; }, [&](float v) { x = v; order.push_back("second"); }, 20.0f, 1.0f)
+    Tween::To([&] { return x; },
+              [&](float v) {
+                  x = v;
+                  order.push_back("first");
+              },
+              10.0f, 1.0f);
+    Tween::To([&] { return x; },
+              [&](float v) {
+                  x = v;
+                  order.push_back("second");
+              },
+              20.0f, 1.0f)
         .SetEase(Ease::Linear);
     Step(30);
     EXPECT_EQ(order.size(), 60u);
@@ -186,9 +223,11 @@ TEST_F(TweenTest, TwoTweensOnOnePropertyBothApplyInCreationOrder) {
 
 TEST_F(TweenTest, SwitchingToRealTimeKeepsCreationOrder) {
     Strings order;
-    TweenHandle b = Tween::DelayedCall(0, [&] { order.push_back("b"); }, false);  // scaled, made first
-    Tween::DelayedCall(0, [&] { order.push_back("a"); });                         // real time
-    Tween::DelayedCall(0, [&] { order.push_back("scaled"); }, false);
+    TweenHandle b = Tween::DelayedCall(
+        0, [&] { order.push_back("b"); }, false);          // scaled, made first
+    Tween::DelayedCall(0, [&] { order.push_back("a"); });  // real time
+    Tween::DelayedCall(
+        0, [&] { order.push_back("scaled"); }, false);
     b.SetUpdate(true);
     Step();
     EXPECT_EQ(order, (Strings{"scaled", "b", "a"}));  // scaled tweens first, then real ones by creation

@@ -124,7 +124,8 @@ TEST_F(ComponentsTest, DrawOrderFollowsModeSortingOrderAndTree) {
     UiTree::BuildDrawList(list);
     std::vector<std::string> order;
     for (auto& it : list.Items()) order.push_back(it.label);
-    EXPECT_EQ(order, (std::vector<std::string>{"camera-50", "under--3", "base-1", "base-2", "over-5", "override-7", "debug"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"camera-50", "under--3", "base-1", "base-2", "over-5",
+                                               "override-7", "debug"}));
 }
 
 TEST_F(ComponentsTest, GroupAlphaMultipliesDownTheTree) {

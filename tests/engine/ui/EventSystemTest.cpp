@@ -11,13 +11,13 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
 
 using namespace engine;
@@ -40,7 +40,10 @@ public:
     void OnPointerUp(PointerEventData&) override { Add("up"); }
     void OnPointerClick(PointerEventData&) override { Add("click"); }
     void OnBeginDrag(PointerEventData&) override { Add("begin"); }
-    void OnDrag(PointerEventData& e) override { Add("drag"); lastDelta = e.delta; }
+    void OnDrag(PointerEventData& e) override {
+        Add("drag");
+        lastDelta = e.delta;
+    }
     void OnEndDrag(PointerEventData&) override { Add("end"); }
     Vector2 lastDelta{};
 
@@ -81,10 +84,22 @@ public:
     }
     Probe* AddProbe(Node* n) { return n->AddComponent<Probe>(log); }
     void Frame() { World::Get().Frame(1.0 / 60.0); }
-    void Down(Vector2 p, int id = 0) { InputQueue::PointerDown(id, p); Frame(); }
-    void Move(Vector2 p, int id = 0) { InputQueue::PointerMove(id, p); Frame(); }
-    void Up(Vector2 p, int id = 0) { InputQueue::PointerUp(id, p); Frame(); }
-    void Tap(Vector2 p, int id = 0) { Down(p, id); Up(p, id); }
+    void Down(Vector2 p, int id = 0) {
+        InputQueue::PointerDown(id, p);
+        Frame();
+    }
+    void Move(Vector2 p, int id = 0) {
+        InputQueue::PointerMove(id, p);
+        Frame();
+    }
+    void Up(Vector2 p, int id = 0) {
+        InputQueue::PointerUp(id, p);
+        Frame();
+    }
+    void Tap(Vector2 p, int id = 0) {
+        Down(p, id);
+        Up(p, id);
+    }
 
     Scene* scene = nullptr;
     Node* canvas = nullptr;
@@ -103,7 +118,9 @@ TEST_F(EventSystemTest, TargetSelectionTable) {
     const Case cases[] = {
         {"the later sibling draws on top and wins", [](EventSystemTest&) {}, {"B:down", "B:up", "B:click"}},
         {"blocksRaycasts off lets the press fall through",
-         [](EventSystemTest& t) { t.canvas->Find("B")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [](EventSystemTest& t) {
+             t.canvas->Find("B")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
          {"A:down", "A:up", "A:click"}},
         {"blocksRaycasts off on an ancestor counts too",
          [](EventSystemTest& t) {
@@ -113,15 +130,22 @@ TEST_F(EventSystemTest, TargetSelectionTable) {
              b->SetParent(holder);
          },
          {"A:down", "A:up", "A:click"}},
-        {"raycastTarget off is not hit", [](EventSystemTest& t) { t.canvas->Find("B")->GetComponent<Image>()->SetRaycastTarget(false); },
+        {"raycastTarget off is not hit",
+         [](EventSystemTest& t) { t.canvas->Find("B")->GetComponent<Image>()->SetRaycastTarget(false); },
          {"A:down", "A:up", "A:click"}},
-        {"a disabled image is not hit", [](EventSystemTest& t) { t.canvas->Find("B")->GetComponent<Image>()->SetEnabled(false); },
+        {"a disabled image is not hit",
+         [](EventSystemTest& t) { t.canvas->Find("B")->GetComponent<Image>()->SetEnabled(false); },
          {"A:down", "A:up", "A:click"}},
         {"a transparent target still absorbs",
-         [](EventSystemTest& t) { t.canvas->Find("B")->GetComponent<Image>()->SetColor({1, 1, 1, 0}); },
+         [](EventSystemTest& t) {
+             t.canvas->Find("B")->GetComponent<Image>()->SetColor({1, 1, 1, 0});
+         },
          {"B:down", "B:up", "B:click"}},
         {"a target without handlers absorbs the press",
-         [](EventSystemTest& t) { t.Box(t.canvas, "Blocker", {325, 300}, {50, 50}); }, {}},
+         [](EventSystemTest& t) {
+             t.Box(t.canvas, "Blocker", {325, 300}, {50, 50});
+         },
+         {}},
         {"the handler is found up the ancestors",
          [](EventSystemTest& t) {
              Node* leaf = t.Box(t.canvas->Find("B"), "Leaf", {325, 300}, {20, 20});
@@ -148,7 +172,8 @@ TEST_F(EventSystemTest, TargetSelectionTable) {
              c->SetEnabled(false);
          },
          {"B:down", "B:up", "B:click"}},
-        {"an inactive node is not hit", [](EventSystemTest& t) { t.canvas->Find("B")->SetActive(false); },
+        {"an inactive node is not hit",
+         [](EventSystemTest& t) { t.canvas->Find("B")->SetActive(false); },
          {"A:down", "A:up", "A:click"}},
     };
     for (const auto& c : cases) {
@@ -221,11 +246,13 @@ TEST_F(EventSystemTest, ReceiverHiddenMidPressLosesThePress) {
     const Case cases[] = {
         {"deactivated and shown again at once", [](Node* n) { n->SetActive(false); },
          [](Node* n) { n->SetActive(true); }, false},
-        {"handler disabled and enabled again at once", [](Node* n) { n->GetComponent<Probe>()->SetEnabled(false); },
+        {"handler disabled and enabled again at once",
+         [](Node* n) { n->GetComponent<Probe>()->SetEnabled(false); },
          [](Node* n) { n->GetComponent<Probe>()->SetEnabled(true); }, false},
         {"deactivated, shown again before release", [](Node* n) { n->SetActive(false); },
          [](Node* n) { n->SetActive(true); }},
-        {"parent deactivated", [](Node* n) { n->Parent()->SetActive(false); }, [](Node* n) { n->Parent()->SetActive(true); }},
+        {"parent deactivated", [](Node* n) { n->Parent()->SetActive(false); },
+         [](Node* n) { n->Parent()->SetActive(true); }},
         {"handler disabled, enabled again", [](Node* n) { n->GetComponent<Probe>()->SetEnabled(false); },
          [](Node* n) { n->GetComponent<Probe>()->SetEnabled(true); }},
         {"destroyed", [](Node* n) { Destroy(n); }, nullptr},
@@ -271,7 +298,8 @@ TEST_F(EventSystemTest, ButtonsClickOnlyWhileInteractable) {
     const Case cases[] = {
         {"interactable", [](Node*) {}, 1},
         {"button not interactable", [](Node* b) { b->GetComponent<Button>()->SetInteractable(false); }, 0},
-        {"group above not interactable", [](Node* b) { b->Parent()->AddComponent<CanvasGroup>()->SetInteractable(false); }, 0},
+        {"group above not interactable",
+         [](Node* b) { b->Parent()->AddComponent<CanvasGroup>()->SetInteractable(false); }, 0},
         {"group ignoring its parents restores it",
          [](Node* b) {
              b->Parent()->AddComponent<CanvasGroup>()->SetInteractable(false);
@@ -321,7 +349,7 @@ TEST_F(EventSystemTest, ScrollDragTakesThePressFromTheButton) {
 
     Down({540, 1200});
     EXPECT_TRUE(button->isPressed());
-    Move({540, 1300});  // drag up by 100: content moves up by 100
+    Move({540, 1300});                  // drag up by 100: content moves up by 100
     EXPECT_FALSE(button->isPressed());  // pointer-up went to the button when the drag began
     EXPECT_NEAR(content->Transform().anchoredPosition().y, 100, 1e-3f);
     Up({540, 1300});
@@ -424,7 +452,9 @@ TEST_F(EventSystemTest, PointerRecordStaysCurrentWhileHeldAndFreezesAfter) {
 TEST_F(EventSystemTest, EventTriggerEntriesGetTheirKind) {
     Node* a = Box(canvas, "A", {500, 500}, {400, 400});
     auto* trigger = a->AddComponent<EventTrigger>();
-    trigger->AddEntry(EventTriggerType::PointerDown, [&](PointerEventData& e) { log->push_back("down@" + std::to_string(int(e.position.x))); });
+    trigger->AddEntry(EventTriggerType::PointerDown, [&](PointerEventData& e) {
+        log->push_back("down@" + std::to_string(int(e.position.x)));
+    });
     trigger->AddEntry(EventTriggerType::PointerUp, [&](PointerEventData&) { log->push_back("up"); });
     trigger->AddEntry(EventTriggerType::PointerDown, [&](PointerEventData&) { log->push_back("down2"); });
     Tap({510, 500});

@@ -7,11 +7,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
+#include "engine/input/InputScript.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
-#include "engine/input/InputScript.h"
 #include "tests/support/GameHarness.h"
 
 using namespace engine;
@@ -22,7 +22,9 @@ namespace {
 class Follower : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
     void OnPointerDown(PointerEventData&) override { ++downs; }
-    void OnDrag(PointerEventData& e) override { Transform().SetPosition(Vector3{e.position.x, e.position.y, 0}); }
+    void OnDrag(PointerEventData& e) override {
+        Transform().SetPosition(Vector3{e.position.x, e.position.y, 0});
+    }
     void OnPointerUp(PointerEventData&) override { ++ups; }
     int downs = 0, ups = 0;
 };
@@ -100,7 +102,8 @@ TEST(HarnessTest, ScriptsReplayOnTimeAndSkipBadEntries) {
         {"type": "down", "x": 1, "y": 1},
         {"t": 2.0, "type": "down", "x": "left", "y": 1},
         {"t": 2.0, "type": "key", "key": "NoSuchKey"}
-    ])", error);
+    ])",
+                                     error);
     ASSERT_TRUE(script) << error;
     EXPECT_EQ(script->Entries().size(), 3u);
     EXPECT_EQ(script->Entries()[0].frame, 30);

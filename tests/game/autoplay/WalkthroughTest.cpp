@@ -14,15 +14,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/core/drag/DragDropController.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
+#include "game/core/drag/DragDropController.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/support/GameHarness.h"
 
-using autoplay::Walkthrough;
 using autoplay::WalkRun;
 using autoplay::WalkStep;
+using autoplay::Walkthrough;
 using autoplay::WalkthroughPlayer;
 using engine::Node;
 using engine::Vector2;
@@ -72,14 +72,18 @@ TEST(WalkthroughFormat, FaultsNameWhereTheyAre) {
         {R"({ "level": "UFO", "levels": 1, "runs": [ { "steps": [] } ] })", "unknown member 'levels'"},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"tap": "/A"}, {"tap": "/A", "drag": "/B"} ] } ] })",
          "w.json: run \"a\", step 1: two actions in one step"},
-        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"poke": "/A"} ] } ] })", "step 0: no action"},
+        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"poke": "/A"} ] } ] })",
+         "step 0: no action"},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"tap": "/A", "frames": 3} ] } ] })",
          "'frames' does not belong to a 'tap' step"},
-        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"drag": "/A"} ] } ] })", "a drag needs \"to\""},
+        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"drag": "/A"} ] } ] })",
+         "a drag needs \"to\""},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"offer": "maybe"} ] } ] })",
          "offer must be \"accept\" or \"refuse\""},
-        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"wait": -1} ] } ] })", "wait must be a number >= 0"},
-        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"tap": ""} ] } ] })", "tap must be a non-empty string"},
+        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"wait": -1} ] } ] })",
+         "wait must be a number >= 0"},
+        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"tap": ""} ] } ] })",
+         "tap must be a non-empty string"},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"swipe": "/A", "direction": "Up-ish"} ] } ] })",
          "direction must be Up, Down, Left or Right"},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [] }, { "name": "a", "steps": [] } ] })",
@@ -169,13 +173,22 @@ TEST_F(PlayerTest, ANodeThatNeverBecomesReadyFailsWithTheReason) {
     };
     const std::vector<Case> cases = {
         {"missing", [] {}, "no such node"},
-        {"covered", [&] {
+        {"covered",
+         [&] {
              Rect(canvas, "Target", {540, 900}, {200, 200});
              Rect(canvas, "Cover", {540, 900}, {400, 400});
          },
          "covered by /Canvas/Cover"},
-        {"hidden", [&] { Rect(canvas, "Target", {540, 900}, {200, 200})->SetActive(false); }, "not active"},
-        {"off screen", [&] { Rect(canvas, "Target", {1500, 900}, {200, 200}); }, "off the screen"},
+        {"hidden",
+         [&] {
+             Rect(canvas, "Target", {540, 900}, {200, 200})->SetActive(false);
+         },
+         "not active"},
+        {"off screen",
+         [&] {
+             Rect(canvas, "Target", {1500, 900}, {200, 200});
+         },
+         "off the screen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +198,8 @@ TEST_F(PlayerTest, ANodeThatNeverBecomesReadyFailsWithTheReason) {
         c.arrange();
         WalkthroughPlayer player(walkthrough, Run({Step(WalkStep::Kind::Tap, "/Canvas/Target", 0.5)}));
         EXPECT_EQ(player.Play(), WalkthroughPlayer::Status::Failed);
-        EXPECT_NE(player.error().find("/Canvas/Target not ready after 0.5"), std::string::npos) << player.error();
+        EXPECT_NE(player.error().find("/Canvas/Target not ready after 0.5"), std::string::npos)
+            << player.error();
         EXPECT_NE(player.error().find(c.reason), std::string::npos) << player.error();
         EXPECT_LE(player.frames(), 32);
     }
@@ -197,7 +211,8 @@ class HideOnArrival : public engine::Component {
 public:
     engine::Ref<Node> target;
     void Update() override {
-        if (target && (target->Transform().position() - Transform().position()).Length() < 150) GetNode().SetActive(false);
+        if (target && (target->Transform().position() - Transform().position()).Length() < 150)
+            GetNode().SetActive(false);
     }
 };
 ENGINE_REGISTER_COMPONENT(HideOnArrival)
@@ -218,7 +233,8 @@ TEST_F(PlayerTest, DragMovesTheToolThroughInputAndStopsWhenItLetsGo) {
         Vector2 tipOffset = WalkthroughPlayer::CentreOf(tip) - WalkthroughPlayer::CentreOf(tool);
         Vector2 lastTip;
         while (player.Frame())
-            if (engine::EventSystem::Get().HeldPointers().size() == 1) lastTip = WalkthroughPlayer::CentreOf(tip);
+            if (engine::EventSystem::Get().HeldPointers().size() == 1)
+                lastTip = WalkthroughPlayer::CentreOf(tip);
         ASSERT_TRUE(player.passed()) << player.error();
         EXPECT_LT((lastTip - WalkthroughPlayer::CentreOf(target)).Length(), 1.0f);
         EXPECT_LT((WalkthroughPlayer::CentreOf(tool) - Vector2{900, 400}).Length(), 1e-3f);
@@ -269,8 +285,8 @@ TEST_F(PlayerTest, WaitsCountGameTime) {
 TEST_F(PlayerTest, AStepWaitsThroughTheAdItPutUpAndClosesItWhenItHasAButton) {
     struct Case {
         const char* name;
-        bool window;          // the ad waits for its close button
-        double minSeconds;    // real seconds from the tap to the next step, at least
+        bool window;        // the ad waits for its close button
+        double minSeconds;  // real seconds from the tap to the next step, at least
         double maxSeconds;
     };
     const std::vector<Case> cases = {
@@ -295,11 +311,11 @@ TEST_F(PlayerTest, AStepWaitsThroughTheAdItPutUpAndClosesItWhenItHasAButton) {
             h.closed = [laterRef] {
                 if (laterRef) laterRef->SetActive(true);
             };
-            platform::Sdk::Context().screen.Play(platform::AdSlot::MaxInterstitial, ad, false, h,
-                                                 [](double delay, std::function<void()> fn) {
-                                                     platform::Sdk::Context().scheduler.After(
-                                                         delay, platform::CallbackThread::Main, std::move(fn));
-                                                 });
+            platform::Sdk::Context().screen.Play(
+                platform::AdSlot::MaxInterstitial, ad, false, h, [](double delay, std::function<void()> fn) {
+                    platform::Sdk::Context().scheduler.After(delay, platform::CallbackThread::Main,
+                                                             std::move(fn));
+                });
         });
         WalkthroughPlayer player(walkthrough, Run({Step(WalkStep::Kind::Tap, "/Canvas/Ok"),
                                                    Step(WalkStep::Kind::WaitActive, "/Canvas/Later", 0.1)}));

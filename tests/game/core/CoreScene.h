@@ -10,24 +10,26 @@
 #include <sstream>
 #include <string>
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
 #include "engine/ui/Canvas.h"
-#include "engine/assets/Assets.h"
-#include "engine/base/Log.h"
 #include "game/shell/config/ConfigManager.h"
+#include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
-#include "game/shell/config/LevelConfigCollection.h"
 #include "tests/support/SourceTree.h"
 
 namespace coretest {
 
 // The text of a file of tests/fixtures/core.
-inline std::string FixtureText(const std::string& file) { return support::ReadFixture("core/" + file); }
+inline std::string FixtureText(const std::string& file) {
+    return support::ReadFixture("core/" + file);
+}
 
 // Adds tests/fixtures/core/<file> to the skeleton catalogue as `name`.
 inline void RegisterFixtureSkeleton(const std::string& name, const std::string& file) {
@@ -62,9 +64,12 @@ protected:
     // The data manager with a user record, as the scenes wire it (the sound and vibration
     // switches of the level code read it).
     DataManager* AddDataManager(std::shared_ptr<LevelConfigCollection> levels = nullptr) {
-        if (!levels) levels = std::make_shared<LevelConfigCollection>(
-                         std::vector<std::shared_ptr<LevelConfig>>{std::make_shared<LevelConfig>()});
-        scene->CreateRoot("ConfigManager")->AddComponent<ConfigManager>()->ConfigCollections.push_back(levels);
+        if (!levels)
+            levels = std::make_shared<LevelConfigCollection>(
+                std::vector<std::shared_ptr<LevelConfig>>{std::make_shared<LevelConfig>()});
+        scene->CreateRoot("ConfigManager")
+            ->AddComponent<ConfigManager>()
+            ->ConfigCollections.push_back(levels);
         auto node = engine::Node::Create("DataManager");
         auto* user = node->CreateChild("DataUser")->AddComponent<DataUser>();
         auto* dm = node->AddComponent<DataManager>();
@@ -75,8 +80,8 @@ protected:
 
     // A rectangle whose pivot sits at `pos` in its parent's lower-left-anchored space (for a child
     // of the canvas: at world `pos`).
-    engine::Node* MakeRect(engine::Node* parent, const std::string& name, engine::Vector2 pos, engine::Vector2 size,
-                           engine::Vector2 pivot = {0, 0}) {
+    engine::Node* MakeRect(engine::Node* parent, const std::string& name, engine::Vector2 pos,
+                           engine::Vector2 size, engine::Vector2 pivot = {0, 0}) {
         engine::Node* n = parent->CreateChild(name);
         auto& rt = n->Transform();
         rt.SetAnchors({0, 0}, {0, 0});

@@ -16,7 +16,8 @@
 
 namespace coretest {
 
-using FieldValue = std::variant<bool, int, float, std::string, const engine::Object*, std::vector<const engine::Object*>>;
+using FieldValue =
+    std::variant<bool, int, float, std::string, const engine::Object*, std::vector<const engine::Object*>>;
 
 class FieldSetter final : public engine::FieldVisitor {
 public:
@@ -27,7 +28,11 @@ public:
     void Int(const char* n, int& v) override { Set(n, v); }
     void Float(const char* n, float& v) override {
         if (_name != n) return;
-        if (auto* i = std::get_if<int>(&_value)) { v = static_cast<float>(*i); found = true; return; }
+        if (auto* i = std::get_if<int>(&_value)) {
+            v = static_cast<float>(*i);
+            found = true;
+            return;
+        }
         Set(n, v);
     }
     void String(const char* n, std::string& v, engine::AssetKind) override { Set(n, v); }
@@ -87,7 +92,8 @@ inline bool SetField(engine::Component& c, const std::string& name, const char* 
 inline bool SetField(engine::Component& c, const std::string& name, const engine::Object* ref) {
     return SetField(c, name, FieldValue(ref));
 }
-inline bool SetRefList(engine::Component& c, const std::string& name, std::vector<const engine::Object*> refs) {
+inline bool SetRefList(engine::Component& c, const std::string& name,
+                       std::vector<const engine::Object*> refs) {
     return SetField(c, name, FieldValue(std::move(refs)));
 }
 

@@ -14,14 +14,14 @@
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
 #include "game/core/steps/LevelController.h"
-#include "game/shell/screens/FinishScreen.h"
 #include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/StepCompleteFx.h"
 #include "game/shell/screens/UIItemTool.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/UIScreenIngame.h"
-#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
@@ -53,7 +53,8 @@ protected:
     // Plays the level of kKey as a lobby tile would. Returns its controller.
     MorviTransform::LevelController* Play() {
         GameManager::Instance()->PlayLevel(kKey);
-        return dynamic_cast<MorviTransform::LevelController*>(GameManager::Instance()->CurrentLevelController());
+        return dynamic_cast<MorviTransform::LevelController*>(
+            GameManager::Instance()->CurrentLevelController());
     }
 
     template <class T>

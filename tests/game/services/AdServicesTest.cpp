@@ -10,8 +10,8 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/GoogleMobileAdsManager.h"
-#include "game/shell/screens/lobby/ItemNativeAds.h"
 #include "game/services/RemoteConfigControl.h"
+#include "game/shell/screens/lobby/ItemNativeAds.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
 

@@ -16,8 +16,8 @@
 #include "game/services/RemoteConfigControl.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/config/ServerConfigsManager.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 namespace shelltest {

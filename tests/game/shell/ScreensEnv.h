@@ -10,8 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,14 +25,14 @@
 #include "engine/data/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "game/shell/flow/BaseLevelController.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
+#include "game/shell/flow/BaseLevelController.h"
 #include "game/shell/flow/GameManager.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 #include "platform/device/Device.h"
 #include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
@@ -117,14 +117,16 @@ protected:
     // level files), so the whole configured list is playable and nothing of real level content runs.
     void RegisterLevels() {
         engine::Assets::EnsureLoaded();
-        std::ifstream in(std::filesystem::path(engine::Assets::Dir()) / "config" / "LevelConfigCollection.json");
+        std::ifstream in(std::filesystem::path(engine::Assets::Dir()) / "config" /
+                         "LevelConfigCollection.json");
         std::stringstream ss;
         ss << in.rdbuf();
         const auto json = nlohmann::json::parse(ss.str(), nullptr, false);
         ASSERT_TRUE(json.is_object()) << "the level configuration parses";
         for (const auto& entry : json["_levelConfigs"])
             if (entry.contains("Prefab") && entry["Prefab"].is_string())
-                engine::Templates::Register(entry["Prefab"].get<std::string>(), kTestLevelJson, "TestLevel (screens)");
+                engine::Templates::Register(entry["Prefab"].get<std::string>(), kTestLevelJson,
+                                            "TestLevel (screens)");
     }
     static LevelConfigCollection* Levels() {
         return ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>();
@@ -169,11 +171,12 @@ protected:
 
     bool Expected(const std::string& e) const {
         // The game's own error-level lines.
-        static const char* game[] = {"DataUser has Update!!", "=============== ShowBanner", "================== HideMRECs",
-                                     "====ev: ", "Splash Interstitial ad is not ready yet.", "===date: ",
-                                     // the ad layers' progress lines
-                                     "=====", "InitializeMRecAds", "Show AdInter Success:", "Show Audio Delay",
-                                     "Interstitial ad is not ready yet.", "Rewarded ad is not ready yet."};
+        static const char* game[] = {
+            "DataUser has Update!!", "=============== ShowBanner", "================== HideMRECs",
+            "====ev: ", "Splash Interstitial ad is not ready yet.", "===date: ",
+            // the ad layers' progress lines
+            "=====", "InitializeMRecAds", "Show AdInter Success:", "Show Audio Delay",
+            "Interstitial ad is not ready yet.", "Rewarded ad is not ready yet."};
         for (const char* g : game)
             if (e.rfind(g, 0) == 0) return true;
         for (const auto& a : _allowed)

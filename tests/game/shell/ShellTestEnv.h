@@ -15,9 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/shell/config/ConfigManager.h"
+#include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
-#include "game/shell/config/LevelConfigCollection.h"
 
 namespace shelltest {
 

@@ -42,15 +42,20 @@ TEST(AppSettings, BadInputKeepsDefaultsFieldByField) {
         std::vector<std::string> ips;
     } cases[] = {
         {R"({"applicationId":"com.a.b","productName":"P","developmentBuild":true,"density":2.625,"hostIPv4":["192.168.1.7","10.0.0.2"]})",
-         0, "com.a.b", "P", true, 2.625f, {"192.168.1.7", "10.0.0.2"}},
+         0,
+         "com.a.b",
+         "P",
+         true,
+         2.625f,
+         {"192.168.1.7", "10.0.0.2"}},
         {R"({"applicationId":"com.a.b"})", 0, "com.a.b", def.productName, false, 3.0f, def.hostIPv4},
         {"{not json", 1, def.applicationId, def.productName, false, 3.0f, def.hostIPv4},
         {"[1,2]", 1, def.applicationId, def.productName, false, 3.0f, def.hostIPv4},
         {"", 1, def.applicationId, def.productName, false, 3.0f, def.hostIPv4},
-        {R"({"applicationId":42,"productName":"","developmentBuild":"yes","density":-1,"hostIPv4":["1.2.3"]})", 5,
-         def.applicationId, def.productName, false, 3.0f, def.hostIPv4},
-        {R"({"density":0,"hostIPv4":["256.1.1.1"],"unknown":1})", 2, def.applicationId, def.productName, false, 3.0f,
-         def.hostIPv4},
+        {R"({"applicationId":42,"productName":"","developmentBuild":"yes","density":-1,"hostIPv4":["1.2.3"]})",
+         5, def.applicationId, def.productName, false, 3.0f, def.hostIPv4},
+        {R"({"density":0,"hostIPv4":["256.1.1.1"],"unknown":1})", 2, def.applicationId, def.productName,
+         false, 3.0f, def.hostIPv4},
         {R"({"hostIPv4":[]})", 0, def.applicationId, def.productName, false, 3.0f, {}},
     };
     for (const auto& c : cases) {

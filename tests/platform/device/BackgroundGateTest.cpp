@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/time/Time.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/DeviceKeys.h"
 #include "tests/platform/device/DeviceFixture.h"

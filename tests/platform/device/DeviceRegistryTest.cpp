@@ -32,7 +32,8 @@ TEST_F(RegistryTest, AnInstalledImplementationReplacesTheStandInUntilReset) {
     Device::Vibration().Vibrate(100);
     EXPECT_EQ(total, 100);
     EXPECT_TRUE(Stubs().vibration.Records().empty());
-    EXPECT_EQ(Device::Network().Reachability(), platform::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Device::Network().Reachability(),
+              platform::NetworkReachability::ReachableViaCarrierDataNetwork);
 
     Device::SetVibration(nullptr);  // the stand-in again
     Device::Vibration().Vibrate(50);

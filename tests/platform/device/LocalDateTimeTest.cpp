@@ -7,16 +7,19 @@ using platform::Weekday;
 
 namespace {
 
-LocalDateTime D(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return LocalDateTime{y, mo, d, h, mi, s}; }
+LocalDateTime D(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return LocalDateTime{y, mo, d, h, mi, s};
+}
 
 TEST(LocalDateTime, DaysInMonthAndLeapYears) {
     struct Case {
         int year, month, days;
     } cases[] = {
-        {2026, 1, 31}, {2026, 2, 28}, {2024, 2, 29}, {2000, 2, 29}, {1900, 2, 28}, {2100, 2, 28},
+        {2026, 1, 31}, {2026, 2, 28}, {2024, 2, 29}, {2000, 2, 29},  {1900, 2, 28},  {2100, 2, 28},
         {2026, 4, 30}, {2026, 6, 30}, {2026, 9, 30}, {2026, 11, 30}, {2026, 12, 31}, {2026, 13, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(LocalDateTime::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+    for (const auto& c : cases)
+        EXPECT_EQ(LocalDateTime::DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
     EXPECT_TRUE(LocalDateTime::IsLeapYear(2024));
     EXPECT_TRUE(LocalDateTime::IsLeapYear(2000));
     EXPECT_FALSE(LocalDateTime::IsLeapYear(1900));

@@ -52,8 +52,12 @@ TEST_F(ReachabilityTest, AChangeDuringAFrameIsSeenFromTheNextFrame) {
     // of frame 3 as well: a reading right after the call still gives the old value.
     using R = NetworkReachability;
     std::vector<std::pair<int, R>> want{
-        {2, R::ReachableViaLocalAreaNetwork}, {3, R::ReachableViaLocalAreaNetwork}, {4, R::NotReachable},
-        {5, R::NotReachable},                 {6, R::NotReachable},                 {7, R::ReachableViaCarrierDataNetwork},
+        {2, R::ReachableViaLocalAreaNetwork},
+        {3, R::ReachableViaLocalAreaNetwork},
+        {4, R::NotReachable},
+        {5, R::NotReachable},
+        {6, R::NotReachable},
+        {7, R::ReachableViaCarrierDataNetwork},
         {8, R::ReachableViaCarrierDataNetwork},
     };
     EXPECT_EQ(std::vector(watcher->seen.begin() + 1, watcher->seen.end()), want);
@@ -115,7 +119,8 @@ public:
 
 private:
     void Rec(const char* what) {
-        std::string phase = engine::World::Get().CurrentPhase() == engine::Phase::Input ? "" : "(outside input)";
+        std::string phase =
+            engine::World::Get().CurrentPhase() == engine::Phase::Input ? "" : "(outside input)";
         Trace().push_back(Name() + "." + what + "@" + std::to_string(Time::frameCount()) + phase);
     }
 };
@@ -143,7 +148,8 @@ TEST_F(LifecycleTest, LeavingAndReturningReachComponentsInPhaseOneBeforeInput) {
     EXPECT_TRUE(Stubs().lifecycle.IsInBackground());
     Trace().clear();
     Step(1);
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"A.pause@2", "B.pause@2", "A.blur@2", "B.blur@2", "input@2"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"A.pause@2", "B.pause@2", "A.blur@2", "B.blur@2", "input@2"}));
 
     auto* probe = scene->CreateRoot("P")->AddComponent<Probe>();
     probe->onUpdate = [] {
@@ -154,7 +160,8 @@ TEST_F(LifecycleTest, LeavingAndReturningReachComponentsInPhaseOneBeforeInput) {
     EXPECT_EQ(Trace(), (std::vector<std::string>{"input@3", "input@4"}));
     Trace().clear();
     Step(1);
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"A.resume@5", "B.resume@5", "A.focus@5", "B.focus@5", "input@5"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"A.resume@5", "B.resume@5", "A.focus@5", "B.focus@5", "input@5"}));
     EXPECT_FALSE(Stubs().lifecycle.IsInBackground());
 
     using E = LifecycleEvent;
@@ -236,7 +243,7 @@ TEST_F(ClockTest, InjectedDatesRollOverMonthsYearsAndLeapDays) {
     for (const auto& c : cases) {
         engine::World::Get().Reset();
         Time::SetTimeScale(0);  // long real steps without thousands of fixed steps
-        Step(5);  // injection mid-run counts from the moment of the call
+        Step(5);                // injection mid-run counts from the moment of the call
         Stubs().clock.SetNow(c.start);
         Step(1, c.realSeconds);
         LocalDateTime now = Device::Clock().Now();

@@ -35,10 +35,10 @@ TEST_F(VibrationTest, RecordsDurationFrameAndRealTimeEvenWhenGameTimeIsFrozen) {
 }
 
 TEST_F(VibrationTest, ANewRequestDoesNotCutARunningOneShort) {
-    Step(1);                                // t = 1/60
-    Device::Vibration().Vibrate(500);       // runs to 1/60 + 0.5
-    Step(6);                                // t = 7/60
-    Device::Vibration().Vibrate(50);        // would end earlier: must not shorten the shake
+    Step(1);                           // t = 1/60
+    Device::Vibration().Vibrate(500);  // runs to 1/60 + 0.5
+    Step(6);                           // t = 7/60
+    Device::Vibration().Vibrate(50);   // would end earlier: must not shorten the shake
     EXPECT_TRUE(Stubs().vibration.IsShaking());
     EXPECT_NEAR(Stubs().vibration.ShakeRemaining(), 0.5 - 6 * kStep, 1e-9);
     Step(23);  // t = 30/60: 1/60 left
@@ -99,7 +99,8 @@ TEST_F(ToastTest, OverlappingToastsShowTogetherOldestFirst) {
     EXPECT_NEAR(v[0].remaining, 2.0 - 30 * kStep, 1e-9);
     EXPECT_EQ(v[1].text, "Ad is not ready yet.");
     EXPECT_NEAR(v[1].remaining, 2.0, 1e-9);
-    EXPECT_EQ(Stubs().toasts.Texts(), (std::vector<std::string>{"Ads not ready yet!", "Ad is not ready yet."}));
+    EXPECT_EQ(Stubs().toasts.Texts(),
+              (std::vector<std::string>{"Ads not ready yet!", "Ad is not ready yet."}));
 }
 
 TEST_F(ToastTest, AToastPostedDuringPauseDeliveryWaitsForTheNextFrame) {

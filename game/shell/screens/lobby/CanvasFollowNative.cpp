@@ -2,8 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/services/NativeListener.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 
 ENGINE_REGISTER_COMPONENT(CanvasFollowNative)
 

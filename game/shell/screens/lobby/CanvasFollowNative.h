@@ -4,9 +4,9 @@
 // lobby's isShowing through the screen registry (while the lobby shows, the native view counts as
 // shown). Shown: the canvas renders on the camera so the native views can draw above it.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/base/Ref.h"
 #include "engine/ui/Canvas.h"
 
 class CanvasFollowNative : public engine::Component {

@@ -4,8 +4,8 @@
 // loaded native ad and shows it. Native ads are loaded by the AdMob layer once its SDK is wired in
 // (it hands them over through OfferNativeAd); nothing in the shell calls this component.
 
-#include "engine/core/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 class UIScreenLevelSelection;
 

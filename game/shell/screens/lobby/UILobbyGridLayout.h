@@ -5,8 +5,8 @@
 // lobby's scroll view scrolls when the grid is taller than the screen. Re-laid out whenever the
 // hierarchy changes (checked in LateUpdate) and on request.
 
-#include "engine/core/Component.h"
 #include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 class UILobbyGridLayout : public engine::Component {
     ENGINE_COMPONENT(UILobbyGridLayout, "UILobbyGridLayout")

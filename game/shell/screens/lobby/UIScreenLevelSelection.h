@@ -16,11 +16,11 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/screens/lobby/ItemNativeAds.h"
 #include "game/shell/config/LevelConfig.h"
-#include "game/shell/ui/ScreenBase.h"
+#include "game/shell/screens/lobby/ItemNativeAds.h"
 #include "game/shell/screens/lobby/UIItemMysteryMonster.h"
 #include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/ui/ScreenBase.h"
 
 class UIScreenLevelSelection : public ScreenBase {
     ENGINE_COMPONENT(UIScreenLevelSelection, "UIScreenLevelSelection")

@@ -18,8 +18,8 @@
 #include "game/core/anim/MorviAnimationCustom.h"
 #include "game/core/anim/MorviAnimationWithSound.h"
 #include "game/core/anim/MorviAnimations.h"
-#include "game/shell/data/DataUser.h"
 #include "game/shell/audio/VibrationManager.h"
+#include "game/shell/data/DataUser.h"
 #include "platform/device/Device.h"
 #include "tests/game/core/CoreScene.h"
 

@@ -39,7 +39,8 @@ protected:
         auto* node = MakeRect("Character", {540, 960}, {400, 600}, {0.5f, 0.5f});
         view = node->AddComponent<engine::SkeletonView>();
         view->SetSkeletonDataName("core-test-character");
-        view->AnimationState().Start.Add([this](TrackEntry e) { started.emplace_back(e->AnimationName(), e->Loop()); });
+        view->AnimationState().Start.Add(
+            [this](TrackEntry e) { started.emplace_back(e->AnimationName(), e->Loop()); });
     }
     engine::SkeletonView* view = nullptr;
     std::vector<std::pair<std::string, bool>> started;
@@ -55,8 +56,13 @@ TEST_F(SpineHelperTest, SetAnimationsLoopsExactlyTheEntriesNamedLikeTheLast) {
     };
     const Case cases[] = {
         {"ends in a looped idle", {"a", "b", "idle"}, true, {{"a", false}, {"b", false}, {"idle", true}}},
-        {"idle plays once without the flag", {"a", "b", "idle"}, false, {{"a", false}, {"b", false}, {"idle", false}}},
-        {"an earlier entry named like the last loops too", {"a", "idle", "b", "idle"}, true,
+        {"idle plays once without the flag",
+         {"a", "b", "idle"},
+         false,
+         {{"a", false}, {"b", false}, {"idle", false}}},
+        {"an earlier entry named like the last loops too",
+         {"a", "idle", "b", "idle"},
+         true,
          {{"a", false}, {"idle", true}, {"b", false}, {"idle", true}}},
         {"one name never loops", {"idle"}, true, {{"idle", false}}},
         {"the first entry never loops", {"a", "a"}, true, {{"a", false}, {"a", true}}},
@@ -106,9 +112,8 @@ TEST_F(SpineHelperTest, SoundEventsAreFilteredAndOtherEventsPassByName) {
     int sounds = 0;
     std::vector<std::string> names;
     TrackEntry e = Spine::SetAnimation(view, "hammer", false);
-    TrackEntry same = Spine::OnEvent(Spine::OnSoundEvent(e, [&] { ++sounds; }), [&](const std::string& n) {
-        names.push_back(n);
-    });
+    TrackEntry same = Spine::OnEvent(Spine::OnSoundEvent(e, [&] { ++sounds; }),
+                                     [&](const std::string& n) { names.push_back(n); });
     EXPECT_EQ(same, e);
     Advance(1.2);
     EXPECT_EQ(sounds, 2);
@@ -118,7 +123,8 @@ TEST_F(SpineHelperTest, SoundEventsAreFilteredAndOtherEventsPassByName) {
 TEST_F(SpineHelperTest, AHandlerWithAnOwnerIsDroppedWhenTheOwnerDies) {
     auto* ownerNode = MakeRect("Owner", {0, 0}, {1, 1});
     int calls = 0;
-    Spine::OnComplete(Spine::SetAnimation(view, "idle", true), [&] { ++calls; }, ownerNode);
+    Spine::OnComplete(
+        Spine::SetAnimation(view, "idle", true), [&] { ++calls; }, ownerNode);
     Advance(1.05);
     EXPECT_EQ(calls, 1);
     engine::Destroy(ownerNode);

@@ -10,12 +10,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DebugLabel.h"
 #include "engine/ui/Image.h"
-#include "engine/input/Input.h"
 #include "game/core/debug/CheatButtonsManager.h"
 #include "game/core/debug/CheatTestScreenShoot.h"
 #include "game/core/debug/FPSDisplay.h"
@@ -23,9 +23,9 @@
 #include "game/core/debug/TestConnectAnimation.h"
 #include "game/core/debug/TestScratchMoving.h"
 #include "game/core/debug/TestSkeleton.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/UIScreenIngame.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace {
 

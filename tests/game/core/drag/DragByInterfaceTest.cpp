@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
-#include "engine/input/Input.h"
 #include "game/core/drag/DragByEventTrigger.h"
 #include "game/core/drag/DragByInterface.h"
 #include "game/core/drag/LimitMovementArea.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/Image.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "game/core/drag/DragDropController.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
@@ -45,46 +45,75 @@ TEST_F(DragDropControllerTest, PointerSequences) {
         {"press, drag, release: back to rest",
          true,
          {{Op::Down, 0, {210, 190}}, {Op::Move, 0, {400, 500}}, {Op::Up, 0, {400, 500}}},
-         1, 1, kRest},
-        {"press jumps the pivot under the finger",
-         true,
-         {{Op::Down, 0, {230, 170}}},
-         1, 0, {230, 170}},
+         1,
+         1,
+         kRest},
+        {"press jumps the pivot under the finger", true, {{Op::Down, 0, {230, 170}}}, 1, 0, {230, 170}},
         {"drag follows the holding finger",
          true,
          {{Op::Down, 0, {200, 200}}, {Op::Move, 0, {300, 320}}, {Op::Move, 0, {600, 700}}},
-         1, 0, {600, 700}},
+         1,
+         0,
+         {600, 700}},
         {"release without going back",
          false,
          {{Op::Down, 0, {200, 200}}, {Op::Move, 0, {450, 600}}, {Op::Up, 0, {450, 600}}},
-         1, 1, {450, 600}},
+         1,
+         1,
+         {450, 600}},
         {"a second finger neither picks up nor moves nor drops",
          true,
-         {{Op::Down, 0, {200, 200}}, {Op::Down, 1, {220, 200}}, {Op::Move, 1, {700, 900}},
+         {{Op::Down, 0, {200, 200}},
+          {Op::Down, 1, {220, 200}},
+          {Op::Move, 1, {700, 900}},
           {Op::Up, 1, {700, 900}}},
-         1, 0, {200, 200}},
+         1,
+         0,
+         {200, 200}},
         {"lifting the first finger drops even after a second one touched",
          true,
-         {{Op::Down, 0, {200, 200}}, {Op::Down, 1, {220, 200}}, {Op::Up, 0, {200, 200}}, {Op::Up, 1, {220, 200}}},
-         1, 1, kRest},
+         {{Op::Down, 0, {200, 200}},
+          {Op::Down, 1, {220, 200}},
+          {Op::Up, 0, {200, 200}},
+          {Op::Up, 1, {220, 200}}},
+         1,
+         1,
+         kRest},
         {"switched off while held: stays put, no drop, the release is ignored",
          true,
-         {{Op::Down, 0, {200, 200}}, {Op::Move, 0, {500, 500}}, {Op::Off}, {Op::Move, 0, {800, 800}},
+         {{Op::Down, 0, {200, 200}},
+          {Op::Move, 0, {500, 500}},
+          {Op::Off},
+          {Op::Move, 0, {800, 800}},
           {Op::Up, 0, {800, 800}}},
-         1, 0, {500, 500}},
+         1,
+         0,
+         {500, 500}},
         {"presses while off are ignored",
          true,
          {{Op::Off}, {Op::Down, 0, {220, 220}}, {Op::Move, 0, {500, 500}}, {Op::Up, 0, {500, 500}}},
-         0, 0, kRest},
+         0,
+         0,
+         kRest},
         {"switched on again, the rest point is where the tool stands",
          true,
-         {{Op::Down, 0, {200, 200}}, {Op::Move, 0, {500, 500}}, {Op::Off}, {Op::Up, 0, {500, 500}}, {Op::On},
-          {Op::Down, 0, {510, 510}}, {Op::Move, 0, {800, 800}}, {Op::Up, 0, {800, 800}}},
-         2, 1, {500, 500}},
+         {{Op::Down, 0, {200, 200}},
+          {Op::Move, 0, {500, 500}},
+          {Op::Off},
+          {Op::Up, 0, {500, 500}},
+          {Op::On},
+          {Op::Down, 0, {510, 510}},
+          {Op::Move, 0, {800, 800}},
+          {Op::Up, 0, {800, 800}}},
+         2,
+         1,
+         {500, 500}},
         {"back to the rest point on request",
          false,
          {{Op::Down, 0, {200, 200}}, {Op::Move, 0, {500, 500}}, {Op::Up, 0, {500, 500}}, {Op::Back}},
-         1, 1, kRest},
+         1,
+         1,
+         kRest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,12 +129,24 @@ TEST_F(DragDropControllerTest, PointerSequences) {
         Step();
         for (const Op& op : c.ops) {
             switch (op.kind) {
-                case Op::Down: InputQueue::PointerDown(op.pointer, op.pos); break;
-                case Op::Move: InputQueue::PointerMove(op.pointer, op.pos); break;
-                case Op::Up: InputQueue::PointerUp(op.pointer, op.pos); break;
-                case Op::Off: drag->SetActive(false); break;
-                case Op::On: drag->SetActive(true); break;
-                case Op::Back: drag->BackToDefaultPosition(); break;
+                case Op::Down:
+                    InputQueue::PointerDown(op.pointer, op.pos);
+                    break;
+                case Op::Move:
+                    InputQueue::PointerMove(op.pointer, op.pos);
+                    break;
+                case Op::Up:
+                    InputQueue::PointerUp(op.pointer, op.pos);
+                    break;
+                case Op::Off:
+                    drag->SetActive(false);
+                    break;
+                case Op::On:
+                    drag->SetActive(true);
+                    break;
+                case Op::Back:
+                    drag->BackToDefaultPosition();
+                    break;
             }
             Step();
         }

@@ -108,11 +108,11 @@ TEST_F(ItemHelperTest, PivotInsideTestsThePointPivotTimesSizeForOtherPivots) {
     // A centred 20 x 20 item tests the point (10, 10) of its own space: its upper-right corner.
     auto* b = MakeRect("B", {0, 0}, {100, 100});
     auto* a = MakeRect("A", {90, 90}, {20, 20}, {0.5f, 0.5f});
-    EXPECT_TRUE(ItemHelper::IsPivotInside(&a->Transform(), &b->Transform()));   // point (100, 100)
+    EXPECT_TRUE(ItemHelper::IsPivotInside(&a->Transform(), &b->Transform()));  // point (100, 100)
     a->Transform().SetAnchoredPosition({91, 90});
     EXPECT_FALSE(ItemHelper::IsPivotInside(&a->Transform(), &b->Transform()));  // point (101, 100)
     a->Transform().SetAnchoredPosition({-10, -10});
-    EXPECT_TRUE(ItemHelper::IsPivotInside(&a->Transform(), &b->Transform()));   // point (0, 0)
+    EXPECT_TRUE(ItemHelper::IsPivotInside(&a->Transform(), &b->Transform()));  // point (0, 0)
 }
 
 TEST_F(ItemHelperTest, DirectionVectors) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "engine/input/Input.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/drag/ItemHelper.h"
 #include "tests/game/core/CoreScene.h"
@@ -74,7 +74,8 @@ TEST_F(SlideTest, SlidesCarryGameplayAndAKillSkipsTheirCompletion) {
 TEST_F(SlideTest, ADirectionOutsideTheEnumerationStandsStillButStillCompletes) {
     auto* item = MakeRect("Item", {300, 300}, {50, 50});
     int done = 0;
-    ItemHelper::PlayMoveInAnimation(&item->Transform(), static_cast<MoveDirection>(9), 500, 0.5f, [&] { ++done; });
+    ItemHelper::PlayMoveInAnimation(&item->Transform(), static_cast<MoveDirection>(9), 500, 0.5f,
+                                    [&] { ++done; });
     EXPECT_EQ(Pos(item), (Vector2{300, 300}));
     Advance(0.45);
     EXPECT_EQ(done, 0);

@@ -74,7 +74,7 @@ TEST_F(TutorialHandTest, CustomHandGrowsTheHintBeforeEveryGlide) {
     EXPECT_FLOAT_EQ(hint->Transform().localScale().x, 1.0f);
     Advance(0.95);
     EXPECT_NEAR(HandAt().x, 500, 5);  // at scale 1 the glide ends on the target point
-    Advance(0.1);  // the loop restarted: the scale is back near its first-run value
+    Advance(0.1);                     // the loop restarted: the scale is back near its first-run value
     EXPECT_LT(hint->Transform().localScale().x, 0.8f);
     h->Hide();
     EXPECT_FALSE(hint->ActiveSelf());

@@ -7,13 +7,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/input/Input.h"
-#include "game/core/maze/Maze.h"
 #include "game/core/anim/SpineHelper.h"
+#include "game/core/maze/Maze.h"
 #include "game/shell/audio/AudioManager.h"
 #include "tests/game/core/CoreScene.h"
 
@@ -62,7 +62,9 @@ protected:
         InputQueue::PointerUp(0, p);
         Step();
     }
-    engine::Node* Walker(int option) { return level->Find("Maze/Option" + std::to_string(option) + "/Walker"); }
+    engine::Node* Walker(int option) {
+        return level->Find("Maze/Option" + std::to_string(option) + "/Walker");
+    }
     float MusicVolume() const { return audio->musicSource->volume(); }
 
     AudioManager* audio = nullptr;

@@ -21,13 +21,13 @@
 #include "engine/time/Time.h"
 #include "game/core/monster/LevelController.h"
 #include "game/shell/config/ConfigManager.h"
-#include "game/shell/flow/GameManager.h"
 #include "game/shell/config/LevelConfig.h"
 #include "game/shell/config/LevelConfigCollection.h"
-#include "game/shell/ui/UIManager.h"
+#include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/UIScreenIngame.h"
-#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
 #include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/SourceTree.h"
@@ -107,7 +107,9 @@ inline std::string RecordingLevel(const std::vector<StepSpec>& specs) {
 }
 
 // The text of a file of tests/fixtures/monster.
-inline std::string FixtureText(const std::string& file) { return support::ReadFixture("monster/" + file); }
+inline std::string FixtureText(const std::string& file) {
+    return support::ReadFixture("monster/" + file);
+}
 
 // The fixture monster's skeleton, as "monster/fixture": every animation and skin the timed steps
 // name.

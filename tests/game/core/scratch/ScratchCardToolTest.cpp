@@ -45,7 +45,9 @@ protected:
             if (c.clip == "core/scratch") ++n;
         return n;
     }
-    int Stops() const { return static_cast<int>(engine::AudioRecorder::Calls(engine::AudioCallKind::Stop).size()); }
+    int Stops() const {
+        return static_cast<int>(engine::AudioRecorder::Calls(engine::AudioCallKind::Stop).size());
+    }
     bool InputOn() const { return manager->InputEnabled() && surface->InputEnabled(); }
 
     engine::Node* card = nullptr;

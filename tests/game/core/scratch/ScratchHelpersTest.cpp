@@ -53,7 +53,8 @@ TEST_F(ScratchHelpersTest, ProgressHelperCleanerConditionFiresOnceAtTheFixedThre
         ScratchMode mode;
         float below, at;  // a value that does not fire, then one that does
     };
-    const Case cases[] = {{"erase", ScratchMode::Erase, 0.94f, 0.96f}, {"restore", ScratchMode::Restore, 0.06f, 0.04f}};
+    const Case cases[] = {{"erase", ScratchMode::Erase, 0.94f, 0.96f},
+                          {"restore", ScratchMode::Restore, 0.06f, 0.04f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();

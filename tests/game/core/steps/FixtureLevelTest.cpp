@@ -11,12 +11,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/fx/scratch/ScratchCard.h"
-#include "game/core/hands/DragTutorialHand.h"
+#include "game/core/anim/SpineHelper.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/drag/ItemHelper.h"
-#include "game/core/steps/LastStepController.h"
+#include "game/core/hands/DragTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
-#include "game/core/anim/SpineHelper.h"
+#include "game/core/steps/LastStepController.h"
 #include "game/framework/FrameWaitHelpers.h"
 #include "tests/game/core/LevelEnv.h"
 
@@ -70,11 +70,14 @@ public:
 private:
     void OnHit() {
         _tool->Hit.Remove(this, &DragStep::OnHit);
-        Spine::OnComplete(Spine::SetAnimation(_skeletonGraphic.Get(), "happy", false), [this] {
-            Spine::SetAnimation(_skeletonGraphic.Get(), "idle", true);
-            _tool->Disappear();
-            CompleteStep();
-        }, this);
+        Spine::OnComplete(
+            Spine::SetAnimation(_skeletonGraphic.Get(), "happy", false),
+            [this] {
+                Spine::SetAnimation(_skeletonGraphic.Get(), "idle", true);
+                _tool->Disappear();
+                CompleteStep();
+            },
+            this);
     }
     engine::Ref<DragTool> _tool;
 };
@@ -117,8 +120,8 @@ public:
 private:
     void OnCardDone() {
         _tool->Disappear();
-        Spine::OnComplete(Spine::SetAnimation(_skeletonGraphic.Get(), "happy", false), [this] { CompleteStep(); },
-                          this);
+        Spine::OnComplete(
+            Spine::SetAnimation(_skeletonGraphic.Get(), "happy", false), [this] { CompleteStep(); }, this);
     }
     engine::Ref<ScratchTool> _tool;
     engine::Ref<MorviTransform::ScratchCardTool> _card;
@@ -166,7 +169,8 @@ protected:
     engine::Node* Find(const std::string& path) { return level->GetNode().Find(path); }
     Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Find(path)); }
     bool Playing(const char* animation) {
-        return Spine::IsPlayingAnimation(Find("Character/Skeleton")->GetComponent<engine::SkeletonView>(), animation);
+        return Spine::IsPlayingAnimation(Find("Character/Skeleton")->GetComponent<engine::SkeletonView>(),
+                                         animation);
     }
     // Rubs the towel over the whole dirt card, row by row.
     void RubTheDirt() {
@@ -247,7 +251,8 @@ TEST_F(FixtureLevelTest, PlaysFromPlayLevelToTheFinishScreen) {
     for (const auto& e : logs.Texts(engine::LogLevel::Error))
         if (e.rfind("====", 0) != 0) unexpected.push_back(e);
     EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Warn), 0u) << ::testing::PrintToString(logs.Texts(engine::LogLevel::Warn));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warn), 0u)
+        << ::testing::PrintToString(logs.Texts(engine::LogLevel::Warn));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ std::string StepWalkLevel(int n) {
     std::string steps, refs;
     for (int i = 0; i < n; ++i) {
         if (i) steps += ",", refs += ",";
-        steps += R"({ "name": "Step)" + std::to_string(i) + R"(", "components": [ { "type": "CoreFixture.TestStep" } ] })";
+        steps += R"({ "name": "Step)" + std::to_string(i) +
+                 R"(", "components": [ { "type": "CoreFixture.TestStep" } ] })";
         refs += "\"@/Steps/Step" + std::to_string(i) + "\"";
     }
     return R"({ "name": "StepWalkLevel",
@@ -73,7 +74,8 @@ protected:
         startTime = Now();
         levelRef = level;
         for (int i = 0; i < n; ++i)
-            steps.push_back(level->GetNode().Find("Steps/Step" + std::to_string(i))->GetComponent<TestStep>());
+            steps.push_back(
+                level->GetNode().Find("Steps/Step" + std::to_string(i))->GetComponent<TestStep>());
         return level;
     }
     int Count(const std::string& what, int step) const {
@@ -144,7 +146,8 @@ TEST_F(StepWalkTest, WalksOneTwoAndFiveSteps) {
                 // The last step: the finish screen at once, no success overlay.
                 EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
                 EXPECT_FALSE(Screen<StepCompleteFx>()->isShowing);
-                EXPECT_EQ(level->GetNode().Parent(), &Screen<FinishScreen>()->CharacterContainer()->GetNode());
+                EXPECT_EQ(level->GetNode().Parent(),
+                          &Screen<FinishScreen>()->CharacterContainer()->GetNode());
                 EXPECT_FLOAT_EQ(level->Transform().localScale().x, 0.8f);
                 EXPECT_EQ(level->Transform().anchoredPosition(), (engine::Vector2{0, -600}));
                 break;

@@ -49,7 +49,8 @@ public:
             if (r.at.realTime >= from - 1e-9) out.push_back(r.at.realTime - from);
         return out;
     }
-    static void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected, const char* what) {
+    static void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected,
+                            const char* what) {
         ASSERT_EQ(actual.size(), expected.size()) << what;
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_NEAR(actual[i], expected[i], kFrame + 1e-6) << what << " #" << i;
@@ -73,13 +74,21 @@ TEST_F(UFOSteps, ClawButtonsRunTheirCraneChainsOneAtATime) {
         const char* idle;  // looped when the animation completes
         float duration;
         std::vector<std::pair<const char*, std::vector<double>>> sounds;  // clip -> starts after the click
-        std::vector<double> vibrations;                                 // after the click
+        std::vector<double> vibrations;                                   // after the click
     };
     // Sound events: 1.4 s into "crane2", 1.2 s into "crane3" and "crane4" (the skeleton data).
     const std::vector<SubStep> subSteps = {
-        {"RemoveBrain", "crane2", "idle8", 3.0f,
-         {{"ufo/Claw", {0}}, {"ufo/PutDownBrain", {1.4, 1.75}}, {"ufo/Bubble", {3.4}}}, {0, 0.5, 1.4}},
-        {"PutNewBrain", "crane3", "idle10", 2.5f, {{"ufo/Claw", {0}}, {"ufo/PutDownBrain", {1.2}}, {"ufo/OpenCan", {1.8}}},
+        {"RemoveBrain",
+         "crane2",
+         "idle8",
+         3.0f,
+         {{"ufo/Claw", {0}}, {"ufo/PutDownBrain", {1.4, 1.75}}, {"ufo/Bubble", {3.4}}},
+         {0, 0.5, 1.4}},
+        {"PutNewBrain",
+         "crane3",
+         "idle10",
+         2.5f,
+         {{"ufo/Claw", {0}}, {"ufo/PutDownBrain", {1.2}}, {"ufo/OpenCan", {1.8}}},
          {0, 1.2}},
         {"PutNewHead", "crane4", "idle12", 2.5f, {{"ufo/Claw", {0}}, {"ufo/PutDownHead", {1.2}}}, {0, 1.2}},
     };
@@ -89,7 +98,8 @@ TEST_F(UFOSteps, ClawButtonsRunTheirCraneChainsOneAtATime) {
         auto* step = Level("~/Steps/Step3")->GetComponent<MorviTransform::UFO::Step3Controller>();
         EXPECT_EQ(step->_currentSubStepIndex(), static_cast<int>(i));
         EXPECT_FALSE(Level("~/Character/Skeleton/Seam")->ActiveSelf());
-        const std::size_t clicksBefore = engine::AudioRecorder::Calls(engine::AudioCallKind::PlayOneShot).size();
+        const std::size_t clicksBefore =
+            engine::AudioRecorder::Calls(engine::AudioCallKind::PlayOneShot).size();
 
         harness->Press(support::GameHarness::CentreOf(Level(std::string("~/ClawButtons/") + s.button)));
         harness->Release(support::GameHarness::CentreOf(Level(std::string("~/ClawButtons/") + s.button)));
@@ -183,7 +193,8 @@ TEST_F(UFOSteps, AcceptedFirstOfferBringsThePenBackForTheRightEyebrow) {
     StepUntilToolRests("~/Tools/Pen");
     auto* pen = Level("~/Tools/Pen")->GetComponent<MorviTransform::UFO::Pen>();
     auto* left = Level("~/Character/Skeleton/LeftBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>();
-    auto* right = Level("~/Character/Skeleton/RightBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>();
+    auto* right =
+        Level("~/Character/Skeleton/RightBrow/Card")->GetComponent<MorviTransform::ScratchCardTool>();
     EXPECT_TRUE(pen->IsAppearAgain());
     EXPECT_EQ(pen->CurrentEyebrow(), right);
     EXPECT_TRUE(left->IsScratchCompleted());

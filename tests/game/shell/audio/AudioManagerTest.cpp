@@ -194,7 +194,8 @@ TEST_F(AudioManagerTest, MusicPauseIsVolumeAndTheSwitchIsMuteIndependently) {
 TEST_F(AudioManagerTest, MusicWithoutAClipStopsAndLogsTheMissingType) {
     ASSERT_TRUE(Boot());
     AudioManager* audio = Audio();
-    audio->audioAsset = AudioAsset::Parse(R"({ "audioDataSet": [ { "audioType": "Click", "audioClip": "audio/Click" } ] })", "small");
+    audio->audioAsset = AudioAsset::Parse(
+        R"({ "audioDataSet": [ { "audioType": "Click", "audioClip": "audio/Click" } ] })", "small");
     audio->audioAsset->InitDic();
     AllowError("Miss AudioType :Sheep_Rain");
     audio->PlayMusic(AudioType::Sheep_Rain, 1, true);

@@ -59,7 +59,8 @@ protected:
     std::vector<std::string> SourceCalls() {
         std::vector<std::string> out;
         for (const auto& c : engine::AudioRecorder::Calls())
-            if (c.source == source->Id() && (c.kind == engine::AudioCallKind::Play || c.kind == engine::AudioCallKind::Stop))
+            if (c.source == source->Id() &&
+                (c.kind == engine::AudioCallKind::Play || c.kind == engine::AudioCallKind::Stop))
                 out.push_back(c.kind == engine::AudioCallKind::Stop ? "Stop" : "Play " + c.clip);
         return out;
     }
@@ -79,7 +80,9 @@ TEST_F(SoundTest, MorviSoundModes) {
         bool loop;
     };
     const Case cases[] = {
-        {"DontRewind", {"Stop", "Play audio/Grimace_Transform", "Stop", "Play audio/Grimace_Transform"}, false},
+        {"DontRewind",
+         {"Stop", "Play audio/Grimace_Transform", "Stop", "Play audio/Grimace_Transform"},
+         false},
         {"Rewind", {"Play audio/Grimace_Transform"}, false},
         {"Loop", {"Play audio/Nabnab_Brush", "Play audio/Nabnab_Brush"}, true},
     };

@@ -81,7 +81,8 @@ TEST_F(LevelConfigTest, ConfigurationFileKeepsEveryPositionAndMarksLevelsWithCon
     engine::Templates::Register("levels/ShellFileTest", R"({"name":"ShellFileTest","components":[]})",
                                 "test");
     engine::Templates::Register("levels/ShellBroken",
-                                R"({"name":"ShellBroken","components":[{"type":"NoSuchComponentHere"}]})", "test");
+                                R"({"name":"ShellBroken","components":[{"type":"NoSuchComponentHere"}]})",
+                                "test");
     engine::Assets::AddSprite({"shelltest/tile", {300, 360}});
     engine::LogCapture log;
     auto c =
@@ -100,7 +101,8 @@ TEST_F(LevelConfigTest, ConfigurationFileKeepsEveryPositionAndMarksLevelsWithCon
     // Every entry holds its position; only the sound ones have content.
     ASSERT_EQ(c->LevelConfigs().size(), 7u);
     const std::vector<bool> content = {false, true, false, false, false, false, true};
-    for (std::size_t i = 0; i < content.size(); ++i) EXPECT_EQ(c->HasContent(static_cast<int>(i)), content[i]) << i;
+    for (std::size_t i = 0; i < content.size(); ++i)
+        EXPECT_EQ(c->HasContent(static_cast<int>(i)), content[i]) << i;
     EXPECT_FALSE(c->HasContent(7));
     EXPECT_FALSE(c->HasContent(-1));
     EXPECT_EQ(c->LevelConfigs()[0]->LevelKey, LevelKey::Orange);
@@ -112,11 +114,13 @@ TEST_F(LevelConfigTest, ConfigurationFileKeepsEveryPositionAndMarksLevelsWithCon
     EXPECT_EQ(ufo.ToolSprites[0].ToolIndex, 2);
     EXPECT_EQ(ufo.ToolSprites[0].StepIndex, 1);
     EXPECT_EQ(c->GetConfig(LevelKey::UFO), &ufo) << "the first of a repeated key";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "not in the lobby until their level templates exist: Orange"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Info, "not in the lobby until their level templates exist: Orange"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unknown sprite \"no/such/sprite\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level key UFO is listed twice"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bogus"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level template \"levels/ShellBroken\" of Grey cannot be built"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "level template \"levels/ShellBroken\" of Grey cannot be built"));
     // Next steps over the levels without content, wrapping round.
     EXPECT_EQ(c->GetNextPlayableLevel(1), c->LevelConfigs()[6].get());
     EXPECT_EQ(c->GetNextPlayableLevel(6), &ufo);

@@ -315,9 +315,9 @@ TEST_F(SavedDataTest, CurrencyAndLevelRecordsReadOrSetAsideTheirText) {
         const char* name;
         const char* key;
         std::function<void(engine::Scene*)> saveAndReload;  // saves, then reads back into a new record
-        std::function<std::string(engine::Scene*)> state;    // what the reading record holds
-        const char* saved;                                    // its state after a clean read
-        const char* afterBadText;                             // its state after an unreadable one
+        std::function<std::string(engine::Scene*)> state;   // what the reading record holds
+        const char* saved;                                  // its state after a clean read
+        const char* afterBadText;                           // its state after an unreadable one
     };
     auto currency = [](engine::Scene* s) { return s->CreateRoot("Currency")->AddComponent<DataCurrency>(); };
     auto levels = [](engine::Scene* s) { return s->CreateRoot("Levels")->AddComponent<DataLevel>(); };
@@ -358,10 +358,12 @@ TEST_F(SavedDataTest, CurrencyAndLevelRecordsReadOrSetAsideTheirText) {
         engine::Prefs::SetString(c.key, "%%% not base64 %%%");
         engine::LogCapture log;
         EXPECT_EQ(c.state(scene), c.afterBadText);
-        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
-                  std::vector<std::string>{std::string(c.key) +
-                                           ": the stored record cannot be read (stored text is not valid Base64); "
-                                           "it was kept as \"" + c.key + ".corrupt\""});
+        EXPECT_EQ(
+            log.Texts(engine::LogLevel::Error),
+            std::vector<std::string>{std::string(c.key) +
+                                     ": the stored record cannot be read (stored text is not valid Base64); "
+                                     "it was kept as \"" +
+                                     c.key + ".corrupt\""});
         EXPECT_EQ(engine::Prefs::GetString(std::string(c.key) + ".corrupt"), "%%% not base64 %%%");
         EXPECT_FALSE(engine::Prefs::HasKey(c.key)) << "the record counts as absent";
         engine::Prefs::DeleteKey(std::string(c.key) + ".corrupt");

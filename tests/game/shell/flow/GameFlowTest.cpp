@@ -11,14 +11,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
-#include "platform/sdk/Sdk.h"
-#include "tests/support/AdDebugSwitch.h"
 #include "engine/tween/Tween.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GameplayCanvas.h"
 #include "game/shell/screens/UIScreenInitialize.h"
+#include "platform/sdk/Sdk.h"
 #include "tests/game/shell/LobbyEnv.h"
+#include "tests/support/AdDebugSwitch.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/SourceTree.h"
 
@@ -62,14 +62,18 @@ ENGINE_REGISTER_COMPONENT(ShellFixture::FakeScreen)
 
 namespace {
 
-std::string Fixture(const char* file) { return support::ReadFixture(std::string("shell/") + file); }
+std::string Fixture(const char* file) {
+    return support::ReadFixture(std::string("shell/") + file);
+}
 
 UIScreenLevelSelection* Lobby() {
     if (!UIManager::HasInstance()) return nullptr;
     return UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
 }
 
-bool LobbyShowing() { return support::GameHarness::LobbyShowing(); }
+bool LobbyShowing() {
+    return support::GameHarness::LobbyShowing();
+}
 
 class GameFlowTest : public LobbyTest {
 public:

@@ -181,7 +181,10 @@ TEST_F(ComingSoonTest, TheMysteryTileOpensItAndItClosesByItsButton) {
     EXPECT_FLOAT_EQ(Y(), popup->HiddenPosition().y) << "1000 above its place after OnInit";
     EXPECT_FALSE(close->interactable());
     // The mystery tile is the last of a long grid, below the view: its click.
-    UI()->GetScreen<UIScreenLevelSelection>()->_itemMysteryMonster->GetNode().GetComponent<engine::Button>()->Press();
+    UI()->GetScreen<UIScreenLevelSelection>()
+        ->_itemMysteryMonster->GetNode()
+        .GetComponent<engine::Button>()
+        ->Press();
     StepSeconds(0.3);
     EXPECT_FLOAT_EQ(popup->canvasGroup->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(Y(), popup->ShownPosition().y);
@@ -203,7 +206,7 @@ TEST_F(ComingSoonTest, ClosingDuringTheOpeningSlideNeverDisplacesLaterOpenings) 
         SCOPED_TRACE(round);
         popup->OnShow();
         StepSeconds(0.1);  // mid-slide
-        close->Press();  // the button slides under the finger: its click, as a tap that stays on it
+        close->Press();    // the button slides under the finger: its click, as a tap that stays on it
         StepSeconds(0.5);
         EXPECT_FLOAT_EQ(Y(), popup->HiddenPosition().y);
         EXPECT_FLOAT_EQ(popup->canvasGroup->alpha(), 0.0f);
@@ -220,7 +223,8 @@ TEST_F(ComingSoonTest, ReopeningDuringTheClosingSlideKeepsThePopupOpen) {
     StepSeconds(0.15);
     popup->OnShow();
     StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(popup->canvasGroup->alpha(), 1.0f) << "the earlier close does not hide the reopened popup";
+    EXPECT_FLOAT_EQ(popup->canvasGroup->alpha(), 1.0f)
+        << "the earlier close does not hide the reopened popup";
     EXPECT_FLOAT_EQ(Y(), popup->ShownPosition().y);
     EXPECT_TRUE(close->interactable());
 }

@@ -35,7 +35,9 @@ protected:
         finish->LoadCharacter(&GM()->CurrentLevelController()->Transform(), 0.8f, isMorviMonster);
     }
     engine::Button* ButtonOf(const char* name) {
-        return finish->cvGroup->NodePtr()->Find(std::string("Buttons/") + name)->GetComponent<engine::Button>();
+        return finish->cvGroup->NodePtr()
+            ->Find(std::string("Buttons/") + name)
+            ->GetComponent<engine::Button>();
     }
     FinishScreen* finish = nullptr;
     engine::Image* flash = nullptr;
@@ -234,7 +236,8 @@ TEST_F(AdOfferTest, NoVideoReadyToastsOnEveryTapAndRaisesNothing) {
     for (const auto& e : AnalyticsManager::instance->RecordedEvents()) unlocks += e.name == "unlock_part";
     EXPECT_EQ(unlocks, 2) << "each tap still reports the offered item";
     int toasts = 0;
-    for (const auto& t : platform::Device::StandIns().toasts.Records()) toasts += t.text == "Ads not ready yet!";
+    for (const auto& t : platform::Device::StandIns().toasts.Records())
+        toasts += t.text == "Ads not ready yet!";
     EXPECT_EQ(toasts, 2);
     EXPECT_TRUE(offer->isShowing);
 }

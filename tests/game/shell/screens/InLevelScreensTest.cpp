@@ -4,11 +4,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/RectTransform.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/prefs/Prefs.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/popups/PopupSetting.h"

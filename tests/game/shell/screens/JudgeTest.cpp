@@ -38,7 +38,8 @@ protected:
     }
     // Starts a judge owned by the current level; the continuation counts its runs.
     void Start(JudgeType type) {
-        judge->ShowJudge(type, [this] { ++done; }, GM()->CurrentLevelController());
+        judge->ShowJudge(
+            type, [this] { ++done; }, GM()->CurrentLevelController());
     }
     UIScreenJudge* judge = nullptr;
     engine::Image* background = nullptr;

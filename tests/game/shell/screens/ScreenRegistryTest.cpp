@@ -18,8 +18,8 @@ class ScreenRegistryTest : public BootedGame {};
 TEST_F(ScreenRegistryTest, ScreensAndPopupsAreRegisteredHiddenAndLabelled) {
     ASSERT_TRUE(Boot());
     std::vector<engine::Node*> roots;
-    for (const char* name : {"UIScreenTools", "UIScreenProgress", "UIScreenIngame", "UIScreenAdsTool", "StepCompleteFx",
-                             "UIScreenJudge", "FinishScreen"}) {
+    for (const char* name : {"UIScreenTools", "UIScreenProgress", "UIScreenIngame", "UIScreenAdsTool",
+                             "StepCompleteFx", "UIScreenJudge", "FinishScreen"}) {
         SCOPED_TRACE(name);
         ScreenBase* s = UI()->GetScreen(name);
         ASSERT_NE(s, nullptr) << "registered";

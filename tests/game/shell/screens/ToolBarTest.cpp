@@ -157,7 +157,8 @@ TEST_F(ToolBarTest, ShowcaseSlidesInThenPunchesOneSlotEvery0_6sAndOutlivesTheLev
     EXPECT_FALSE(Child(0, "Lock")->ActiveSelf());
     StepSeconds(0.5);
     EXPECT_TRUE(Child(0, "Lock")->ActiveSelf());
-    EXPECT_EQ(Child(0, "Icon")->Transform().localScale(), (engine::Vector3{1, 1, 1})) << "the punch ends on the start";
+    EXPECT_EQ(Child(0, "Icon")->Transform().localScale(), (engine::Vector3{1, 1, 1}))
+        << "the punch ends on the start";
 
     // The level goes at 1 s: its routine awaiting the showcase dies, the showcase runs on.
     engine::StartTask(GM(), GM()->GoLobby());
@@ -189,7 +190,8 @@ TEST_F(ToolBarTest, TutorialHandFollowsSlotZeroOnTheFixedStepUntilTheFirstTap) {
     tools->PlayTutorial();
     EXPECT_TRUE(tools->HandTutorial()->GetNode().ActiveSelf());
     Step(10);  // the bar slides, the hand follows on the fixed steps
-    EXPECT_NEAR(tools->HandTutorial()->Transform().position().y, SlotNode(0)->Transform().position().y, 25.0f);
+    EXPECT_NEAR(tools->HandTutorial()->Transform().position().y, SlotNode(0)->Transform().position().y,
+                25.0f);
     StepSeconds(0.6);
     Step(2);
     EXPECT_EQ(tools->HandTutorial()->Transform().position(), SlotNode(0)->Transform().position());

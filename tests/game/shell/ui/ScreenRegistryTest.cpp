@@ -6,8 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "game/framework/FrameWorkUtility.h"
-#include "game/shell/ui/UIManager.h"
 #include "game/shell/screens/UIScreenInitialize.h"
+#include "game/shell/ui/UIManager.h"
 #include "tests/game/shell/ShellTestEnv.h"
 
 using namespace shelltest;

@@ -9,9 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Helpers.h"
+#include "game/framework/Timer.h"
 #include "game/shell/ui/ImageSlider.h"
 #include "game/shell/ui/SpiningCircle.h"
-#include "game/framework/Timer.h"
 #include "game/shell/ui/UIHelper.h"
 #include "tests/game/shell/ScreensEnv.h"
 
@@ -27,7 +27,8 @@ protected:
         canvas = h->CreateCanvas();
     }
     // A rectangle whose lower-left corner sits at world `pos` (anchored to the canvas's corner).
-    engine::RectTransform* Rect(Vector2 pos, Vector2 size, Vector2 pivot = {0, 0}, engine::Node* parent = nullptr) {
+    engine::RectTransform* Rect(Vector2 pos, Vector2 size, Vector2 pivot = {0, 0},
+                                engine::Node* parent = nullptr) {
         engine::Node* n = (parent ? parent : canvas)->CreateChild("R");
         auto& rt = n->Transform();
         rt.SetAnchors({0, 0}, {0, 0});
@@ -129,8 +130,8 @@ TEST_F(UtilityTest, FitToParentWithOffsetKeepsTheAspectInsideTheMargin) {
         Vector2 expect;
     };
     const Case cases[] = {
-        {{200, 100}, {50, 50}, 10, {90, 90}},      // W/H = 190/90 > 1: height-bound
-        {{100, 200}, {50, 50}, 10, {90, 90}},      // width-bound
+        {{200, 100}, {50, 50}, 10, {90, 90}},  // W/H = 190/90 > 1: height-bound
+        {{100, 200}, {50, 50}, 10, {90, 90}},  // width-bound
         {{180, 180}, {260, 70}, 40, {140, 140 * 70 / 260.0f}},
         {{180, 180}, {70, 260}, 40, {140 * 70 / 260.0f, 140}},
         {{320, 320}, {1000, 1000}, 10, {310, 310}},  // large pictures shrink
@@ -209,9 +210,9 @@ TEST_F(UtilityTest, TimerCountsGameTimeAndPausesOnlyBeforeExpiry) {
 TEST_F(UtilityTest, TimerPauseTable) {
     struct Case {
         const char* name;
-        float stopAt;                  // < 0: no StopTimer
+        float stopAt;                   // < 0: no StopTimer
         std::vector<float> continueAt;  // ContinueTimer calls
-        float expiresAt;               // first moment CheckTimer is true (cooldown 2 from 0)
+        float expiresAt;                // first moment CheckTimer is true (cooldown 2 from 0)
     };
     const Case cases[] = {
         {"paused 1 s in, continued 5 s later", 1, {6}, 7},
