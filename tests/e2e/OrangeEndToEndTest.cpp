@@ -10,12 +10,14 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/DragDropController.h"
 #include "game/levels/Orange/Blood.h"
 #include "game/levels/Orange/Hammer.h"
 #include "game/levels/Orange/NeedleStepController.h"
+#include "game/levels/Orange/TowelStepController.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/FinishScreen.h"
@@ -86,6 +88,69 @@ TEST_F(OrangeEndToEnd, TheWalkthroughReachesTheFinishScreen) {
     EXPECT_EQ(sound->clip().name(), "orange/Finish");
     EXPECT_TRUE(sound->loop());
     EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+TEST_F(OrangeEndToEnd, TheTowelStepEndsOnlyWhenEveryStainIsClear) {
+    PlayPrefix(kRun, SlotTap(kRun, 1) + 2);  // the slot tap and the first stain's rub
+    auto* step =
+        Level("~/Steps/Step2")->GetComponent<MorviTransform::Orange::TowelStep::TowelStepController>();
+    Blood* first = Level("~/Character/Skeleton/Stains/Blood1")->GetComponent<Blood>();
+    Blood* second = Level("~/Character/Skeleton/Stains/Blood2")->GetComponent<Blood>();
+    EXPECT_TRUE(first->IsClear());
+    EXPECT_FALSE(second->IsClear());
+    harness->StepSeconds(2);
+    EXPECT_EQ(step->BloodClear(), 1);
+    EXPECT_FALSE(step->IsStepCompleted());
+    EXPECT_TRUE(Level("~/Tools/Towel")->ActiveSelf());
+
+    // The second stain reaches the threshold: the towel leaves and the step completes 1 s later.
+    Level("~/Character/Skeleton/Stains/Blood2")
+        ->GetComponent<engine::ScratchSurface>()
+        ->SetErasedShare(0.96f);
+    EXPECT_TRUE(second->IsClear());
+    EXPECT_EQ(step->BloodClear(), 2);
+    harness->StepSeconds(0.9);
+    EXPECT_FALSE(step->IsStepCompleted());
+    EXPECT_FALSE(Level("~/Tools/Towel")->ActiveSelf());  // slid out in 0.5 s and hidden
+    harness->StepSeconds(0.2);
+    EXPECT_TRUE(step->IsStepCompleted());
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+TEST_F(OrangeEndToEnd, EachSewHidesTheNeedleAndTheFifthEndsTheStep) {
+    // The first sew: hidden for 0.9 s, then back at the left anchor with its picture turned.
+    PlayPrefix(kRun, SlotTap(kRun, 2) + 2);
+    Node* needle = Level("~/Tools/Needle");
+    EXPECT_FALSE(needle->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(), "sew1");
+    harness->StepSeconds(0.8);
+    EXPECT_FALSE(needle->ActiveSelf());
+    harness->StepSeconds(0.15);
+    EXPECT_TRUE(needle->ActiveSelf());
+    EXPECT_FLOAT_EQ(needle->Transform().position().x, Level("~/Tools/NeedleLeft")->Transform().position().x);
+    EXPECT_NEAR(Level("~/Tools/Needle/Picture")->Transform().localEulerAngles().z, 315.0f, 1e-3f);
+    ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+    const std::size_t sewsBefore = PlaysOf("orange/Sew").size();
+
+    // The fifth: no comeback; the eyes stop following 0.9 s after it and the step ends 0.6 s later.
+    PlayPrefix(kRun, SlotTap(kRun, 2) + 6);
+    needle = Level("~/Tools/Needle");
+    auto* step = Level("~/Steps/Step3")->GetComponent<NeedleStepController>();
+    Node* leftEye = Level("~/Character/Skeleton/Eyes/LeftEye");
+    EXPECT_EQ(step->CurrentSewCount(), 5);
+    EXPECT_EQ(CurrentAnimation(), "sew5");
+    harness->StepSeconds(0.8);
+    EXPECT_TRUE(leftEye->ActiveSelf());
+    harness->StepSeconds(0.15);
+    EXPECT_FALSE(leftEye->ActiveSelf());
+    EXPECT_FALSE(needle->ActiveSelf());
+    harness->StepSeconds(0.5);
+    EXPECT_FALSE(step->IsStepCompleted());
+    harness->StepSeconds(0.15);
+    EXPECT_TRUE(step->IsStepCompleted());
+    EXPECT_FALSE(needle->ActiveSelf());
+    EXPECT_EQ(PlaysOf("orange/Sew").size() - sewsBefore, 5u);
     EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
