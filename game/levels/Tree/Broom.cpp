@@ -28,6 +28,8 @@ void Broom::SetTimeScale(float scale) {
 }
 
 void Broom::Appear() {
+    // The broom's skeleton view takes its data when it wakes: show the object before animating it.
+    GetNode().SetActive(true);
     engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), "broom", true);
     if (entry) entry->SetTimeScale(0);
     DraggableTool::Appear();
