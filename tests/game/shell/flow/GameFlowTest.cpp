@@ -82,8 +82,8 @@ public:
         LobbyTest::SetUp();
         ShellFixture::Level::starts = ShellFixture::Level::completions = ShellFixture::Level::untaggedFired =
             0;
-        // Three levels whose templates "exist": the configuration lists them in its play order.
-        for (const char* name : {"levels/Orange", "levels/Mint", "levels/UFO"})
+        // Four levels whose templates "exist": the configuration lists them in its play order.
+        for (const char* name : {"levels/Orange", "levels/Mint", "levels/UFO", "levels/Tree"})
             engine::Templates::Register(name, Fixture("TestLevel.json"), "TestLevel.json");
     }
     // Boots from "Init" and steps until the lobby shows; returns the frame it showed in.
@@ -161,9 +161,10 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The three test levels are listed, in the configuration's play order.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 3u);
-        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Mint", "UFO", "M", "N"}));
+        // The four test levels are listed, in the configuration's play order; the native tile follows the
+        // fourth level.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 4u);
+        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Mint", "UFO", "Tree", "N", "M"}));
     }
 }
 
@@ -216,12 +217,12 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Mint, and from the last
-    // one with content (UFO) round to the first.
+    // one with content (Tree) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
-    gm->PlayLevel(LevelKey::UFO);
-    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::UFO));
+    gm->PlayLevel(LevelKey::Tree);
+    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
