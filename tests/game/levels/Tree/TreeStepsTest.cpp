@@ -296,4 +296,62 @@ TEST_F(TreeSteps, RefusedTheMazeComesOneSecondAfterTheBroomLeavesAndTheCircleSta
     EXPECT_TRUE(Faults().empty());
 }
 
+// ---- steps 3 and 5 act once, at the fifth candle ------------------------------------------------
+
+TEST_F(TreeSteps, LightingAndSweepingActOnceAtTheFifthCandleWhateverFollows) {
+    struct Case {
+        int slot;
+        const char* tool;
+        bool sweep;  // step 5 sweeps; step 3 lights
+    };
+    const std::vector<Case> cases = {{2, "~/Tools/Lighter", false}, {4, "~/Tools/Broom", true}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        if (!first) Reboot();
+        first = false;
+        PlayTo(SlotTap(kRun, c.slot) + 1, c.tool);
+        auto* ads = Screen<UIScreenAdsTool>();
+        int offers = 0;
+        bool showing = false;
+        auto act = [&](int i) {
+            if (c.sweep)
+                CandleAt(i)->Clear();
+            else
+                CandleAt(i)->LightUp();
+        };
+        for (int i = 1; i <= 4; ++i) act(i);
+        harness->StepSeconds(1.5);
+        EXPECT_NE(SlotState(c.slot), UIItemTool::ToolState::Done) << "four candles do not finish the step";
+        EXPECT_FALSE(ads->isShowing);
+        act(5);
+        auto stepCounting = [&](double seconds) {
+            for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+                harness->Step();
+                if (ads->isShowing && !showing) ++offers;
+                showing = ads->isShowing;
+            }
+        };
+        stepCounting(1.5);
+        if (c.sweep) {
+            EXPECT_EQ(offers, 1);
+            ads->OnHide();  // as an answer does
+        } else {
+            EXPECT_EQ(SlotState(c.slot), UIItemTool::ToolState::Done);
+            EXPECT_FALSE(Level(c.tool)->ActiveSelf()) << "the lighter has left";
+        }
+        // Reports after the fifth (a candle raising its event again) change nothing.
+        for (int extra = 0; extra < 2; ++extra) {
+            if (c.sweep)
+                CandleAt(5)->ClearEvent.Raise();
+            else
+                CandleAt(5)->LightUpEvent.Raise();
+        }
+        stepCounting(2.0);
+        EXPECT_EQ(offers, c.sweep ? 1 : 0);
+        EXPECT_EQ(CompletedAgainWarnings(), 0u);
+        EXPECT_TRUE(Faults().empty());
+    }
+}
+
 }  // namespace
