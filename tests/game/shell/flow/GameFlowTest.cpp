@@ -86,9 +86,9 @@ public:
         LobbyTest::SetUp();
         ShellFixture::Level::starts = ShellFixture::Level::completions = ShellFixture::Level::untaggedFired =
             0;
-        // Four levels whose templates "exist" (stand-ins over the shipped ones): the configuration
+        // The levels whose templates "exist" (stand-ins over the shipped ones): the configuration
         // lists them in its play order.
-        for (const char* name : {"levels/Orange", "levels/Mix1", "levels/Mint", "levels/UFO"})
+        for (const char* name : {"levels/Orange", "levels/Mix1", "levels/Mint", "levels/UFO", "levels/Tree"})
             engine::Templates::Register(name, Fixture("TestLevel.json"), "TestLevel.json");
     }
     // The lobby tile of a level.
@@ -173,9 +173,11 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The four test levels are listed, in the configuration's play order.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 4u);
-        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Mix1", "Mint", "UFO", "N", "M"}));
+        // The five test levels are listed, in the configuration's play order; the native tile takes
+        // place 4 (counted from 0), the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 5u);
+        EXPECT_EQ(ChildOrder(Lobby()),
+                  (std::vector<std::string>{"Orange", "Mix1", "Mint", "UFO", "N", "Tree", "M"}));
     }
 }
 
@@ -229,14 +231,14 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Mix1 -> Mint, and from
-    // the last one with content (UFO) round to the first.
+    // the last one with content (Tree) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
-    gm->PlayLevel(LevelKey::UFO);
-    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::UFO));
+    gm->PlayLevel(LevelKey::Tree);
+    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));

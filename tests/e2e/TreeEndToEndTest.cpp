@@ -1,0 +1,221 @@
+// The Tree level played from the lobby tile to the finish screen through its walkthroughs, on the
+// real game (Init -> Loading -> Game), and left through Home at random moments of each step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/anim/SkeletonView.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/core/scratch/ScratchCardTool.h"
+#include "game/levels/Tree/Broom.h"
+#include "game/levels/Tree/Candle.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIItemTool.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class TreeEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("Tree"); }
+};
+
+TEST_F(TreeEndToEnd, BothOfferAnswersReachTheFinishScreen) {
+    struct Case {
+        const char* run;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {{"accept", true}, {"refuse", false}};
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        if (!first) Reboot();
+        first = false;
+        const WalkRun* run = walkthrough.FindRun(c.run);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+
+        std::vector<std::string> offers;
+        bool adsShowing = false, circleShownWithMaze = false;
+        double fifthClearAt = -1, offerAt = -1, broomLeftAt = -1, mazeAt = -1, idle7At = -1, finishAt = -1;
+        while (player.Frame()) {
+            const double now = engine::Time::time();
+            auto* ads = Screen<UIScreenAdsTool>();
+            if (ads->isShowing && !adsShowing) {
+                offers.push_back(ads->ItemImage()->sprite().name);
+                offerAt = now;
+            }
+            adsShowing = ads->isShowing;
+            if (!WalkthroughPlayer::LevelRoot() || !Level("~/Tools/Broom")) continue;
+            if (fifthClearAt < 0 && Level("~/Candles/Candle1")) {
+                int cleared = 0;
+                for (int i = 1; i <= 5; ++i)
+                    if (Level("~/Candles/Candle" + std::to_string(i))
+                            ->GetComponent<MorviTransform::TreeLevel::Candle>()
+                            ->IsClean())
+                        ++cleared;
+                if (cleared == 5) fifthClearAt = now;
+            }
+            auto* broom = Level("~/Tools/Broom")->GetComponent<MorviTransform::TreeLevel::Broom>();
+            if (broomLeftAt < 0 && offerAt >= 0 && !broom->IsEnabled()) broomLeftAt = now;
+            Node* maze = Level("~/Maze");
+            if (mazeAt < 0 && maze->ActiveSelf()) {
+                mazeAt = now;
+                circleShownWithMaze = Level("~/Ground/MagicCircle")->ActiveSelf();
+            }
+            const auto& a = player.animations();
+            if (idle7At < 0 && !a.empty() && a.back() == "idle7") idle7At = now;
+            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = now;
+        }
+        ASSERT_TRUE(player.passed()) << player.error();
+
+        // One offer, with its picture, 0.5 s after the fifth candle is swept away.
+        ASSERT_EQ(offers, (std::vector<std::string>{"tree/offer_circle"}));
+        EXPECT_NEAR(offerAt - fifthClearAt, 0.5, kFrame + 1e-6);
+        // The maze 1 s after the broom starts to leave; accepted, the circle is swept first.
+        EXPECT_NEAR(mazeAt - broomLeftAt, 1.0, kFrame + 1e-6);
+        auto* card = Level("~/Ground/MagicCircle")->GetComponent<MorviTransform::ScratchCardTool>();
+        EXPECT_EQ(card->IsScratchCompleted(), c.accepted);
+        EXPECT_EQ(circleShownWithMaze, !c.accepted);
+        // The finish screen 4 s after the final loop starts; the circle is hidden by then.
+        EXPECT_NEAR(finishAt - idle7At, 4.0, kFrame + 1e-6);
+        EXPECT_FALSE(Level("~/Ground/MagicCircle")->ActiveSelf());
+
+        EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+        Node* level = WalkthroughPlayer::LevelRoot();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->Parent(), &Screen<FinishScreen>()->CharacterContainer()->GetNode());
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Tree);
+
+        // The final loop and its sound run on; the music stays paused.
+        EXPECT_EQ(CurrentAnimation(), "idle7");
+        engine::AudioSource* sound = Level("~/Sound")->GetComponent<engine::AudioSource>();
+        EXPECT_EQ(sound->clip().name(), "tree/Tree");
+        EXPECT_TRUE(sound->loop());
+        EXPECT_TRUE(sound->isPlaying());
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
+        EXPECT_EQ(PlaysOf("tree/Watering").size(), 1u);
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(TreeEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    const UILevelItem* tile = nullptr;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->LevelKey() == LevelKey::Tree) tile = item.Get();
+    ASSERT_NE(tile, nullptr) << "no Tree tile in the lobby";
+    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/tree");
+    PlayPrefix("accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Tree);
+    ASSERT_NE(WalkthroughPlayer::LevelRoot(), nullptr);
+    EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Name(), "Tree");
+    const auto& slots = Screen<UIScreenTools>()->ToolList();
+    ASSERT_EQ(slots.size(), 5u);
+    const char* icons[] = {"tree/tool_flour", "tree/tool_candle", "tree/tool_lighter", "tree/tool_claw",
+                           "tree/tool_broom"};
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
+        EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
+    }
+}
+
+TEST_F(TreeEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    for (const std::string runName : {"accept", "refuse"}) {
+        SCOPED_TRACE(runName);
+        const WalkRun& run = *walkthrough.FindRun(runName);
+        std::vector<std::size_t> slotTaps;
+        for (int slot = 0; slot < 5; ++slot) slotTaps.push_back(SlotTap(runName, slot));
+
+        // A reference run gives each step's span in frames, from its slot tap to the next one (the
+        // last step: to the finish screen), and the frames of the run's presses.
+        std::vector<int> spans(6, -1);
+        std::vector<int> presses;
+        {
+            WalkthroughPlayer reference(walkthrough, run);
+            while (reference.Frame())
+                for (int s = 0; s < 5; ++s)
+                    if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                        spans[s] = reference.frames();
+            ASSERT_TRUE(reference.passed()) << reference.error();
+            spans[5] = reference.frames();
+            presses = reference.pressFrames();
+            ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+        }
+
+        // Per step: one moment anywhere in it and one shortly after a random press of it (when
+        // delayed sounds, vibrations and slides are pending).
+        std::mt19937 random(runName == "accept" ? 20261227u : 20261228u);
+        for (int step = 0; step < 5; ++step) {
+            std::vector<std::size_t> stepPresses;
+            for (std::size_t i = 0; i < presses.size(); ++i)
+                if (presses[i] >= spans[step] && presses[i] < spans[step + 1]) stepPresses.push_back(i);
+            ASSERT_FALSE(stepPresses.empty());
+            std::uniform_int_distribution<int> anywhere(0, spans[step + 1] - presses[stepPresses[0]] - 1);
+            std::uniform_int_distribution<std::size_t> which(0, stepPresses.size() - 1);
+            std::uniform_int_distribution<int> after(1, 45);
+            const std::vector<std::pair<std::size_t, int>> moments{
+                {stepPresses[0], anywhere(random)}, {stepPresses[which(random)], after(random)}};
+            for (auto [press, offset] : moments) {
+                SCOPED_TRACE("step " + std::to_string(step + 1) + ", Home " + std::to_string(offset) +
+                             " frames after press " + std::to_string(press));
+                WalkthroughPlayer player(walkthrough, run);
+                while (player.pressFrames().size() <= press && player.Frame()) {
+                }
+                const int frame =
+                    player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
+                while (player.frames() < frame && player.Frame()) {
+                }
+                ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
+                player.Abort();
+                harness->Logs().Clear();
+
+                ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+                EXPECT_EQ(WalkthroughPlayer::LevelRoot(), nullptr);
+                // Nothing of the old level runs on: no sound, no vibration, no screen, no error.
+                const std::size_t audioCalls =
+                    engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
+                const std::size_t vibrations = Vibrations();
+                harness->StepSeconds(7);
+                const auto plays = engine::AudioRecorder::Calls(engine::AudioCallKind::Play);
+                for (std::size_t i = audioCalls; i < plays.size(); ++i)
+                    EXPECT_NE(plays[i].clip.rfind("tree/", 0), 0u)
+                        << plays[i].clip << " played after leaving";
+                EXPECT_EQ(Vibrations(), vibrations);
+                EXPECT_TRUE(Screen<UIScreenLevelSelection>()->isShowing);
+                EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
+                EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
+                EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+                EXPECT_TRUE(Faults().empty()) << Faults().front();
+            }
+        }
+
+        // After all that, the level still plays to its end.
+        WalkthroughPlayer again(walkthrough, run);
+        EXPECT_EQ(again.Play(), WalkthroughPlayer::Status::Passed) << again.error();
+        EXPECT_TRUE(Faults().empty());
+        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+    }
+}
+
+}  // namespace
