@@ -113,6 +113,14 @@ TEST_F(MintEndToEnd, TheLobbyTilePlaysTheLevel) {
     for (const auto& item : lobby->ListItemLevels())
         if (item && item->LevelKey() == LevelKey::Mint) tile = item.Get();
     ASSERT_NE(tile, nullptr) << "no Mint tile in the lobby";
+    // The sorting table puts Mint (place 7) before UFO (place 10).
+    int mintIndex = -1, ufoIndex = -1;
+    for (const auto& item : lobby->ListItemLevels()) {
+        if (item->LevelKey() == LevelKey::Mint) mintIndex = item->GetNode().GetSiblingIndex();
+        if (item->LevelKey() == LevelKey::UFO) ufoIndex = item->GetNode().GetSiblingIndex();
+    }
+    ASSERT_GE(ufoIndex, 0);
+    EXPECT_LT(mintIndex, ufoIndex);
     EXPECT_EQ(tile->_avatar->sprite().name, "lobby/mint");
     PlayPrefix("accept", 1);
     ASSERT_NE(WalkthroughPlayer::LevelRoot(), nullptr);
