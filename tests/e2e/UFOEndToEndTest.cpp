@@ -163,6 +163,7 @@ TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
     const auto& configs = collection->LevelConfigs();
     for (std::size_t i = 0; i < configs.size(); ++i)
         if (collection->HasContent(static_cast<int>(i))) prefabs.push_back(configs[i]->Prefab.name);
+    // Other shipped levels may have content too; UFO must be among them.
     ASSERT_NE(std::find(prefabs.begin(), prefabs.end(), "levels/UFO"), prefabs.end());
     struct Cleanup {
         ~Cleanup() {
