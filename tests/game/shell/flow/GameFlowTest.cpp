@@ -161,9 +161,10 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The three test levels are listed, in the configuration's play order.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 3u);
-        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Mint", "UFO", "M", "N"}));
+        // The three test levels are listed, in the configuration's play order, and the shipped
+        // Jaye level after the sorted ones.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 4u);
+        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Mint", "UFO", "Jaye", "N", "M"}));
     }
 }
 
@@ -215,13 +216,15 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Mint, and from the last
-    // one with content (UFO) round to the first.
+    // Next steps over the configured levels without content: Orange -> Mint, UFO -> the shipped
+    // Jaye level, and from the last one with content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::UFO);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::UFO));
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
@@ -317,8 +320,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 26u);
-    ASSERT_EQ(lobby->ListItemNatives().size(), 6u);
+    ASSERT_EQ(lobby->ListItemLevels().size(), 27u);  // the 26 sorted levels and Jaye
+    ASSERT_EQ(lobby->ListItemNatives().size(), 7u);
     h.Step(120);  // the punch cascade
 
     engine::ScrollRect* scroll = lobby->_itemScroller.Get();
