@@ -46,7 +46,8 @@ TEST_F(JayeEndToEnd, BothAnswersReachTheFinishScreenWithTheirAnimations) {
         const char* injection;
         const char* earring;
     };
-    const std::vector<Case> cases = {{"accept", true, "syringe2", "earring2"}, {"refuse", false, "syringe", "earring"}};
+    const std::vector<Case> cases = {{"accept", true, "syringe2", "earring2"},
+                                     {"refuse", false, "syringe", "earring"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.run);
         if (&c != &cases.front()) Reboot();
@@ -78,9 +79,11 @@ TEST_F(JayeEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
     EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Jaye);
     const auto& slots = Screen<UIScreenTools>()->ToolList();
     ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"jaye/tool_towel", "jaye/tool_hammer", "jaye/tool_claw", "jaye/tool_kit", "jaye/tool_syringe"};
+    const char* icons[] = {"jaye/tool_towel", "jaye/tool_hammer", "jaye/tool_claw", "jaye/tool_kit",
+                           "jaye/tool_syringe"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i]) << i;
+        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
+            << i;
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------
@@ -92,6 +95,23 @@ TEST_F(JayeEndToEnd, OneCleanCardLeavesTheTowelStepRunning) {
     EXPECT_EQ(Screen<UIScreenTools>()->ToolList()[0]->State(), UIItemTool::ToolState::Unlocked);
     EXPECT_TRUE(Level("~/Tools/Towel")->ActiveSelf());
     EXPECT_TRUE(Level("~/Character/Skeleton/Tears")->ActiveSelf());
+}
+
+TEST_F(JayeEndToEnd, TheTowelStepEndsOnTheSecondCardInEitherOrder) {
+    const std::size_t first = SlotTap("accept", 0) + 1;  // the blood rub; the tears rub follows
+    for (bool tearsFirst : {false, true}) {
+        SCOPED_TRACE(tearsFirst ? "tears first" : "blood first");
+        if (tearsFirst) Reboot();
+        WalkRun run = Prefix("accept", first + 2);
+        if (tearsFirst) std::swap(run.steps[first], run.steps[first + 1]);
+        WalkthroughPlayer player(walkthrough, run);
+        ASSERT_EQ(player.Play(), WalkthroughPlayer::Status::Passed) << player.error();
+        harness->Step(2);
+        EXPECT_EQ(Screen<UIScreenTools>()->ToolList()[0]->State(), UIItemTool::ToolState::Done);
+        EXPECT_EQ(CurrentAnimation(), "idle");
+        EXPECT_FALSE(Level("~/Character/Skeleton/Blood")->ActiveSelf());
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
 }
 
 TEST_F(JayeEndToEnd, TheHammerComesBackForTheSecondTargetWithoutSliding) {
@@ -141,8 +161,8 @@ TEST_F(JayeEndToEnd, TheFinaleCompletes14_8SecondsAfterTheMazeOverTheMusic) {
         if (maze && maze->ActiveSelf()) mazeShown = true;
         if (mazeShown && solvedAt < 0 && skeleton && skeleton->ActiveSelf()) solvedAt = engine::Time::time();
         const auto& a = player.animations();
-        if (!a.empty() && (a.back() == "earring" || a.back() == "final") && !Screen<FinishScreen>()->isShowing &&
-            AudioManager::Instance()->musicSource->volume() == 0.0f)
+        if (!a.empty() && (a.back() == "earring" || a.back() == "final") &&
+            !Screen<FinishScreen>()->isShowing && AudioManager::Instance()->musicSource->volume() == 0.0f)
             musicDuringFinale = false;
         if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
     }
@@ -166,7 +186,8 @@ TEST_F(JayeEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
         WalkthroughPlayer reference(walkthrough, run);
         while (reference.Frame())
             for (int s = 0; s < 5; ++s)
-                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s])) spans[s] = reference.frames();
+                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                    spans[s] = reference.frames();
         ASSERT_TRUE(reference.passed()) << reference.error();
         spans[5] = reference.frames();
         presses = reference.pressFrames();

@@ -43,7 +43,8 @@ void Step2Controller::Play() {
 
 void Step2Controller::OnTargetReached() {
     ++_hitCount;
-    engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), _hitCount == 1 ? "hammer" : "hammer2", false);
+    engine::TrackEntry entry =
+        SpineHelper::SetAnimation(_skeletonGraphic.Get(), _hitCount == 1 ? "hammer" : "hammer2", false);
     if (entry) entry->SetMixDuration(0);
     SpineHelper::OnSoundEvent(
         entry,
@@ -52,7 +53,8 @@ void Step2Controller::OnTargetReached() {
             if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(100);
         },
         this);
-    SpineHelper::OnComplete(entry, [this] { OnHitAnimationComplete(); }, this);
+    SpineHelper::OnComplete(
+        entry, [this] { OnHitAnimationComplete(); }, this);
 }
 
 void Step2Controller::OnHitAnimationComplete() {

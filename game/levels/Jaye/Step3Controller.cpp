@@ -28,8 +28,10 @@ void Step3Controller::Fields(engine::FieldVisitor& v) {
 
 void Step3Controller::OnDisable() {
     StepController::OnDisable();
-    if (_startClawButtonL) _startClawButtonL->onClick.RemoveListener(this, &Step3Controller::OnLeftButtonClick);
-    if (_startClawButtonR) _startClawButtonR->onClick.RemoveListener(this, &Step3Controller::OnRightButtonClick);
+    if (_startClawButtonL)
+        _startClawButtonL->onClick.RemoveListener(this, &Step3Controller::OnLeftButtonClick);
+    if (_startClawButtonR)
+        _startClawButtonR->onClick.RemoveListener(this, &Step3Controller::OnRightButtonClick);
 }
 
 void Step3Controller::ZoomInCharacter() {

@@ -5,7 +5,8 @@
 //
 //   at            skeleton X   animation  at "sound2"                 when it completes
 //   Play          -            "crane1"   -                           loop "idle4", left button shown
-//   left button   0 (0.4 s)    "crane2"   "Attach", vibrate 100 ms    X to -400 (0.4 s), "Claw" after 0.3 s, "crane3";
+//   left button   0 (0.4 s)    "crane2"   "Attach", vibrate 100 ms    X to -400 (0.4 s), "Claw" after 0.3 s,
+//   "crane3";
 //                                                                      then loop "idle6", right button shown
 //   right button  0 (0.4 s)    "crane4"   "Attach", vibrate 100 ms    loop "idle7", CompleteStep
 //

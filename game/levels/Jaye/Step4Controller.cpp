@@ -39,7 +39,8 @@ void Step4Controller::OnDisable() {
     if (_leftTape) _leftTape->TargetReached.Remove(this, &Step4Controller::OnLeftTapeReached);
     if (_rightTape) _rightTape->TargetReached.Remove(this, &Step4Controller::OnRightTapeReached);
     if (_leftTapeSwipeDetector) _leftTapeSwipeDetector->OnSwipe.Remove(this, &Step4Controller::OnLeftSwipe);
-    if (_rightTapeSwipeDetector) _rightTapeSwipeDetector->OnSwipe.Remove(this, &Step4Controller::OnRightSwipe);
+    if (_rightTapeSwipeDetector)
+        _rightTapeSwipeDetector->OnSwipe.Remove(this, &Step4Controller::OnRightSwipe);
     if (_buttonFirstAid) _buttonFirstAid->onClick.RemoveListener(this, &Step4Controller::OnFirstAidClick);
 }
 
@@ -87,8 +88,12 @@ void Step4Controller::OnFirstAidClick() {
     if (_leftTape) _leftTape->Appear();
 }
 
-void Step4Controller::OnLeftTapeReached() { OnTapeReached(Side::Left); }
-void Step4Controller::OnRightTapeReached() { OnTapeReached(Side::Right); }
+void Step4Controller::OnLeftTapeReached() {
+    OnTapeReached(Side::Left);
+}
+void Step4Controller::OnRightTapeReached() {
+    OnTapeReached(Side::Right);
+}
 
 void Step4Controller::OnTapeReached(Side side) {
     if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(100);
@@ -97,8 +102,11 @@ void Step4Controller::OnTapeReached(Side side) {
         engine::Ref<Step4Controller> self = this;
         engine::Tween::AnchorPosX(_skeletonGraphic->Transform(), 0, kZoomDuration).OnComplete([self, side] {
             if (!self) return;
-            SwipeDetector* detector = (side == Side::Left ? self->_leftTapeSwipeDetector : self->_rightTapeSwipeDetector).Get();
-            DragTutorialHand* hand = (side == Side::Left ? self->_leftTapSwipeDownTutorial : self->_rightTapSwipeDownTutorial).Get();
+            SwipeDetector* detector =
+                (side == Side::Left ? self->_leftTapeSwipeDetector : self->_rightTapeSwipeDetector).Get();
+            DragTutorialHand* hand =
+                (side == Side::Left ? self->_leftTapSwipeDownTutorial : self->_rightTapSwipeDownTutorial)
+                    .Get();
             if (detector) detector->GetNode().SetActive(true);
             if (hand) hand->Show();
         });
@@ -106,17 +114,18 @@ void Step4Controller::OnTapeReached(Side side) {
     SetKitOpen(false);
     if (_firstAid) {
         engine::Ref<engine::RectTransform> kit = _firstAid;
-        ItemHelper::PlayMoveOutAnimation(_firstAid.Get(), MoveDirection::Right, kKitOffset, kKitMoveDuration, [kit] {
-            if (!kit) return;
-            kit->GetNode().SetActive(false);
-            engine::Vector2 p = kit->anchoredPosition();
-            kit->SetAnchoredPosition({p.x - kKitOffset, p.y});
-        });
+        ItemHelper::PlayMoveOutAnimation(_firstAid.Get(), MoveDirection::Right, kKitOffset, kKitMoveDuration,
+                                         [kit] {
+                                             if (!kit) return;
+                                             kit->GetNode().SetActive(false);
+                                             engine::Vector2 p = kit->anchoredPosition();
+                                             kit->SetAnchoredPosition({p.x - kKitOffset, p.y});
+                                         });
     }
     SpineHelper::SetAnimation(_skeletonGraphic.Get(), "idle", true);
     if (_skeletonGraphic) {
-        engine::TrackEntry held =
-            _skeletonGraphic->AnimationState().SetAnimation(1, side == Side::Left ? "bandage" : "bandage2", false);
+        engine::TrackEntry held = _skeletonGraphic->AnimationState().SetAnimation(
+            1, side == Side::Left ? "bandage" : "bandage2", false);
         if (held) {
             held->SetTimeScale(0);
             held->SetMixDuration(0);
@@ -167,7 +176,9 @@ void Step4Controller::OnRightSwipe(MoveDirection direction) {
         this);
 }
 
-void Step4Controller::HideAds() { UIManager::Instance()->HideScreen<UIScreenAdsTool>(); }
+void Step4Controller::HideAds() {
+    UIManager::Instance()->HideScreen<UIScreenAdsTool>();
+}
 
 void Step4Controller::OnRefuseWatchAds() {
     HideAds();

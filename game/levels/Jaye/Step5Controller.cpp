@@ -37,7 +37,8 @@ void Step5Controller::Play() {
 
 void Step5Controller::OnTargetReached() {
     const bool watched = _isWatchedAds();
-    engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), watched ? "syringe2" : "syringe", false);
+    engine::TrackEntry entry =
+        SpineHelper::SetAnimation(_skeletonGraphic.Get(), watched ? "syringe2" : "syringe", false);
     SpineHelper::OnSoundEvent(
         entry,
         [this] {

@@ -28,7 +28,9 @@ void Towel::OnPickedUp() {
     SetCardsActive(true);
 }
 
-void Towel::OnDropped() { SetCardsActive(false); }
+void Towel::OnDropped() {
+    SetCardsActive(false);
+}
 
 void Towel::SetCardsActive(bool isActive) {
     if (_blood) _blood->SetActiveScratch(isActive);

@@ -19,11 +19,11 @@ TEST(JayeSwipeDetector, TheDominantAxisDecidesAndSmallMovesAreIgnored) {
     };
     // Screen y grows upwards; more than 10 along the dominant axis counts.
     const std::vector<Case> cases = {
-        {{11, 0}, true, MoveDirection::Right},  {{10, 0}, false, MoveDirection::Up},
-        {{3, -11}, true, MoveDirection::Down},  {{-11, 5}, true, MoveDirection::Left},
-        {{0, 11}, true, MoveDirection::Up},     {{0, -10}, false, MoveDirection::Up},
-        {{-10, 0}, false, MoveDirection::Up},   {{12, 12}, true, MoveDirection::Up},
-        {{9, -30}, true, MoveDirection::Down},  {{0, 0}, false, MoveDirection::Up},
+        {{11, 0}, true, MoveDirection::Right}, {{10, 0}, false, MoveDirection::Up},
+        {{3, -11}, true, MoveDirection::Down}, {{-11, 5}, true, MoveDirection::Left},
+        {{0, 11}, true, MoveDirection::Up},    {{0, -10}, false, MoveDirection::Up},
+        {{-10, 0}, false, MoveDirection::Up},  {{12, 12}, true, MoveDirection::Up},
+        {{9, -30}, true, MoveDirection::Down}, {{0, 0}, false, MoveDirection::Up},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "(" << c.delta.x << ", " << c.delta.y << ")");
@@ -58,8 +58,8 @@ public:
     void PlayToSwipe(const std::string& run, const std::string& area, engine::Vector2 direction) {
         const autoplay::WalkRun& r = *walkthrough.FindRun(run);
         std::size_t i = 0;
-        while (i < r.steps.size() &&
-               !(r.steps[i].kind == autoplay::WalkStep::Kind::Swipe && r.steps[i].path == area && r.steps[i].direction == direction))
+        while (i < r.steps.size() && !(r.steps[i].kind == autoplay::WalkStep::Kind::Swipe &&
+                                       r.steps[i].path == area && r.steps[i].direction == direction))
             ++i;
         ASSERT_LT(i, r.steps.size());
         PlayPrefix(run, i);
@@ -82,7 +82,11 @@ TEST_F(JayeTapes, EachTapeTakesOnlyItsOwnDirection) {
     };
     const std::vector<Case> cases = {
         {"~/Character/Skeleton/SwipeAreas/LeftTape", {0, 1}, {{0, -20}, {20, 0}, {0, 8}}, {0, 20}, "bandage"},
-        {"~/Character/Skeleton/SwipeAreas/RightTape", {0, -1}, {{0, 20}, {-20, 0}, {0, -8}}, {0, -20}, "bandage2"},
+        {"~/Character/Skeleton/SwipeAreas/RightTape",
+         {0, -1},
+         {{0, 20}, {-20, 0}, {0, -8}},
+         {0, -20},
+         "bandage2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
