@@ -173,11 +173,12 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The five test levels are listed, in the configuration's play order; the native tile takes
-        // place 4 (counted from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 5u);
+        // The five test levels are listed in the configuration's play order, then the shipped Jaye
+        // level after the sorted ones; the native tile takes place 4 (counted from 0), the mystery
+        // tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 6u);
         EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{"Orange", "Mix1", "Mint", "UFO", "N", "Tree", "M"}));
+                  (std::vector<std::string>{"Orange", "Mix1", "Mint", "UFO", "N", "Tree", "Jaye", "M"}));
     }
 }
 
@@ -230,8 +231,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Mix1 -> Mint, and from
-    // the last one with content (Tree) round to the first.
+    // Next steps over the configured levels without content: Orange -> Mix1 -> Mint, Tree -> the
+    // shipped Jaye level, and from the last one with content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
@@ -239,6 +240,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
@@ -335,8 +338,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 26u);
-    ASSERT_EQ(lobby->ListItemNatives().size(), 6u);
+    ASSERT_EQ(lobby->ListItemLevels().size(), 27u);  // the 26 sorted levels and Jaye
+    ASSERT_EQ(lobby->ListItemNatives().size(), 7u);
     h.Step(120);  // the punch cascade
 
     engine::ScrollRect* scroll = lobby->_itemScroller.Get();

@@ -1,0 +1,242 @@
+// The Jaye level played from the lobby tile to the finish screen through its walkthroughs, on the
+// real game, plus the level's branch and timing edge cases and leaving it through Home at random
+// moments of each step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/levels/Jaye/Hammer.h"
+#include "game/levels/Jaye/Step4Controller.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIItemTool.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "platform/device/Device.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class JayeEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("Jaye"); }
+};
+
+// ---- the offer's two answers ----------------------------------------------------------------------
+
+TEST_F(JayeEndToEnd, BothAnswersReachTheFinishScreenWithTheirAnimations) {
+    struct Case {
+        const char* run;
+        bool watched;
+        const char* injection;
+        const char* earring;
+    };
+    const std::vector<Case> cases = {{"accept", true, "syringe2", "earring2"},
+                                     {"refuse", false, "syringe", "earring"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        if (&c != &cases.front()) Reboot();
+        WalkthroughPlayer player(walkthrough, *walkthrough.FindRun(c.run));
+        bool watched = false, rightTapeShown = false;
+        while (player.Frame()) {
+            if (Node* step4 = Level("~/Steps/Step4"))
+                watched = step4->GetComponent<MorviTransform::Jaye::Step4Controller>()->IsWatchedAds;
+            if (Node* tape = Level("~/Tools/RightTape"); tape && tape->ActiveSelf()) rightTapeShown = true;
+        }
+        ASSERT_TRUE(player.passed()) << player.error();
+        const auto& a = player.animations();
+        EXPECT_NE(std::find(a.begin(), a.end(), c.injection), a.end());
+        EXPECT_NE(std::find(a.begin(), a.end(), c.earring), a.end());
+        EXPECT_EQ(watched, c.watched);
+        EXPECT_EQ(rightTapeShown, c.watched) << "the right tape comes only with the offer";
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(JayeEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    const UILevelItem* tile = nullptr;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->LevelKey() == LevelKey::Jaye) tile = item.Get();
+    ASSERT_NE(tile, nullptr) << "no Jaye tile in the lobby";
+    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/jaye");
+    PlayPrefix("accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Jaye);
+    const auto& slots = Screen<UIScreenTools>()->ToolList();
+    ASSERT_EQ(slots.size(), 5u);
+    const char* icons[] = {"jaye/tool_towel", "jaye/tool_hammer", "jaye/tool_claw", "jaye/tool_kit",
+                           "jaye/tool_syringe"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
+            << i;
+}
+
+// ---- step edge cases ------------------------------------------------------------------------------
+
+TEST_F(JayeEndToEnd, OneCleanCardLeavesTheTowelStepRunning) {
+    // Only the blood is rubbed: the tears card is still there and the step does not end.
+    PlayPrefix("accept", SlotTap("accept", 0) + 2);
+    harness->StepSeconds(2);
+    EXPECT_EQ(Screen<UIScreenTools>()->ToolList()[0]->State(), UIItemTool::ToolState::Unlocked);
+    EXPECT_TRUE(Level("~/Tools/Towel")->ActiveSelf());
+    EXPECT_TRUE(Level("~/Character/Skeleton/Tears")->ActiveSelf());
+}
+
+TEST_F(JayeEndToEnd, TheTowelStepEndsOnTheSecondCardInEitherOrder) {
+    const std::size_t first = SlotTap("accept", 0) + 1;  // the blood rub; the tears rub follows
+    for (bool tearsFirst : {false, true}) {
+        SCOPED_TRACE(tearsFirst ? "tears first" : "blood first");
+        if (tearsFirst) Reboot();
+        WalkRun run = Prefix("accept", first + 2);
+        if (tearsFirst) std::swap(run.steps[first], run.steps[first + 1]);
+        WalkthroughPlayer player(walkthrough, run);
+        ASSERT_EQ(player.Play(), WalkthroughPlayer::Status::Passed) << player.error();
+        harness->Step(2);
+        EXPECT_EQ(Screen<UIScreenTools>()->ToolList()[0]->State(), UIItemTool::ToolState::Done);
+        EXPECT_EQ(CurrentAnimation(), "idle");
+        EXPECT_FALSE(Level("~/Character/Skeleton/Blood")->ActiveSelf());
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(JayeEndToEnd, TheHammerComesBackForTheSecondTargetWithoutSliding) {
+    PlayPrefix("accept", SlotTap("accept", 1) + 2);
+    Node* hammer = Level("~/Tools/Hammer");
+    auto* tool = hammer->GetComponent<MorviTransform::Jaye::Hammer>();
+    EXPECT_EQ(tool->CurrentTargetIndex(), 1);
+    EXPECT_FALSE(hammer->ActiveSelf());
+    harness->StepUntil([&] { return CurrentAnimation() == "idle2"; }, 200);
+    harness->Step(1);
+    // Back at once at its rest position, its hand pointing at the second bump.
+    EXPECT_TRUE(hammer->ActiveSelf());
+    EXPECT_EQ(hammer->Transform().anchoredPosition(), (engine::Vector2{870, 560}));
+    EXPECT_TRUE(Level("~/Character/Skeleton/BumpHints/Bump2")->ActiveSelf());
+    EXPECT_FALSE(Level("~/Character/Skeleton/BumpHints/Bump1")->ActiveSelf());
+    // "idle2" plays once and holds its last pose.
+    harness->StepSeconds(3);
+    EXPECT_EQ(CurrentAnimation(), "idle2");
+}
+
+TEST_F(JayeEndToEnd, TheKitButtonHandsOutTheLeftTapeOnce) {
+    // After the offer is taken the kit comes back and opens for the right tape; a tap on it then
+    // must not bring the spent left tape back.
+    const std::string run = "accept";
+    const WalkRun& r = *walkthrough.FindRun(run);
+    std::size_t offer = 0;
+    while (offer < r.steps.size() && r.steps[offer].kind != autoplay::WalkStep::Kind::Offer) ++offer;
+    PlayPrefix(run, offer + 1);
+    harness->StepUntil([&] { return Level("~/Tools/RightTape")->ActiveSelf(); }, 120);
+    // Off the right tape, which lies over the kit's middle.
+    const auto corner = Level("~/Tools/FirstAid/Button")->Transform().GetWorldCorners()[0];
+    harness->Tap(engine::Vector2{corner.x + 40, corner.y + 40});
+    harness->Step(5);
+    EXPECT_FALSE(Level("~/Tools/LeftTape")->ActiveSelf());
+    EXPECT_FALSE(Level("~/Tutorials/LeftTapeHand")->ActiveSelf());
+    EXPECT_TRUE(Level("~/Tools/FirstAid/On")->ActiveSelf());
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+TEST_F(JayeEndToEnd, TheFinaleCompletes14_8SecondsAfterTheMazeOverTheMusic) {
+    WalkthroughPlayer player(walkthrough, *walkthrough.FindRun("refuse"));
+    double solvedAt = -1, finishAt = -1;
+    bool mazeShown = false, musicDuringFinale = true;
+    while (player.Frame()) {
+        Node* maze = Level("~/Maze");
+        Node* skeleton = Level("~/Character/Skeleton");
+        if (maze && maze->ActiveSelf()) mazeShown = true;
+        if (mazeShown && solvedAt < 0 && skeleton && skeleton->ActiveSelf()) solvedAt = engine::Time::time();
+        const auto& a = player.animations();
+        if (!a.empty() && (a.back() == "earring" || a.back() == "final") &&
+            !Screen<FinishScreen>()->isShowing && AudioManager::Instance()->musicSource->volume() == 0.0f)
+            musicDuringFinale = false;
+        if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
+    }
+    ASSERT_TRUE(player.passed()) << player.error();
+    ASSERT_GE(solvedAt, 0);
+    EXPECT_NEAR(finishAt - solvedAt, 14.8, kFrame + 1e-6);
+    EXPECT_TRUE(musicDuringFinale) << "the finale plays over the music";
+}
+
+// ---- leaving the level ------------------------------------------------------------------------------
+
+TEST_F(JayeEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    const std::string runName = "accept";
+    const WalkRun& run = *walkthrough.FindRun(runName);
+    std::vector<std::size_t> slotTaps;
+    for (int slot = 0; slot < 5; ++slot) slotTaps.push_back(SlotTap(runName, slot));
+
+    std::vector<int> spans(6, -1);
+    std::vector<int> presses;
+    {
+        WalkthroughPlayer reference(walkthrough, run);
+        while (reference.Frame())
+            for (int s = 0; s < 5; ++s)
+                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                    spans[s] = reference.frames();
+        ASSERT_TRUE(reference.passed()) << reference.error();
+        spans[5] = reference.frames();
+        presses = reference.pressFrames();
+        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+    }
+
+    std::mt19937 random(20261227u);
+    for (int step = 0; step < 5; ++step) {
+        std::vector<std::size_t> stepPresses;
+        for (std::size_t i = 0; i < presses.size(); ++i)
+            if (presses[i] >= spans[step] && presses[i] < spans[step + 1]) stepPresses.push_back(i);
+        ASSERT_FALSE(stepPresses.empty());
+        std::uniform_int_distribution<int> anywhere(0, spans[step + 1] - presses[stepPresses[0]] - 1);
+        std::uniform_int_distribution<int> after(1, 45);
+        std::vector<std::pair<std::size_t, int>> moments{{stepPresses[0], anywhere(random)}};
+        for (std::size_t i : stepPresses) moments.push_back({i, after(random)});
+        for (auto [press, offset] : moments) {
+            SCOPED_TRACE("step " + std::to_string(step + 1) + ", Home " + std::to_string(offset) +
+                         " frames after press " + std::to_string(press));
+            WalkthroughPlayer player(walkthrough, run);
+            while (player.pressFrames().size() <= press && player.Frame()) {
+            }
+            const int frame = player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
+            while (player.frames() < frame && player.Frame()) {
+            }
+            ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
+            player.Abort();
+            harness->Logs().Clear();
+
+            ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+            EXPECT_EQ(WalkthroughPlayer::LevelRoot(), nullptr);
+            const std::size_t audioCalls = engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
+            const std::size_t vibrations = Vibrations();
+            harness->StepSeconds(16);
+            const auto plays = engine::AudioRecorder::Calls(engine::AudioCallKind::Play);
+            for (std::size_t i = audioCalls; i < plays.size(); ++i)
+                EXPECT_NE(plays[i].clip.rfind("jaye/", 0), 0u) << plays[i].clip << " played after leaving";
+            EXPECT_EQ(Vibrations(), vibrations);
+            EXPECT_TRUE(Screen<UIScreenLevelSelection>()->isShowing);
+            EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
+            EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
+            EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+            EXPECT_TRUE(Faults().empty()) << Faults().front();
+        }
+    }
+
+    WalkthroughPlayer again(walkthrough, run);
+    EXPECT_EQ(again.Play(), WalkthroughPlayer::Status::Passed) << again.error();
+    EXPECT_TRUE(Faults().empty());
+}
+
+}  // namespace
