@@ -34,7 +34,7 @@ public:
 TEST_F(SunEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     struct Case {
         const char* run;
-        bool fully;     // the offer accepted: eight triangles
+        bool fully;  // the offer accepted: eight triangles
         const char* eye;
         const char* finale;
     };
@@ -98,7 +98,8 @@ TEST_F(SunEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
         WalkthroughPlayer reference(walkthrough, run);
         while (reference.Frame())
             for (int s = 0; s < 5; ++s)
-                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s])) spans[s] = reference.frames();
+                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                    spans[s] = reference.frames();
         ASSERT_TRUE(reference.passed()) << reference.error();
         spans[5] = reference.frames();
         presses = reference.pressFrames();

@@ -157,7 +157,7 @@ TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {
     const auto& configs = collection->LevelConfigs();
     for (std::size_t i = 0; i < configs.size(); ++i)
         if (collection->HasContent(static_cast<int>(i))) prefabs.push_back(configs[i]->Prefab.name);
-    ASSERT_EQ(prefabs, (std::vector<std::string>{"levels/UFO"}));
+    ASSERT_EQ(prefabs, (std::vector<std::string>{"levels/Sun", "levels/UFO"}));
     struct Cleanup {
         ~Cleanup() {
             engine::Templates::ClearRegistered();

@@ -19,8 +19,8 @@ using SpineHelper::SpineHelper;
 
 namespace {
 bool HeightsDiffer(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::min() * 8.0f);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::min() * 8.0f);
     return std::fabs(a - b) >= tolerance;
 }
 }  // namespace

@@ -15,7 +15,9 @@ void SoapBubble::Fields(engine::FieldVisitor& v) {
 
 // The frame's scaled time, not the fixed physics step: OnWatering runs once per rendered frame,
 // and adding a fixed step per frame would make a fast device clean faster than a slow one.
-void SoapBubble::OnWatering() { Water(engine::Time::deltaTime()); }
+void SoapBubble::OnWatering() {
+    Water(engine::Time::deltaTime());
+}
 
 void SoapBubble::Water(float seconds) {
     if (_cleaned || !(seconds > 0)) return;

@@ -34,7 +34,8 @@ void Step1Controller::OnHitCharBody() {
     if (_pickaxe) _pickaxe->HitCharBody.Remove(this, &Step1Controller::OnHitCharBody);
     engine::Tween::DelayedCall(kPulseInterval,
                                [] {
-                                   if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(kPulseMs);
+                                   if (VibrationManager* vm = VibrationManager::Instance())
+                                       vm->Vibrate(kPulseMs);
                                })
         .SetLoops(kPulseCount)
         .SetId(GameManager::GAMEPLAY)

@@ -25,11 +25,17 @@ const char* const kAttachedLoops[] = {"Step_10_1_2", "Step_10_2_2", "Step_10_3_2
                                       "Step_10_5_2", "Step_10_6_2", "Step_10_7_2", "Step_11"};
 constexpr int kLast = Step5Controller::kTriangleCount - 1;
 
-int ClampCount(int count) { return count < 0 ? 0 : (count > kLast ? kLast : count); }
+int ClampCount(int count) {
+    return count < 0 ? 0 : (count > kLast ? kLast : count);
+}
 }  // namespace
 
-const char* Step5Controller::AttachAnimation(int count) { return kAttachAnimations[ClampCount(count)]; }
-const char* Step5Controller::AttachedLoop(int count) { return kAttachedLoops[ClampCount(count)]; }
+const char* Step5Controller::AttachAnimation(int count) {
+    return kAttachAnimations[ClampCount(count)];
+}
+const char* Step5Controller::AttachedLoop(int count) {
+    return kAttachedLoops[ClampCount(count)];
+}
 
 void Step5Controller::Fields(engine::FieldVisitor& v) {
     LastStepController::Fields(v);
@@ -65,9 +71,10 @@ void Step5Controller::Play() {
         return;
     }
     engine::Tween::Kill(rect);
-    engine::Tween::AnchorPosY(rect, 0, kRiseDuration).OnComplete([this, self = engine::Ref<Step5Controller>(this)] {
-        if (self) NexTriangle();
-    });
+    engine::Tween::AnchorPosY(rect, 0, kRiseDuration)
+        .OnComplete([this, self = engine::Ref<Step5Controller>(this)] {
+            if (self) NexTriangle();
+        });
 }
 
 void Step5Controller::NexTriangle() {
@@ -83,11 +90,13 @@ void Step5Controller::OnAttachTriangle() {
     if (_triangleTemp) _triangleTemp->GetNode().SetActive(false);
     if (_attachButton) _attachButton->GetNode().SetActive(false);
     if (_soundController) _soundController->PlayDelay("Attach", kAttachDelay);
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->VibrateDelay(100, kAttachDelay, GameManager::GAMEPLAY);
+    if (VibrationManager* vm = VibrationManager::Instance())
+        vm->VibrateDelay(100, kAttachDelay, GameManager::GAMEPLAY);
     engine::TrackEntry entry =
         SpineHelper::SetAnimation(_skeletonGraphic.Get(), AttachAnimation(_triangleAttachedCount), false);
     if (entry) entry->SetMixDuration(0);
-    SpineHelper::OnComplete(entry, [this] { OnAttachComplete(); }, this);
+    SpineHelper::OnComplete(
+        entry, [this] { OnAttachComplete(); }, this);
 }
 
 void Step5Controller::OnAttachComplete() {
@@ -152,15 +161,16 @@ void Step5Controller::OnSolvedMaze() {
             if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(100);
         },
         this);
-    SpineHelper::OnComplete(entry, [this] { engine::StartTask(this, PlayFinale()); }, this);
+    SpineHelper::OnComplete(
+        entry, [this] { engine::StartTask(this, PlayFinale()); }, this);
 }
 
 engine::Task Step5Controller::PlayFinale() {
     co_await FrameWaitHelpers::Wait(this, kFinaleDelay);
     if (AudioManager* audio = AudioManager::Instance()) audio->PauseMusic();
     if (_soundController) _soundController->Play("Finish", true);
-    engine::TrackEntry entry =
-        SpineHelper::AddAnimation(_skeletonGraphic.Get(), _isCompletedFully ? "Step_13" : "Step_13_no_ads", true);
+    engine::TrackEntry entry = SpineHelper::AddAnimation(
+        _skeletonGraphic.Get(), _isCompletedFully ? "Step_13" : "Step_13_no_ads", true);
     if (entry) entry->SetMixDuration(0);
     co_await FrameWaitHelpers::Wait(this, kFinaleDuration);
     if (_characterContainer) _characterContainer->SetLocalScale({kFinishScale, kFinishScale, 1});

@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "engine/ui/Image.h"
-#include "game/levels/Sun/Sponge.h"
-#include "game/levels/Sun/Step3Controller.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/core/drag/ItemHelper.h"
 #include "game/levels/Sun/Shower.h"
 #include "game/levels/Sun/SoapBubble.h"
+#include "game/levels/Sun/Sponge.h"
+#include "game/levels/Sun/Step3Controller.h"
 #include "game/levels/Sun/Step5Controller.h"
 #include "game/levels/Sun/Torch.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenProgress.h"
-#include "game/core/drag/ItemHelper.h"
 #include "tests/e2e/GameBoot.h"
 
 using engine::Node;
@@ -41,7 +41,9 @@ public:
         return n ? n->GetComponent<T>() : nullptr;
     }
     engine::Vector2 Centre(const std::string& path) { return harness->CentreOf(Level(path)); }
-    float BarFill() { return Level("/UICanvas/UIScreenProgress/Panel/Fill")->GetComponent<engine::Image>()->fillAmount(); }
+    float BarFill() {
+        return Level("/UICanvas/UIScreenProgress/Panel/Fill")->GetComponent<engine::Image>()->fillAmount();
+    }
     bool Shown(const std::string& path) {
         Node* n = Level(path);
         return n && n->ActiveSelf();
@@ -140,7 +142,8 @@ TEST_F(SunSteps, SpongeShowsBubblesTogetherAndEndsOnePhysicsStepAfterTheLast) {
     ASSERT_TRUE(sponge && step);
 
     // Held between the two left bubbles, the hit box covers both: they show in the same step.
-    const engine::Vector2 left = (Centre("~/Character/Skeleton/Foam/Bubble1") + Centre("~/Character/Skeleton/Foam/Bubble4")) * 0.5f;
+    const engine::Vector2 left =
+        (Centre("~/Character/Skeleton/Foam/Bubble1") + Centre("~/Character/Skeleton/Foam/Bubble4")) * 0.5f;
     engine::Vector2 at = Centre("~/Tools/Sponge");
     harness->Press(at);
     for (int i = 1; i <= 10; ++i) harness->Move(at + (left - at) * (static_cast<float>(i) / 10));
@@ -152,7 +155,8 @@ TEST_F(SunSteps, SpongeShowsBubblesTogetherAndEndsOnePhysicsStepAfterTheLast) {
     harness->Step(30);
 
     // Show all but the last by hand; then the physics steps are taken one at a time.
-    for (int i = 1; i <= 5; ++i) Level("~/Character/Skeleton/Foam/Bubble" + std::to_string(i))->SetActive(true);
+    for (int i = 1; i <= 5; ++i)
+        Level("~/Character/Skeleton/Foam/Bubble" + std::to_string(i))->SetActive(true);
     sponge->Transform().SetPosition(Level("~/Character/Skeleton/Foam/Bubble6")->Transform().position());
     sponge->FixedUpdate();
     EXPECT_TRUE(Shown("~/Character/Skeleton/Foam/Bubble6"));
@@ -232,7 +236,8 @@ TEST_F(SunSteps, RefusingTheOfferFinishesWithFourTriangles) {
     EXPECT_FALSE(Shown("~/Maze"));
     harness->StepSeconds(0.2);
     EXPECT_TRUE(Shown("~/Maze"));
-    EXPECT_NEAR(Level("~/Character/Skeleton")->Transform().anchoredPosition().y, Step5Controller::kLowerY, 1e-3f);
+    EXPECT_NEAR(Level("~/Character/Skeleton")->Transform().anchoredPosition().y, Step5Controller::kLowerY,
+                1e-3f);
 }
 
 }  // namespace

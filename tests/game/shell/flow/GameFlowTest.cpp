@@ -82,8 +82,8 @@ public:
         LobbyTest::SetUp();
         ShellFixture::Level::starts = ShellFixture::Level::completions = ShellFixture::Level::untaggedFired =
             0;
-        // Three levels whose templates "exist": the configuration lists them in its play order.
-        for (const char* name : {"levels/Orange", "levels/Mint", "levels/UFO"})
+        // Four levels whose templates "exist": the configuration lists them in its play order.
+        for (const char* name : {"levels/Orange", "levels/Sun", "levels/Mint", "levels/UFO"})
             engine::Templates::Register(name, Fixture("TestLevel.json"), "TestLevel.json");
     }
     // Boots from "Init" and steps until the lobby shows; returns the frame it showed in.
@@ -161,9 +161,10 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The three test levels are listed, in the configuration's play order.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 3u);
-        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Mint", "UFO", "M", "N"}));
+        // The four test levels are listed, in the configuration's play order, then the
+        // native and the mystery tile.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 4u);
+        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Sun", "Mint", "UFO", "N", "M"}));
     }
 }
 
@@ -194,7 +195,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // A tile tap plays its level under the gameplay canvas and hides the lobby.
     Step(60);  // let the punch cascade settle
-    UILevelItem* mint = Lobby()->ListItemLevels()[1].Get();
+    UILevelItem* mint = Lobby()->ListItemLevels()[2].Get();
     mint->HandleLevelClick();
     EXPECT_FALSE(LobbyShowing());
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
@@ -215,9 +216,9 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Mint, and from the last
+    // Next steps over the configured levels without content: Sun -> Mint, and from the last
     // one with content (UFO) round to the first.
-    gm->PlayLevel(LevelKey::Orange);
+    gm->PlayLevel(LevelKey::Sun);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::UFO);
@@ -288,7 +289,7 @@ TEST_F(GameFlowTest, LockedTileIgnoresTapsAndUnlocksByVideo) {
     User()->DataSave().LevelProgress[ConfiguredIndex(LevelKey::UFO)].IsUnlocked = false;
     Lobby()->OnShow();
     Step(90);
-    UILevelItem* ufo = Lobby()->ListItemLevels()[2].Get();
+    UILevelItem* ufo = Lobby()->ListItemLevels()[3].Get();
     EXPECT_FALSE(ufo->_button->IsInteractable());
     ufo->_button->Press();  // a click on a locked tile does nothing
     EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::None);
