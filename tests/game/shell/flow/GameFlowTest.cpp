@@ -88,7 +88,8 @@ public:
             0;
         // The levels whose templates "exist" (stand-ins over the shipped ones): the configuration
         // lists them in its play order.
-        for (const char* name : {"levels/Orange", "levels/Mix1", "levels/Mint", "levels/UFO", "levels/Tree"})
+        for (const char* name :
+             {"levels/Orange", "levels/Sun", "levels/Mix1", "levels/Mint", "levels/UFO", "levels/Tree"})
             engine::Templates::Register(name, Fixture("TestLevel.json"), "TestLevel.json");
     }
     // The lobby tile of a level.
@@ -173,12 +174,12 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The five test levels are listed in the configuration's play order, then the shipped Jaye
-        // level after the sorted ones; the native tile takes place 4 (counted from 0), the mystery
-        // tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 6u);
-        EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{"Orange", "Mix1", "Mint", "UFO", "N", "Tree", "Jaye", "M"}));
+        // The six test levels are listed in the configuration's play order, then the shipped Jaye
+        // level after the sorted ones; native tiles take places 4 and 8 (counted from 0), the
+        // mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 7u);
+        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Sun", "Mix1", "Mint", "N", "UFO",
+                                                                 "Tree", "Jaye", "N", "M"}));
     }
 }
 
@@ -231,9 +232,11 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Mix1 -> Mint, Tree -> the
-    // shipped Jaye level, and from the last one with content (Jaye) round to the first.
+    // Next steps over the configured levels without content: Orange -> Sun -> Mix1 -> Mint, Tree ->
+    // the shipped Jaye level, and from the last one with content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Sun);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
     gm->PlayNextLevel();
