@@ -450,7 +450,7 @@ engine::Task AdsManager::SetOnHideMRECCanShowAOA() {
     GoogleMobileAdsManager* admob = GoogleMobileAdsManager::instance.Get();
     AppOpenAdManager* appOpen = AppOpenAdManager::instance.Get();
     const bool fullScreen = IsShowingFullScreen() || (admob && admob->IsShowingFullScreen()) ||
-                            (appOpen && appOpen->IsShowingAd());
+                            (appOpen && appOpen->isShowingAd);
     if (!fullScreen) AppOpenAdManager::ResumeFromAds = false;
 }
 
