@@ -388,6 +388,7 @@ void AdsManager::InitializeMRecAds() {
     platform::MaxViewEvents e;
     e.OnAdLoaded = OnMainThread(this, [](AdsManager& self, const std::string&, const Info&) {
         self.mrecsRetryAttempt = 0;
+        self._mrecLoaded = true;
         engine::Log::Error("================== OnMRecAdLoadedEvent");
     });
     e.OnAdLoadFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error&) {

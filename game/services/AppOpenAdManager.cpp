@@ -1,6 +1,7 @@
 #include "game/services/AppOpenAdManager.h"
 
 #include <exception>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
@@ -53,9 +54,15 @@ std::string AppOpenAdManager::UnitId() const {
 
 void AppOpenAdManager::LoadAd() {
     if (ad) return;
+    // The SDK's error lives only as long as its callback: a copy goes to the main thread.
+    auto onLoaded = Queued([](AppOpenAdManager& m, const std::shared_ptr<platform::FullScreenAd>& loaded,
+                              const std::optional<platform::AdError>& error) {
+        m.OnLoaded(loaded, error ? &*error : nullptr);
+    });
     platform::Sdk::AdMob().Load(platform::AdSlot::AdMobAppOpen, UnitId(), {},
-                                Queued([](AppOpenAdManager& m, std::shared_ptr<platform::FullScreenAd> loaded,
-                                          const platform::AdError* error) { m.OnLoaded(std::move(loaded), error); }));
+                                [onLoaded](std::shared_ptr<platform::FullScreenAd> loaded, const platform::AdError* error) {
+                                    onLoaded(loaded, error ? std::optional<platform::AdError>(*error) : std::nullopt);
+                                });
 }
 
 void AppOpenAdManager::OnLoaded(std::shared_ptr<platform::FullScreenAd> loaded, const platform::AdError* error) {

@@ -113,7 +113,7 @@ TEST_F(BootAndReturnAdTest, ThreeFailedLoadsEndTheAppOpenLoadsForTheRun) {
         EXPECT_EQ(appOpen->tierIndex, 1);
         int failures = 0;
         for (const auto& t : log.Texts(engine::LogLevel::Error))
-            failures += t.rfind("Failed to load the ad. (reason: ", 0) == 0;
+            failures += t == "Failed to load the ad. (reason: No fill.)";  // the SDK's own message
         EXPECT_EQ(failures, c.loads - (c.held ? 1 : 0));
         remote->aoa_format = 2;
         int runs = 0;

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/services/AdProgressLog.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
@@ -176,6 +177,7 @@ protected:
                                      "Interstitial ad is not ready yet.", "Rewarded ad is not ready yet."};
         for (const char* g : game)
             if (e.rfind(g, 0) == 0) return true;
+        if (IsAdProgressLine(e)) return true;
         for (const auto& a : _allowed)
             if (e.find(a) != std::string::npos) return true;
         return false;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/services/AdProgressLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
@@ -146,7 +147,8 @@ TEST_F(GameFlowTest, BootTimeline) {
         Step(120);
         std::vector<std::string> unexpected;
         for (const auto& e : log.Texts(engine::LogLevel::Error))
-            if (e != "=============== ShowBanner" && e != "Splash Interstitial ad is not ready yet." &&
+            if (!IsAdProgressLine(e) && e != "=============== ShowBanner" &&
+                e != "Splash Interstitial ad is not ready yet." &&
                 e.rfind("=====", 0) != 0 && e.rfind("splash ad inter failed to load", 0) != 0 &&
                 e.rfind("===date: ", 0) != 0)
                 unexpected.push_back(e);
