@@ -71,15 +71,28 @@ public:
     virtual ResponseInfo GetResponseInfo() const = 0;
 };
 
+// One image of a native ad: a picture name of the stand-in's test set and its pixel size.
+struct NativeImage {
+    std::string Texture;
+    int Width = 0;
+    int Height = 0;
+};
+
 class NativeAd {
 public:
     virtual ~NativeAd() = default;
     std::function<void(const AdValue&)> OnPaidEvent;
+    // The player tapped the ad (and leaves the app for the advertiser); closed: came back.
+    std::function<void()> OnAdClicked;
+    std::function<void()> OnAdClosed;
     virtual std::string GetHeadlineText() const = 0;
     virtual std::string GetBodyText() const = 0;
     virtual std::string GetCallToActionText() const = 0;
     virtual std::string GetAdvertiserText() const = 0;
     virtual std::string GetIconTexture() const = 0;  // a picture name of the stand-in's test set
+    virtual std::string GetAdChoicesLogoTexture() const = 0;
+    // The main images, first one first (may be empty).
+    virtual std::vector<NativeImage> GetImageTextures() const = 0;
     virtual ResponseInfo GetResponseInfo() const = 0;
     virtual void Destroy() = 0;
 };
