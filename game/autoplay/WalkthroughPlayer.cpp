@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/services/NativeInterManager.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/lobby/UILevelItem.h"
@@ -354,11 +355,25 @@ FrameScript WalkthroughPlayer::TapAt(Vector2 p) {
     co_yield 0;
 }
 
+namespace {
+// The game's own native interstitial on screen, if any.
+NativeInter* NativeInterShowing() {
+    if (!NativeInterManager::HasInstance()) return nullptr;
+    NativeInter* view = NativeInterManager::Instance()->CurrentView();
+    return view && view->GetNode().ActiveInHierarchy() ? view : nullptr;
+}
+}  // namespace
+
 FrameScript WalkthroughPlayer::WaitAdClosed() {
-    if (!platform::Sdk::Overlay().fullScreen.showing) co_return;
+    if (!platform::Sdk::Overlay().fullScreen.showing && !NativeInterShowing()) co_return;
     AUTOPLAY_AWAIT(WaitFor("the end of the ad on screen", kAdTimeout, [] {
         if (platform::Sdk::Overlay().fullScreen.closable) platform::Sdk::PressClose();
-        return !platform::Sdk::Overlay().fullScreen.showing;
+        if (NativeInter* view = NativeInterShowing()) {
+            // The native interstitial's close button appears when its countdown ends.
+            engine::Button* close = view->_closeBtn.Get();
+            if (close && close->GetNode().ActiveInHierarchy()) close->Press();
+        }
+        return !platform::Sdk::Overlay().fullScreen.showing && !NativeInterShowing();
     }));
     const double closed = engine::Time::unscaledTime();
     AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout, [closed] {
@@ -367,6 +382,9 @@ FrameScript WalkthroughPlayer::WaitAdClosed() {
 }
 
 FrameScript WalkthroughPlayer::Execute(const WalkStep& step) {
+    // An ad still up from before (the native interstitial covers the whole screen) is closed first.
+    AUTOPLAY_AWAIT(WaitAdClosed());
+    if (_status != Status::Running) co_return;
     AUTOPLAY_AWAIT(ExecuteGesture(step));
     if (_status != Status::Running) co_return;
     AUTOPLAY_AWAIT(WaitAdClosed());

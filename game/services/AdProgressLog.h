@@ -10,6 +10,7 @@ inline bool IsAdProgressLine(const std::string& text) {
     static const char* const kPrefixes[] = {
         "====",
         "InitializeMRecAds",
+        "MobileAds.Initialize initStatus:",
         "Show AdInter Success:",
         "Show Audio Delay",
         "Interstitial ad is not ready yet.",

@@ -388,6 +388,7 @@ void AdsManager::InitializeMRecAds() {
     platform::MaxViewEvents e;
     e.OnAdLoaded = OnMainThread(this, [](AdsManager& self, const std::string&, const Info&) {
         self.mrecsRetryAttempt = 0;
+        self._mrecLoaded = true;
         engine::Log::Error("================== OnMRecAdLoadedEvent");
     });
     e.OnAdLoadFailed = OnMainThread(this, [](AdsManager& self, const std::string&, const Error&) {
@@ -449,8 +450,8 @@ engine::Task AdsManager::SetOnHideMRECCanShowAOA() {
     // app-open ad show when the player comes back from that ad.
     GoogleMobileAdsManager* admob = GoogleMobileAdsManager::instance.Get();
     AppOpenAdManager* appOpen = AppOpenAdManager::instance.Get();
-    const bool fullScreen = IsShowingFullScreen() || (admob && admob->IsShowingFullScreen()) ||
-                            (appOpen && appOpen->IsShowingAd());
+    const bool fullScreen =
+        IsShowingFullScreen() || (admob && admob->IsShowingFullScreen()) || (appOpen && appOpen->isShowingAd);
     if (!fullScreen) AppOpenAdManager::ResumeFromAds = false;
 }
 

@@ -95,6 +95,8 @@ public:
     // The banner / MREC the game asked for (with the debug switch nothing reaches the SDK).
     bool IsBannerShowing() const { return _bannerShowing; }
     bool IsMRECShowing() const { return _mrecShowing; }
+    // The MAX medium rectangle has loaded (its view has something to show).
+    bool IsMRECLoaded() const { return _mrecLoaded; }
 
     // ---- helpers ----
     void ShowMessage(const std::string& message);
@@ -121,6 +123,7 @@ private:
 
     bool _bannerShowing = false;
     bool _mrecShowing = false;
+    bool _mrecLoaded = false;
     bool _interShowing = false;
     bool _rewardShowing = false;
     bool _rewardGranted = false;

@@ -15,6 +15,7 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
+#include "game/services/NativeInterManager.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
@@ -116,7 +117,7 @@ void GMA::ShowAdUnit(std::function<void()> actionDone, const std::string& positi
     };
     forceAdsPosition = position;
     AdsManager* max = AdsManager::instance.Get();
-    if (max && max->isDebug) return noAd();
+    if (isDebug || (max && max->isDebug)) return noAd();
     if (!engine::Prefs::HasKey("done_ads")) return noAd();
     if (!ignore_ads_interval && !doneAdsInterval) {
         engine::Log::Info("miss time");
@@ -125,17 +126,19 @@ void GMA::ShowAdUnit(std::function<void()> actionDone, const std::string& positi
     RemoteConfigControl* rc = RemoteConfigControl::instance.Get();
     const int interFormat = rc ? rc->inter_format : 2;
     if (interFormat == 1) {
-        if (max && max->CanShowInter()) return max->ShowAdUnit(done, position, hasAd, ignore_ads_interval);
+        if (max && max->CanShowInter()) {
+            AppOpenAdManager::ResumeFromAds = true;
+            return max->ShowAdUnit(done, position, hasAd, ignore_ads_interval);
+        }
         if (interstitialAd && interstitialAd->CanShowAd()) {
             if (hasAd) hasAd(true);
             return ShowAdInter(done);
         }
         return noAd();
     }
-    // The native path: no native interstitial is loaded in this build, so the MAX interstitial
-    // backfills it.
-    if (rc && !rc->native_inter_on_off) return noAd();
-    if (max) return max->ShowAdUnit(done, "backfill_inter", hasAd, ignore_ads_interval);
+    // The native path: the native interstitial, or the MAX interstitial under "backfill_inter"
+    // when no native ad is loaded; nothing with native_inter_on_off off.
+    if (NativeInterManager* native = NativeInterManager::Instance()) return native->ShowAds(done);
     noAd();
 }
 

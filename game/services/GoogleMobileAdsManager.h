@@ -6,9 +6,9 @@
 // once with the ad layer's debug switch (AdsManager::isDebug), when "done_ads" is not in the
 // preferences store, when the interval flag is down ("miss time"), when native_inter_on_off is off
 // on the native path, or when no ad of the chosen kind is ready; otherwise when the shown
-// interstitial closes. inter_format 1: the MAX interstitial when ready, else the AdMob one; any
-// other value: the native interstitial, which this build does not load, so the MAX interstitial
-// backfills under "backfill_inter".
+// interstitial closes. inter_format 1: the MAX interstitial when ready (ResumeFromAds set first),
+// else the AdMob one; any other value: the native interstitial (NativeInterManager), which the
+// MAX interstitial backfills under "backfill_inter" when no native ad is loaded.
 //
 // The AdMob layer keeps an interstitial, a splash interstitial and a rewarded video loaded
 // (InitialAds at wake unless isDebug), retrying failed loads after 2^min(6, n) s of scaled time

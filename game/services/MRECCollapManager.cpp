@@ -1,10 +1,59 @@
 #include "game/services/MRECCollapManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/Templates.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfigControl.h"
 
 ENGINE_REGISTER_COMPONENT(MRECCollapManager)
+
+void MRECCollapManager::Fields(engine::FieldVisitor& v) {
+    v.Field("_mrecView", _mrecView);
+    v.Field("_btnClose", _btnClose);
+    v.Field("_mrecViewTemplate", _mrecViewTemplate);
+}
+
+void MRECCollapManager::Start() {
+    BuildOverlay();
+    // The overlay is only up while the rectangle is open.
+    SetOverlay(_showing);
+    if (engine::Button* close = _btnClose.Get())
+        close->onClick.AddListener(this, &MRECCollapManager::HideCollap);
+}
+
+void MRECCollapManager::BuildOverlay() {
+    if (_mrecView || _mrecViewTemplate.name.empty()) return;
+    engine::Node* view = engine::Templates::Instantiate(_mrecViewTemplate.name, &GetNode());
+    if (!view) {
+        engine::Log::Error("MRECCollapManager: no overlay template \"" + _mrecViewTemplate.name + "\"");
+        return;
+    }
+    _mrecView = view;
+    if (!_btnClose) _btnClose = view->GetComponentInChildren<engine::Button>(true);
+    if (!_btnClose) engine::Log::Error("MRECCollapManager: the overlay has no close button");
+}
+
+bool MRECCollapManager::IsOverlayShowing() const {
+    engine::Node* view = _mrecView.Get();
+    return view && view->ActiveSelf();
+}
+
+void MRECCollapManager::SetOverlay(bool shown) {
+    if (engine::Node* view = _mrecView.Get()) view->SetActive(shown);
+}
+
+void MRECCollapManager::Update() {
+    if (_showing) FollowRectangle();
+}
+
+void MRECCollapManager::FollowRectangle() {
+    // The overlay and its close button sit over the rectangle; without a rectangle on screen
+    // (show_mrec off, none loaded yet) they would only cover the game's own buttons. A rectangle
+    // that loads while the cycle is open brings the overlay with it.
+    AdsManager* ads = AdsManager::instance.Get();
+    SetOverlay(ads && ads->IsMRECShowing() && ads->IsMRECLoaded());
+}
 
 void MRECCollapManager::ShowCollap() {
     AdsManager* ads = AdsManager::instance.Get();
@@ -14,22 +63,37 @@ void MRECCollapManager::ShowCollap() {
         if (ads) ads->ShowBanner();
         return;
     }
-    if (engine::Node* overlay = _closeOverlay.Get()) overlay->SetActive(true);
     if (ads) {
         ads->ShowBanner();
-        ads->ShowMRECsBottom();
+        ads->ShowMRECCustom();
     }
     _showing = true;
-    StopTimers();
+    FollowRectangle();
+    _lifeTimer.Stop();
     _lifeTimer = StartCoroutine(CollapseAfter(rc ? static_cast<float>(rc->collap_life_time) : 5.0f));
+    _refreshTimer.Stop();
     _refreshTimer =
         StartCoroutine(RefreshAfter(rc ? static_cast<float>(rc->time_refresh_collap_banner) : 25.0f));
 }
 
+void MRECCollapManager::HideCollap() {
+    SetOverlay(false);
+    _showing = false;
+    if (AdsManager* ads = AdsManager::instance.Get()) {
+        ads->HideMRECs();
+        ads->ShowBanner();
+    }
+}
+
 void MRECCollapManager::HideAndStopCollap() {
-    if (engine::Node* overlay = _closeOverlay.Get()) overlay->SetActive(false);
+    SetOverlay(false);
     if (AdsManager* ads = AdsManager::instance.Get()) ads->HideMRECs();
     _showing = false;
+    StopTimers();
+}
+
+void MRECCollapManager::StopReloadCollap() {
+    SetOverlay(false);
     StopTimers();
 }
 
@@ -38,16 +102,10 @@ void MRECCollapManager::StopTimers() {
     _refreshTimer.Stop();
 }
 
-void MRECCollapManager::Collapse() {
-    if (engine::Node* overlay = _closeOverlay.Get()) overlay->SetActive(false);
-    if (AdsManager* ads = AdsManager::instance.Get()) ads->HideMRECs();
-    _showing = false;
-}
-
 engine::Task MRECCollapManager::CollapseAfter(float seconds) {
     co_await engine::Wait(this, seconds);
     _lifeTimer = {};
-    Collapse();
+    HideCollap();
 }
 
 engine::Task MRECCollapManager::RefreshAfter(float seconds) {

@@ -73,19 +73,33 @@ public:
     virtual ResponseInfo GetResponseInfo() const = 0;
 };
 
+// One image of a native ad: a picture name of the stand-in's test set and its pixel size.
+struct NativeImage {
+    std::string Texture;
+    int Width = 0;
+    int Height = 0;
+};
+
 class NativeAd {
 public:
     virtual ~NativeAd() = default;
     std::function<void(const AdValue&)> OnPaidEvent;
-    std::function<void()> OnAdClicked;  // the player tapped the ad
-    std::function<void()> OnAdClosed;   // the page the tap opened was closed
+    // The player tapped the ad (and leaves the app for the advertiser); closed: came back.
+    std::function<void()> OnAdClicked;
+    std::function<void()> OnAdClosed;
     virtual std::string GetHeadlineText() const = 0;
     virtual std::string GetBodyText() const = 0;
     virtual std::string GetCallToActionText() const = 0;
     virtual std::string GetAdvertiserText() const = 0;
     virtual std::string GetIconTexture() const = 0;  // a picture name of the stand-in's test set
-    virtual std::string GetAdChoicesLogoTexture() const { return ""; }
-    virtual std::string GetImageTexture() const { return ""; }  // the first main image; "" for none
+    virtual std::string GetAdChoicesLogoTexture() const = 0;
+    // The main images, first one first (may be empty).
+    virtual std::vector<NativeImage> GetImageTextures() const = 0;
+    // The first main image's texture name; "" for none.
+    std::string GetImageTexture() const {
+        const std::vector<NativeImage> images = GetImageTextures();
+        return images.empty() ? std::string() : images.front().Texture;
+    }
     // The objects the game shows the ad's parts in ("icon", "adchoices", "headline", "cta",
     // "advertiser", "image"), as it registers them.
     void RegisterView(const std::string& role, const std::string& object) {

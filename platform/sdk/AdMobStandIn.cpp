@@ -139,8 +139,8 @@ public:
     std::string GetCallToActionText() const override { return "INSTALL"; }
     std::string GetAdvertiserText() const override { return "Test Advertiser"; }
     std::string GetIconTexture() const override { return "ads/native_icon"; }
-    std::string GetAdChoicesLogoTexture() const override { return "ads/adchoices"; }
-    std::string GetImageTexture() const override { return "ads/native_image"; }
+    std::string GetAdChoicesLogoTexture() const override { return "ads/native_adchoices"; }
+    std::vector<NativeImage> GetImageTextures() const override { return {{"ads/native_image", 1200, 627}}; }
     ResponseInfo GetResponseInfo() const override { return _info; }
     void Destroy() override {}
 

@@ -33,14 +33,14 @@ public:
     void TearDown() override { engine::World::Get().Reset(); }
 
     // Makes the managers; `which` picks them (the remote holder and analytics always come).
-    void Start(bool max = true, bool admob = true, bool firebase = false) {
+    void Start(bool max = true, bool admob = true, bool firebase = false, bool appOpenManager = true) {
         platform::Sdk::SetScenario(scenario);
         // The player's consent is settled: the ad networks start as soon as their managers wake.
         ConsentGate::Decide(platform::ConsentStatus::NotRequired, "ad layer test");
         scene = engine::World::Get().CreateScene("Test");
         remote = scene->CreateRoot("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
         analytics = scene->CreateRoot("AnalyticsManager")->AddComponent<AnalyticsManager>();
-        appOpen = scene->CreateRoot("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
+        if (appOpenManager) appOpen = scene->CreateRoot("AppOpenAdManager")->AddComponent<AppOpenAdManager>();
         if (max) ads = scene->CreateRoot("AdsManager")->AddComponent<AdsManager>();
         if (admob) gma = scene->CreateRoot("GoogleMobileAdsManager")->AddComponent<GoogleMobileAdsManager>();
         if (firebase) firebaseManager = scene->CreateRoot("FirebaseManager")->AddComponent<FirebaseManager>();

@@ -99,7 +99,8 @@ TEST_F(AdServicesTest, BootAdDecisions) {
     log.Clear();
     appOpen->ShowAdIfAvailable([&] { ++runs; });
     EXPECT_EQ(runs, 3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "no app-open ad loaded: silent";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "=====show aoa 1"));
+    EXPECT_FALSE(log.Contains("=====show aoa 2")) << "no app-open ad loaded: nothing shown";
 }
 
 TEST_F(AdServicesTest, RewardedVideoNotReadyTellsThePlayer) {

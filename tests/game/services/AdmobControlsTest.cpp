@@ -17,11 +17,12 @@ using platform::ShowOutcome;
 class AdmobControlsTest : public AdLayerTest {
 public:
     platform::SdkRecorder& Rec() { return platform::Sdk::StandIns().admob.Recorder(); }
-    // Only the remote holder and the MAX layer (for its debug switch): the AdMob layer stays out
-    // so that every AdMob call recorded is a control's.
+    // Only the remote holder and the MAX layer (for its debug switch): the AdMob layer and the
+    // app-open manager (which loads app-open ads of its own) stay out, so that every AdMob call
+    // recorded is a control's.
     void StartControls(bool development = false) {
         platform::Device::StandIns().app.SetDevelopmentBuild(development);
-        Start(true, false);
+        Start(true, false, false, false);
     }
     template <class T>
     T* Add(const char* name) {

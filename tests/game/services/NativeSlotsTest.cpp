@@ -30,8 +30,11 @@ public:
     std::string GetCallToActionText() const override { return "OPEN"; }
     std::string GetAdvertiserText() const override { return "Advertiser"; }
     std::string GetIconTexture() const override { return "ads/native_icon"; }
-    std::string GetAdChoicesLogoTexture() const override { return "ads/adchoices"; }
-    std::string GetImageTexture() const override { return _image; }
+    std::string GetAdChoicesLogoTexture() const override { return "ads/native_adchoices"; }
+    std::vector<platform::NativeImage> GetImageTextures() const override {
+        if (_image.empty()) return {};
+        return {{_image, 0, 0}};  // the view reads the size from the texture itself
+    }
     platform::ResponseInfo GetResponseInfo() const override {
         return {"AdMobAdapter", "AdMob Network", "r1"};
     }
@@ -172,7 +175,7 @@ TEST_F(NativeSlotsTest, AdOnceStaysOnlyUnderTheSwitchAndTheDebugModeAndShowsOneA
             EXPECT_EQ(view->cta->text(), "INSTALL");
             ASSERT_NE(view->bigIcon->texture(), nullptr) << "the stand-in's icon is drawn";
             EXPECT_EQ(view->bigIcon->textureName(), "ads/native_icon");
-            EXPECT_EQ(view->smallIconChoice->textureName(), "ads/adchoices");
+            EXPECT_EQ(view->smallIconChoice->textureName(), "ads/native_adchoices");
             EXPECT_FALSE(view->load->ActiveSelf()) << "the placeholder goes";
             const std::vector<std::pair<std::string, std::string>> registered = {
                 {"icon", "Icon"},

@@ -48,8 +48,8 @@ TEST_F(RemoteConfigTest, ValuesBeforeTheCacheThenTheEmptyCacheThenTheFetchedOnes
     EXPECT_EQ(SnapshotOf(*remote), kBeforeCache);
     StepSeconds(1.5);  // two checks answered "unavailable"
     EXPECT_EQ(SnapshotOf(*remote), kBeforeCache) << "dependencies not available yet";
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error)[0],
-              "Could not resolve all Firebase dependencies: UnavailableOther");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Could not resolve all Firebase dependencies: UnavailableOther"));
     ASSERT_TRUE(StepUntil([&] { return remote->isFirebaseInitialized; }, 5));
     EXPECT_EQ(SnapshotOf(*remote), kEmptyCache) << "the empty cache gives the cache defaults";
     ASSERT_TRUE(StepUntil([&] { return remote->isDataFetched; }, 5));

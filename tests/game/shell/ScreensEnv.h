@@ -25,6 +25,7 @@
 #include "engine/data/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "game/services/AdProgressLog.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/data/DataManager.h"
@@ -179,6 +180,7 @@ protected:
             "Interstitial ad is not ready yet.", "Rewarded ad is not ready yet."};
         for (const char* g : game)
             if (e.rfind(g, 0) == 0) return true;
+        if (IsAdProgressLine(e)) return true;
         for (const auto& a : _allowed)
             if (e.find(a) != std::string::npos) return true;
         return false;

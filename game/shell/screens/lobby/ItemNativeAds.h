@@ -3,20 +3,30 @@
 // template and places each with Setup; the lobby native-ad filler (NativeAdsLobbyScreen) fills the
 // first hidden one with a loaded native ad and shows it.
 
+#include "engine/base/Ref.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Hexlo {
 
 class ItemNativeAds : public engine::Component {
     ENGINE_COMPONENT(ItemNativeAds, "Hexlo.ItemNativeAds")
 public:
+    engine::Ref<engine::Image> bigIcon;
+    engine::Ref<engine::Image> smallIconChoice;
+    engine::Ref<engine::Text> headline;
+    engine::Ref<engine::Text> advertiser;
+    engine::Ref<engine::Text> cta;
     bool isShowing = false;
+
+    void Fields(engine::FieldVisitor& v) override;
 
     // Moves the tile to child position `index` of its parent (at or past the end: last), clears
     // isShowing and hides the tile.
     void Setup(int index);
-    // Shows the tile with its filled ad (the filler's call).
-    void ShowFilled();
+    // Shows or hides the tile; isShowing follows.
+    void SetActive(bool isActive);
 };
 
 }  // namespace Hexlo

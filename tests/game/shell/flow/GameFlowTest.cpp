@@ -12,6 +12,7 @@
 #include "engine/data/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/services/AdProgressLog.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/flow/GameplayCanvas.h"
@@ -159,9 +160,9 @@ TEST_F(GameFlowTest, BootTimeline) {
         Step(120);
         std::vector<std::string> unexpected;
         for (const auto& e : log.Texts(engine::LogLevel::Error))
-            if (e != "=============== ShowBanner" && e != "Splash Interstitial ad is not ready yet." &&
-                e.rfind("=====", 0) != 0 && e.rfind("splash ad inter failed to load", 0) != 0 &&
-                e.rfind("===date: ", 0) != 0)
+            if (!IsAdProgressLine(e) && e != "=============== ShowBanner" &&
+                e != "Splash Interstitial ad is not ready yet." && e.rfind("=====", 0) != 0 &&
+                e.rfind("splash ad inter failed to load", 0) != 0 && e.rfind("===date: ", 0) != 0)
                 unexpected.push_back(e);
         EXPECT_TRUE(unexpected.empty()) << ::testing::PrintToString(unexpected);
         const auto errors = log.Texts(engine::LogLevel::Error);

@@ -6,6 +6,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/services/ConsentGate.h"
+#include "game/shell/screens/lobby/NativeAdsLobbyScreen.h"
+#include "platform/sdk/Sdk.h"
 #include "tests/game/shell/LobbyEnv.h"
 
 using namespace shelltest;
@@ -218,6 +221,69 @@ TEST_F(LobbyTest, PunchCascadeRunsOnRealTime) {
         EXPECT_GE(started[static_cast<std::size_t>(i)], i * 0.35 - 1e-6) << i;
         EXPECT_LT(started[static_cast<std::size_t>(i)], i * 0.35 + 1.0 / 60 + 1e-6) << i;
     }
+}
+
+void StepSeconds(double s) {
+    Step(static_cast<int>(s * 60 + 0.5));
+}
+
+TEST_F(LobbyTest, NativeAdsFillTheTilesInOrderOnlyAtFullOpacity) {
+    platform::AdScenario ads = platform::AdScenario::Defaults();
+    ads.Of(platform::AdSlot::AdMobNative).loadSeconds = 0.5;
+    platform::Sdk::SetScenario(ads);
+    ConsentGate::Decide(platform::ConsentStatus::NotRequired, "lobby test");
+    scene = engine::World::Get().CreateScene("Test");
+    std::vector<LevelKey> keys = BuiltInKeysByIndex();
+    keys.resize(11);
+    AddKeptManagers(MakeCollection(keys));
+    UIScreenLevelSelection* lobby = LoadLobby();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->ListItemNatives().size(), 3u) << "tiles at 4, 8 and 12";
+    auto* filler = engine::World::Get().FindFirstObjectOfType<NativeAdsLobbyScreen>();
+    ASSERT_NE(filler, nullptr);
+    auto filled = [&] {
+        int n = 0;
+        for (auto& t : lobby->ListItemNatives()) n += t->isShowing;
+        return n;
+    };
+    lobby->cvGroup->SetAlpha(0.99f);
+    StepSeconds(5);
+    EXPECT_TRUE(filler->NativeLoaded()) << "an ad waits";
+    EXPECT_EQ(filled(), 0) << "alpha 0.99 never fills";
+    lobby->cvGroup->SetAlpha(1.0f);
+    StepSeconds(0.1);
+    EXPECT_EQ(filled(), 1);
+    EXPECT_TRUE(lobby->ListItemNatives()[0]->isShowing) << "list order";
+    EXPECT_EQ(lobby->ListItemNatives()[0]->headline->text(), "Test Ad 1: Makeover Studio");
+    StepSeconds(5);
+    EXPECT_EQ(filled(), 3);
+    EXPECT_TRUE(filler->RequestsEnded()) << "the fourth ad finds no tile and ends the requests";
+    const int loads = platform::Sdk::StandIns().admob.Recorder().Count("load", "admob.native");
+    EXPECT_EQ(loads, 4);
+    StepSeconds(10);
+    EXPECT_EQ(platform::Sdk::StandIns().admob.Recorder().Count("load", "admob.native"), loads);
+}
+
+TEST_F(LobbyTest, FailedNativeLoadsRetryEveryFiveRealSecondsAtTimeScaleZero) {
+    platform::AdScenario ads = platform::AdScenario::Defaults();
+    ads.Of(platform::AdSlot::AdMobNative).fill = {false};
+    ads.Of(platform::AdSlot::AdMobNative).loadSeconds = 0;
+    platform::Sdk::SetScenario(ads);
+    ConsentGate::Decide(platform::ConsentStatus::NotRequired, "lobby test");
+    scene = engine::World::Get().CreateScene("Test");
+    std::vector<LevelKey> keys = BuiltInKeysByIndex();
+    keys.resize(5);
+    AddKeptManagers(MakeCollection(keys));
+    ASSERT_NE(LoadLobby(), nullptr);
+    StepSeconds(1);
+    engine::Time::SetTimeScale(0);
+    StepSeconds(20.5);
+    engine::Time::SetTimeScale(1);
+    std::vector<double> at;
+    for (const auto& r : platform::Sdk::StandIns().admob.Recorder().Records())
+        if (r.what == "load" && r.format == "admob.native") at.push_back(r.at.realTime);
+    ASSERT_GE(at.size(), 5u);
+    for (std::size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 5.0, 0.1) << "gap " << i;
 }
 
 TEST_F(LobbyTest, IsShowingChangesBeforeTheNativeEvent) {

@@ -1,0 +1,27 @@
+#pragma once
+// TimerNativeInterCount: the countdown of the native interstitial. Each time its object is
+// enabled: the close button's holder hides, the count text shows 5 and falls to 0 over 4 s of real
+// time (it runs while the time scale is 0; the text is the value truncated), then the count hides
+// and the close button shows.
+
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+
+class TimerNativeInterCount : public engine::Component {
+    ENGINE_COMPONENT(TimerNativeInterCount, "TimerNativeInterCount")
+public:
+    static constexpr float kSeconds = 4.0f;
+
+    engine::Ref<engine::Text> _timeTxt;
+    engine::Ref<engine::Node> _closeObj;
+    int count = 3;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::TweenHandle _tween;
+};
