@@ -58,8 +58,26 @@ bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults
         faults.Add("cannot be read");
         return false;
     }
+    // A name given twice in one object keeps only its last entry; the earlier one would vanish
+    // without a word (a merge that leaves a catalogue key twice), so each repeat is a fault.
+    std::vector<std::vector<std::string>> keys;  // the names seen so far, per open object
+    auto watch = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            if (!keys.empty()) keys.pop_back();
+        } else if (event == json::parse_event_t::key && !keys.empty()) {
+            const std::string name = parsed.get<std::string>();
+            std::vector<std::string>& seen = keys.back();
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                faults.Add("'" + name + "' is given twice in one object; only the last is kept");
+            else
+                seen.push_back(name);
+        }
+        return true;
+    };
     try {
-        out = json::parse(text);
+        out = json::parse(text, watch);
     } catch (const json::parse_error& e) {
         faults.Add(std::string("malformed JSON: ") + e.what());
         return false;

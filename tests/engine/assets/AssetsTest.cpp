@@ -139,6 +139,27 @@ TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {
     EXPECT_EQ(h->FindAnimation("bad"), nullptr);
 }
 
+// A name repeated in one object is a fault (the later entry wins, the earlier would vanish
+// silently); the same name in different objects is not.
+TEST_F(AssetsTest, ANameGivenTwiceInOneObjectIsAFault) {
+    std::string dir = Folder({
+        {"sprites.json", R"({ "lobby/a": { "size": [1, 1], "color": "#FF0000" },
+                              "lobby/b": { "size": [2, 2] },
+                              "lobby/a": { "size": [3, 3] } })"},
+        {"sounds.json",
+         R"({ "a/one": { "length": 0.5, "tone": 440 }, "a/two": { "length": 0.5, "tone": 440 } })"},
+    });
+    ASSERT_TRUE(Assets::Load(dir));
+    std::vector<std::string> faults;
+    for (auto& f : Assets::Faults()) faults.push_back(f.ToString());
+    EXPECT_EQ(faults,
+              std::vector<std::string>{(fs::path(dir) / "sprites.json").string() +
+                                       ": 'lobby/a' is given twice in one object; only the last is kept"});
+    ASSERT_NE(Assets::Sprite("lobby/a"), nullptr);
+    EXPECT_EQ(Assets::Sprite("lobby/a")->size, engine::Vector2(3, 3));
+    EXPECT_NE(Assets::Sprite("lobby/b"), nullptr);
+}
+
 TEST_F(AssetsTest, MissingFolderIsOneFaultAndEmptyCatalogues) {
     EXPECT_FALSE(Assets::Load("/nonexistent/assets"));
     ASSERT_EQ(Assets::Faults().size(), 1u);
