@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/core/drag/DragDropController.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenProgress.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
 #include "platform/device/Device.h"
 #include "tests/support/GameHarness.h"
@@ -124,6 +130,106 @@ public:
             },
             240))
             << path << " never came to rest";
+    }
+
+    // Which presses of a step get a Home shortly after them.
+    enum class PressMoments { Every, OneAtRandom, FirstAndLast };
+    struct LeaveCase {
+        std::string run;
+        unsigned seed = 1;
+        double settleSeconds = 6;  // how long nothing of the old level may happen afterwards
+        std::string clipPrefix;    // the level's own clips ("ufo/")
+        int afterMax = 45;         // frames after a press
+        PressMoments presses = PressMoments::Every;
+    };
+    // Home at seeded moments of each of the five steps of a run: one anywhere in the step, and
+    // shortly after its presses (when a tap's or a hit's delayed sounds and vibrations are
+    // pending). Moments are counted from a press, so they fall at the same point of the level in
+    // every run. Afterwards nothing of the old level runs on (no sound of its own, no vibration,
+    // no level screen, no error) and the level still plays to its end.
+    void ExpectHomeAtRandomMomentsLeavesCleanly(const LeaveCase& c) {
+        using autoplay::WalkthroughPlayer;
+        SCOPED_TRACE(c.run);
+        const autoplay::WalkRun* found = walkthrough.FindRun(c.run);
+        ASSERT_NE(found, nullptr) << c.run;
+        const autoplay::WalkRun& run = *found;
+        std::vector<std::size_t> slotTaps;
+        for (int slot = 0; slot < 5; ++slot) slotTaps.push_back(SlotTap(c.run, slot));
+
+        // A reference run gives each step's span in frames, from its slot tap to the next one (the
+        // last step: to the finish screen), and the frames of every press.
+        std::vector<int> spans(6, -1);
+        std::vector<int> presses;
+        {
+            WalkthroughPlayer reference(walkthrough, run);
+            while (reference.Frame())
+                for (int s = 0; s < 5; ++s)
+                    if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                        spans[s] = reference.frames();
+            ASSERT_TRUE(reference.passed()) << reference.error();
+            spans[5] = reference.frames();
+            presses = reference.pressFrames();
+            ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+        }
+
+        std::mt19937 random(c.seed);
+        for (int step = 0; step < 5; ++step) {
+            std::vector<std::size_t> stepPresses;
+            for (std::size_t i = 0; i < presses.size(); ++i)
+                if (presses[i] >= spans[step] && presses[i] < spans[step + 1]) stepPresses.push_back(i);
+            ASSERT_FALSE(stepPresses.empty());
+            std::uniform_int_distribution<int> anywhere(0, spans[step + 1] - presses[stepPresses[0]] - 1);
+            std::uniform_int_distribution<int> after(1, c.afterMax);
+            std::vector<std::pair<std::size_t, int>> moments;
+            moments.push_back({stepPresses[0], anywhere(random)});
+            if (c.presses == PressMoments::Every) {
+                for (std::size_t i : stepPresses) moments.push_back({i, after(random)});
+            } else if (c.presses == PressMoments::OneAtRandom) {
+                std::uniform_int_distribution<std::size_t> which(0, stepPresses.size() - 1);
+                const std::size_t press = stepPresses[which(random)];
+                moments.push_back({press, after(random)});
+            } else {
+                moments.push_back({stepPresses.front(), after(random)});
+                moments.push_back({stepPresses.back(), after(random)});
+            }
+            for (auto [press, offset] : moments) {
+                SCOPED_TRACE("step " + std::to_string(step + 1) + ", Home " + std::to_string(offset) +
+                             " frames after press " + std::to_string(press));
+                WalkthroughPlayer player(walkthrough, run);
+                while (player.pressFrames().size() <= press && player.Frame()) {
+                }
+                const int frame =
+                    player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
+                while (player.frames() < frame && player.Frame()) {
+                }
+                ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
+                player.Abort();
+                harness->Logs().Clear();
+
+                ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+                EXPECT_EQ(WalkthroughPlayer::LevelRoot(), nullptr);
+                const std::size_t audioCalls =
+                    engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
+                const std::size_t vibrations = Vibrations();
+                harness->StepSeconds(c.settleSeconds);
+                const auto plays = engine::AudioRecorder::Calls(engine::AudioCallKind::Play);
+                for (std::size_t i = audioCalls; i < plays.size(); ++i)
+                    EXPECT_NE(plays[i].clip.rfind(c.clipPrefix, 0), 0u)
+                        << plays[i].clip << " played after leaving";
+                EXPECT_EQ(Vibrations(), vibrations);
+                EXPECT_TRUE(Screen<UIScreenLevelSelection>()->isShowing);
+                EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
+                EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
+                EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+                EXPECT_FALSE(Screen<UIScreenProgress>()->isShowing);
+                EXPECT_TRUE(Faults().empty()) << Faults().front();
+            }
+        }
+
+        WalkthroughPlayer again(walkthrough, run);
+        EXPECT_EQ(again.Play(), WalkthroughPlayer::Status::Passed) << again.error();
+        EXPECT_TRUE(Faults().empty());
+        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());  // ready for another run
     }
 
     autoplay::Walkthrough walkthrough;

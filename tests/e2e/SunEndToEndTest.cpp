@@ -85,74 +85,7 @@ TEST_F(SunEndToEnd, BothOfferAnswersReachTheFinishScreen) {
 }
 
 TEST_F(SunEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
-    const std::string runName = "accept";
-    const WalkRun& run = *walkthrough.FindRun(runName);
-    std::vector<std::size_t> slotTaps;
-    for (int slot = 0; slot < 5; ++slot) slotTaps.push_back(SlotTap(runName, slot));
-
-    // A reference run gives each step's span in frames (slot tap to the next slot tap; the last
-    // step: to the finish screen) and the frames of every press.
-    std::vector<int> spans(6, -1);
-    std::vector<int> presses;
-    {
-        WalkthroughPlayer reference(walkthrough, run);
-        while (reference.Frame())
-            for (int s = 0; s < 5; ++s)
-                if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
-                    spans[s] = reference.frames();
-        ASSERT_TRUE(reference.passed()) << reference.error();
-        spans[5] = reference.frames();
-        presses = reference.pressFrames();
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-    }
-
-    // Per step: one moment anywhere in it and one shortly after its first and last presses (the
-    // pickaxe pulses, the delayed attach sound and vibration are pending then).
-    std::mt19937 random(20261227u);
-    for (int step = 0; step < 5; ++step) {
-        std::vector<std::size_t> stepPresses;
-        for (std::size_t i = 0; i < presses.size(); ++i)
-            if (presses[i] >= spans[step] && presses[i] < spans[step + 1]) stepPresses.push_back(i);
-        ASSERT_FALSE(stepPresses.empty());
-        std::uniform_int_distribution<int> anywhere(0, spans[step + 1] - presses[stepPresses[0]] - 1);
-        std::uniform_int_distribution<int> after(1, 45);
-        std::vector<std::pair<std::size_t, int>> moments{{stepPresses[0], anywhere(random)},
-                                                         {stepPresses[0], after(random)},
-                                                         {stepPresses.back(), after(random)}};
-        for (auto [press, offset] : moments) {
-            SCOPED_TRACE("step " + std::to_string(step + 1) + ", Home " + std::to_string(offset) +
-                         " frames after press " + std::to_string(press));
-            WalkthroughPlayer player(walkthrough, run);
-            while (player.pressFrames().size() <= press && player.Frame()) {
-            }
-            const int frame = player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
-            while (player.frames() < frame && player.Frame()) {
-            }
-            ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
-            player.Abort();
-            harness->Logs().Clear();
-
-            ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-            EXPECT_EQ(WalkthroughPlayer::LevelRoot(), nullptr);
-            const std::size_t audioCalls = engine::AudioRecorder::Calls(engine::AudioCallKind::Play).size();
-            const std::size_t vibrations = Vibrations();
-            harness->StepSeconds(6);
-            const auto plays = engine::AudioRecorder::Calls(engine::AudioCallKind::Play);
-            for (std::size_t i = audioCalls; i < plays.size(); ++i)
-                EXPECT_NE(plays[i].clip.rfind("sun/", 0), 0u) << plays[i].clip << " played after leaving";
-            EXPECT_EQ(Vibrations(), vibrations);
-            EXPECT_TRUE(Screen<UIScreenLevelSelection>()->isShowing);
-            EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
-            EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
-            EXPECT_FALSE(Screen<UIScreenProgress>()->isShowing);
-            EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
-            EXPECT_TRUE(Faults().empty()) << Faults().front();
-        }
-    }
-
-    WalkthroughPlayer again(walkthrough, run);
-    EXPECT_EQ(again.Play(), WalkthroughPlayer::Status::Passed) << again.error();
-    EXPECT_TRUE(Faults().empty());
+    ExpectHomeAtRandomMomentsLeavesCleanly({"accept", 20261227u, 6, "sun/", 45, PressMoments::FirstAndLast});
 }
 
 }  // namespace
