@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/anim/SpineHelper.h"
 #include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/audio/LevelVibration.h"
 #include "game/shell/audio/VibrationManager.h"
 
 namespace MorviTransform::Jaye {
@@ -13,11 +14,7 @@ ENGINE_REGISTER_COMPONENT(Step3Controller)
 
 using SpineHelper::SpineHelper;
 
-namespace {
-void Vibrate(int ms) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(ms);
-}
-}  // namespace
+using LevelVibration::Vibrate;
 
 void Step3Controller::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/anim/SpineHelper.h"
 #include "game/framework/FrameWaitHelpers.h"
+#include "game/shell/audio/LevelVibration.h"
 #include "game/shell/audio/VibrationManager.h"
 
 namespace MorviTransform::Jaye {
@@ -11,11 +12,7 @@ ENGINE_REGISTER_COMPONENT(Step5Controller)
 
 using SpineHelper::SpineHelper;
 
-namespace {
-void Vibrate(int ms) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(ms);
-}
-}  // namespace
+using LevelVibration::Vibrate;
 
 void Step5Controller::Fields(engine::FieldVisitor& v) {
     LastStepController::Fields(v);

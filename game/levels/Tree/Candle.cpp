@@ -3,17 +3,14 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/core/drag/ItemHelper.h"
+#include "game/shell/audio/LevelVibration.h"
 #include "game/shell/audio/VibrationManager.h"
 
 namespace MorviTransform::TreeLevel {
 
 ENGINE_REGISTER_COMPONENT(Candle)
 
-namespace {
-void Vibrate(int ms) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(ms);
-}
-}  // namespace
+using LevelVibration::Vibrate;
 
 void Candle::Fields(engine::FieldVisitor& v) {
     v.RequiredField("_rectTransform", _rectTransform);

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/anim/SpineHelper.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/LevelVibration.h"
 #include "game/shell/audio/VibrationManager.h"
 #include "game/shell/flow/GameManager.h"
 
@@ -14,15 +15,8 @@ ENGINE_REGISTER_COMPONENT(Step3Controller)
 
 using SpineHelper::SpineHelper;
 
-namespace {
-void Vibrate(int ms) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(ms);
-}
-void VibrateDelay(int ms, float delay) {
-    if (VibrationManager* vm = VibrationManager::Instance())
-        vm->VibrateDelay(ms, delay, GameManager::GAMEPLAY);
-}
-}  // namespace
+using LevelVibration::Vibrate;
+using LevelVibration::VibrateDelay;
 
 void Step3Controller::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);
