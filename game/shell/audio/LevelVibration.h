@@ -16,7 +16,8 @@ inline void Vibrate(int ms) {
 
 // After `delay` real seconds, tagged "GAMEPLAY" so it dies with the level.
 inline void VibrateDelay(int ms, float delay) {
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->VibrateDelay(ms, delay, GameManager::GAMEPLAY);
+    if (VibrationManager* vm = VibrationManager::Instance())
+        vm->VibrateDelay(ms, delay, GameManager::GAMEPLAY);
 }
 
 }  // namespace LevelVibration
