@@ -14,6 +14,8 @@
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/shell/ui/PopupBase.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace autoplay {
@@ -24,6 +26,15 @@ bool ScreenShowing(const char* name) {
     if (!UIManager::HasInstance()) return false;
     ScreenBase* s = UIManager::Instance()->GetScreen(name);
     return s && s->isShowing;
+}
+
+// A popup shows while its canvas group takes the taps (hidden popups let them through).
+bool PopupShowing(const char* name) {
+    if (!UIManager::HasInstance()) return false;
+    PopupBase* p = UIManager::Instance()->GetPopup(name);
+    if (!p || !p->GetNode().ActiveInHierarchy()) return false;
+    auto* group = p->GetNode().GetComponent<engine::CanvasGroup>();
+    return !group || group->blocksRaycasts();
 }
 
 std::vector<std::string> DefaultRequests() {
@@ -103,6 +114,15 @@ bool Autoplay::BackToLobby() {
     w.level = "lobby";
     WalkRun back;
     back.name = "back-to-lobby";
+    // The first finished monster level asks for a rating over the finish screen; a player closes
+    // it before going Home.
+    if (PopupShowing("RateUs")) {
+        WalkStep close;
+        close.kind = WalkStep::Kind::Tap;
+        close.path = kRateUsClose;
+        close.timeout = 10;
+        back.steps.push_back(close);
+    }
     WalkStep tap;
     tap.kind = WalkStep::Kind::Tap;
     tap.path = ScreenShowing("FinishScreen") ? kFinishHome : kIngameHome;

@@ -22,6 +22,7 @@ namespace autoplay {
 class Autoplay {
 public:
     static constexpr const char* kFinishHome = "/UICanvas/FinishScreen/Buttons/HomeButton";
+    static constexpr const char* kRateUsClose = "/UICanvas/RateUs/Panel/CloseButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
 
     // 0 when every run passed, 1 otherwise.
