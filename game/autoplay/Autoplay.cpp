@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/services/AdProgressLog.h"
@@ -14,7 +15,6 @@
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/shell/ui/PopupBase.h"
 #include "game/shell/ui/UIManager.h"
 

@@ -118,6 +118,36 @@ TEST_F(SavedDataProcessTest, SettingsUnlocksAndCompletedLevelsSurviveTwoRuns) {
     EXPECT_FALSE(after.LevelProgress[0].IsUnlocked);
 }
 
+// A monster level finished through the judge unlocks the level after it and asks for a rating
+// once: both are on disk after the run, and a second finish leaves them as they were.
+TEST_F(SavedDataProcessTest, AFinishedMonsterLevelUnlocksTheNextOneAndAsksForARatingOnce) {
+    const int cameraman = IndexOf(LevelKey::MonsterSB);
+    ASSERT_GE(cameraman, 0);
+    {
+        ProcessResult r = RunMakeover("--headless --frames 120" + DataArg());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+    }
+    DataSaveUser seeded;
+    ASSERT_TRUE(ReadUser(seeded));
+    ASSERT_GT(static_cast<int>(seeded.LevelProgress.size()), cameraman + 1);
+    seeded.LevelProgress[cameraman + 1].IsUnlocked = false;
+    SeedUser(seeded);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ProcessResult r = RunMakeover("--headless --autoplay MonsterSB" + DataArg());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("MonsterSB perfect passed"), std::string::npos) << r.output;
+        DataSaveUser after;
+        ASSERT_TRUE(ReadUser(after));
+        EXPECT_TRUE(after.LevelProgress[cameraman + 1].IsUnlocked) << "the finish unlocks the next level";
+        ASSERT_TRUE(engine::Prefs::Open(dir));
+        EXPECT_TRUE(engine::Prefs::HasKey("rate")) << "the rating was asked for";
+        EXPECT_EQ(engine::Prefs::GetString("rate", "unset"), "");
+        ASSERT_TRUE(engine::Prefs::Close());
+    }
+}
+
 TEST_F(SavedDataProcessTest, UnreadableDataStartsFreshAndIsKeptAside) {
     struct Case {
         const char* name;

@@ -93,6 +93,20 @@ public:
         ADD_FAILURE() << "no tap on slot " << slot << " in " << runName;
         return 0;
     }
+    // The indices of the run's steps that begin a step of the level: every tap on a tool slot and
+    // every ad offer answered (a monster level begins its ad steps with the offer), in order.
+    std::vector<std::size_t> LevelStepStarts(const std::string& runName) const {
+        std::vector<std::size_t> out;
+        const autoplay::WalkRun* run = walkthrough.FindRun(runName);
+        const std::string slot = "/UICanvas/UIScreenTools/ToolFrame/Slot";
+        for (std::size_t i = 0; run && i < run->steps.size(); ++i) {
+            const autoplay::WalkStep& s = run->steps[i];
+            if ((s.kind == autoplay::WalkStep::Kind::Tap && s.path.rfind(slot, 0) == 0) ||
+                s.kind == autoplay::WalkStep::Kind::Offer)
+                out.push_back(i);
+        }
+        return out;
+    }
     // Plays the first `count` steps of a run.
     void PlayPrefix(const std::string& runName, std::size_t count) {
         autoplay::WalkthroughPlayer p(walkthrough, Prefix(runName, count));
@@ -141,8 +155,11 @@ public:
         std::string clipPrefix;    // the level's own clips ("ufo/")
         int afterMax = 45;         // frames after a press
         PressMoments presses = PressMoments::Every;
+        // The run's steps that begin each level step (LevelStepStarts); empty: the taps on the
+        // five tool slots, as in a character level.
+        std::vector<std::size_t> stepStarts;
     };
-    // Home at seeded moments of each of the five steps of a run: one anywhere in the step, and
+    // Home at seeded moments of each step of a run: one anywhere in the step, and
     // shortly after its presses (when a tap's or a hit's delayed sounds and vibrations are
     // pending). Moments are counted from a press, so they fall at the same point of the level in
     // every run. Afterwards nothing of the old level runs on (no sound of its own, no vibration,
@@ -153,27 +170,29 @@ public:
         const autoplay::WalkRun* found = walkthrough.FindRun(c.run);
         ASSERT_NE(found, nullptr) << c.run;
         const autoplay::WalkRun& run = *found;
-        std::vector<std::size_t> slotTaps;
-        for (int slot = 0; slot < 5; ++slot) slotTaps.push_back(SlotTap(c.run, slot));
+        std::vector<std::size_t> starts = c.stepStarts;
+        if (starts.empty())
+            for (int slot = 0; slot < 5; ++slot) starts.push_back(SlotTap(c.run, slot));
+        const int steps = static_cast<int>(starts.size());
 
-        // A reference run gives each step's span in frames, from its slot tap to the next one (the
-        // last step: to the finish screen), and the frames of every press.
-        std::vector<int> spans(6, -1);
+        // A reference run gives each step's span in frames, from the action that begins it to the
+        // next one (the last step: to the finish screen), and the frames of every press.
+        std::vector<int> spans(starts.size() + 1, -1);
         std::vector<int> presses;
         {
             WalkthroughPlayer reference(walkthrough, run);
             while (reference.Frame())
-                for (int s = 0; s < 5; ++s)
-                    if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(slotTaps[s]))
+                for (int s = 0; s < steps; ++s)
+                    if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(starts[s]))
                         spans[s] = reference.frames();
             ASSERT_TRUE(reference.passed()) << reference.error();
-            spans[5] = reference.frames();
+            spans[steps] = reference.frames();
             presses = reference.pressFrames();
             ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
         }
 
         std::mt19937 random(c.seed);
-        for (int step = 0; step < 5; ++step) {
+        for (int step = 0; step < steps; ++step) {
             std::vector<std::size_t> stepPresses;
             for (std::size_t i = 0; i < presses.size(); ++i)
                 if (presses[i] >= spans[step] && presses[i] < spans[step + 1]) stepPresses.push_back(i);
