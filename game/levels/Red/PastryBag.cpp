@@ -13,7 +13,8 @@ ENGINE_REGISTER_COMPONENT(PastryBag)
 using SpineHelper::SpineHelper;
 
 namespace {
-const char* const kCreamAnimations[PastryBag::kTargetCount] = {"cream1", "cream2", "cream3", "cream4", "cream5"};
+const char* const kCreamAnimations[PastryBag::kTargetCount] = {"cream1", "cream2", "cream3", "cream4",
+                                                               "cream5"};
 const char* const kAfterCreamAnimations[PastryBag::kTargetCount] = {"idle11", "idle12", "idle13", "idle14",
                                                                     "idle15"};
 
@@ -46,7 +47,7 @@ engine::RectTransform* PastryBag::Target(int index) const {
 
 engine::RectTransform* PastryBag::TargetTutorial(int index) const {
     return index >= 0 && index < static_cast<int>(_targetTutorials.size()) ? _targetTutorials[index].Get()
-                                                                            : nullptr;
+                                                                           : nullptr;
 }
 
 void PastryBag::OnAppearComplete() {
@@ -80,7 +81,8 @@ void PastryBag::HitTarget(int index) {
     if (_tutorialHand) _tutorialHand->Hide();
     GetNode().SetActive(false);
     if (_soundController) _soundController->Play("Pastry");
-    engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), CreamAnimation(index), false);
+    engine::TrackEntry entry =
+        SpineHelper::SetAnimation(_skeletonGraphic.Get(), CreamAnimation(index), false);
     if (entry) entry->SetMixDuration(0);
     SpineHelper::OnEvent(
         entry,
@@ -102,7 +104,8 @@ void PastryBag::OnCreamComplete(int index) {
     _isPiping = false;
     _currentTargetIndex = index + 1;
     const bool last = index >= kTargetCount - 1;
-    engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), AfterCreamAnimation(index), last);
+    engine::TrackEntry entry =
+        SpineHelper::SetAnimation(_skeletonGraphic.Get(), AfterCreamAnimation(index), last);
     if (entry) entry->SetMixDuration(0);
     if (last) {
         Completed.Raise();

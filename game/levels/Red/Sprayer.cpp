@@ -21,8 +21,8 @@ void Sprayer::Fields(engine::FieldVisitor& v) {
 
 void Sprayer::Start() {
     if (static_cast<int>(_smokeHeads.size()) < kSmokeHeadCount) {
-        engine::Log::Error("Sprayer: " + std::to_string(kSmokeHeadCount) + " smoke heads needed on " + Path() +
-                           ", found " + std::to_string(_smokeHeads.size()));
+        engine::Log::Error("Sprayer: " + std::to_string(kSmokeHeadCount) + " smoke heads needed on " +
+                           Path() + ", found " + std::to_string(_smokeHeads.size()));
         return;
     }
     _smokeRoutine = engine::StartTask(this, PlaySmoke());
@@ -39,7 +39,8 @@ engine::Task Sprayer::PlaySmoke() {
     while (true) {
         for (auto& head : _smokeHeads)
             if (head) head->SetActive(false);
-        if (_currentSmokeShowIndex < 0 || _currentSmokeShowIndex >= kSmokeHeadCount) _currentSmokeShowIndex = 0;
+        if (_currentSmokeShowIndex < 0 || _currentSmokeShowIndex >= kSmokeHeadCount)
+            _currentSmokeShowIndex = 0;
         if (auto& head = _smokeHeads[_currentSmokeShowIndex]) head->SetActive(true);
         _currentSmokeShowIndex = (_currentSmokeShowIndex + 1) % kSmokeHeadCount;
         co_await FrameWaitHelpers::Wait(this, kSmokeInterval);

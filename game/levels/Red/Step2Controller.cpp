@@ -42,6 +42,7 @@ void Step2Controller::Play() {
 }
 
 void Step2Controller::OnPegAttached() {
+    if (_pegAttached >= 2) return;
     const int attached = _pegAttached++;
     if (attached == 0) {
         engine::TrackEntry entry = SpineHelper::SetAnimation(_skeletonGraphic.Get(), "hanging_clip2", false);
@@ -49,10 +50,8 @@ void Step2Controller::OnPegAttached() {
             entry, [this] { OnFirstPegAnimationComplete(); }, this);
         return;
     }
-    if (attached == 1) {
-        PlayDelayedPeg();
-        PlayMaskClip("hanging_clip3", &Step2Controller::OnClip3Complete);
-    }
+    PlayDelayedPeg();
+    PlayMaskClip("hanging_clip3", &Step2Controller::OnClip3Complete);
 }
 
 void Step2Controller::OnFirstPegAnimationComplete() {
@@ -64,7 +63,8 @@ void Step2Controller::OnFirstPegAnimationComplete() {
 
 void Step2Controller::PlayDelayedPeg() {
     if (_soundController) _soundController->PlayDelay("Peg", kPegDelay);
-    if (VibrationManager* vm = VibrationManager::Instance()) vm->VibrateDelay(100, kPegDelay, GameManager::GAMEPLAY);
+    if (VibrationManager* vm = VibrationManager::Instance())
+        vm->VibrateDelay(100, kPegDelay, GameManager::GAMEPLAY);
 }
 
 void Step2Controller::PlayMaskClip(const char* animationName, void (Step2Controller::*next)()) {
