@@ -220,7 +220,7 @@ TEST_F(RedSteps, PastryBagSnapsBackAfterFourCreamsAndEndsOnTheFifth) {
         EXPECT_TRUE(Shown("~/Character/Skeleton/SpotHint" + std::to_string(i + 1)));
         EXPECT_TRUE(Shown("~/Tutorials/BagHand"));
 
-        harness->Drag(Level("~/Tools/PastryBag/Tip"), Level(spot), 20);
+        harness->Drag(Level("~/Tools/PastryBag"), Level(spot), 20);
         EXPECT_FALSE(Shown("~/Tools/PastryBag"));
         EXPECT_FALSE(Shown(spot));
         EXPECT_EQ(Playing("~/Character/Skeleton/Cream"), PastryBag::CreamAnimation(i));
