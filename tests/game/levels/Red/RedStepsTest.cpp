@@ -15,6 +15,7 @@
 #include "game/levels/Red/Step2Controller.h"
 #include "game/levels/Red/Step4Controller.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/ui/UIManager.h"
 #include "tests/e2e/GameBoot.h"
 
 using engine::Node;
@@ -153,6 +154,9 @@ TEST_F(RedSteps, RightPegComesOnlyAfterTheFirstPegsChain) {
     EXPECT_FALSE(Shown("~/Character/Skeleton/RightPegTarget"));
     EXPECT_TRUE(Shown("~/Character/Skeleton/LeftPegTarget"));
     EXPECT_TRUE(Shown("~/Character/Skeleton/LeftPegHint"));
+    // Resting, untouched, the peg reaches nothing.
+    harness->StepSeconds(2);
+    EXPECT_EQ(step->PegAttached(), 0);
 
     // The right peg's target does not count while its peg is away, even under the left peg.
     Level("~/Character/Skeleton/RightPegTarget")
@@ -211,6 +215,9 @@ TEST_F(RedSteps, PastryBagSnapsBackAfterFourCreamsAndEndsOnTheFifth) {
     auto* bag = LevelComponent<PastryBag>("~/Tools/PastryBag");
     ASSERT_NE(bag, nullptr);
     const engine::Vector3 rest = bag->Transform().position();
+    // Resting, untouched, the bag reaches no spot.
+    harness->StepSeconds(2);
+    EXPECT_EQ(bag->CurrentTargetIndex(), 0);
     for (int i = 0; i < PastryBag::kTargetCount; ++i) {
         SCOPED_TRACE("cream " + std::to_string(i + 1));
         const std::string spot = "~/Character/Skeleton/Spot" + std::to_string(i + 1);
@@ -250,7 +257,8 @@ TEST_F(RedSteps, PastryBagSnapsBackAfterFourCreamsAndEndsOnTheFifth) {
 }
 
 // An offer answer heard while no claw offer is open is not the claw's: nothing is marked watched.
-TEST_F(RedSteps, AnswerWithNoClawOfferOpenIsIgnored) {
+// With the offer open, refusing completes the step at once; accepting runs the claw first.
+TEST_F(RedSteps, ClawOfferAnswers) {
     PlayPrefix(kRun, SlotTap(kRun, 3));
     auto* step4 = LevelComponent<Step4Controller>("~/Steps/Step4");
     ASSERT_NE(step4, nullptr);
@@ -260,6 +268,41 @@ TEST_F(RedSteps, AnswerWithNoClawOfferOpenIsIgnored) {
     EXPECT_FALSE(step4->IsWatchedAds());
     EXPECT_FALSE(step4->IsStepCompleted());
     EXPECT_EQ(PlaysOf("red/Crane").size(), 0u);
+
+    struct Case {
+        bool accept;
+        bool completedAtOnce;
+    };
+    for (const Case& c : std::vector<Case>{{false, true}, {true, false}}) {
+        SCOPED_TRACE(c.accept ? "accept" : "refuse");
+        Reboot();
+        PlayPrefix(kRun, SlotTap(kRun, 3) + 1);
+        step4 = LevelComponent<Step4Controller>("~/Steps/Step4");
+        auto* ads = UIManager::Instance()->GetScreen<UIScreenAdsTool>();
+        ASSERT_TRUE(step4 && ads);
+        ASSERT_TRUE(harness->StepUntil([&] { return ads->isShowing; }, 600));
+        EXPECT_EQ(CurrentAnimation(), "idle8");
+        (c.accept ? UIScreenAdsTool::OnAcceptWatchAds : UIScreenAdsTool::OnRefuseWatchAds).Raise();
+        EXPECT_EQ(step4->IsStepCompleted(), c.completedAtOnce);
+        EXPECT_EQ(step4->IsWatchedAds(), c.accept);
+        harness->Step(2);
+        EXPECT_FALSE(ads->isShowing);
+        if (c.accept) {
+            EXPECT_EQ(CurrentAnimation(), "crane2");
+            ASSERT_TRUE(harness->StepUntil([&] { return step4->IsStepCompleted(); }, 300));
+            EXPECT_EQ(CurrentAnimation(), "idle9");
+            EXPECT_EQ(PlaysOf("red/Crane").size(), 2u);
+        } else {
+            EXPECT_EQ(CurrentAnimation(), "idle8");
+            EXPECT_EQ(PlaysOf("red/Crane").size(), 1u);
+        }
+        // A second answer changes nothing.
+        UIScreenAdsTool::OnAcceptWatchAds.Raise();
+        harness->Step(2);
+        EXPECT_EQ(step4->IsWatchedAds(), c.accept);
+        EXPECT_EQ(CurrentAnimation(), c.accept ? "idle9" : "idle8");
+        EXPECT_EQ(PlaysOf("red/Crane").size(), c.accept ? 2u : 1u);
+    }
 }
 
 }  // namespace
