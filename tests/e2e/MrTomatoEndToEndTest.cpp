@@ -144,8 +144,10 @@ TEST_F(MrTomatoEndToEnd, ToolsAndTargetsLieInThePlayAreaAndApartAtRest) {
 
 TEST_F(MrTomatoEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
     // The bad run plays every step, the right eye's second chance included (its offer is refused).
-    ExpectHomeAtRandomMomentsLeavesCleanly({"bad", 20261227u, 6, "audio/MrTomato_"});
-    ExpectHomeAtRandomMomentsLeavesCleanly({"second-chance", 20261228u, 6, "audio/MrTomato_"});
+    // The level plays only the audio manager's clips ("audio/"), its own and the shared eye-drop
+    // and sparkle sounds alike; none may come after leaving.
+    ExpectHomeAtRandomMomentsLeavesCleanly({"bad", 20261227u, 6, "audio/"});
+    ExpectHomeAtRandomMomentsLeavesCleanly({"second-chance", 20261228u, 6, "audio/"});
 }
 
 }  // namespace
