@@ -34,7 +34,9 @@ public:
     // The game's own trace lines that it logs at error level on purpose ("=============== ShowBanner"
     // and the like, kept verbatim); they are not faults.
     static bool IsGameDebugLine(const std::string& text);
-    // From the finish screen or the middle of a level back to the lobby, by its Home buttons.
+    // From the finish screen or the middle of a level back to the lobby, by its Home buttons; the
+    // rate popup (offered once ever, over the finish screen of the first monster level) is closed
+    // first, as a player would.
     static bool BackToLobby();
 };
 
