@@ -7,8 +7,9 @@
 // The game must be booting (the first scene loaded); Run steps frames until the lobby shows,
 // then, for each request, plays the run from the level's lobby tile to its finish screen and goes
 // back to the lobby through the finish screen's Home button (or the in-level Home button when the
-// run failed). A run fails when its walkthrough fails or when anything is logged at error level
-// while it plays (apart from the game's own trace lines, see IsGameDebugLine).
+// run failed), closing the rate popup first when it shows. A run fails when its walkthrough fails
+// or when anything is logged at error level while it plays (apart from the game's own trace lines,
+// see IsGameDebugLine).
 //
 // Requests: "UFO" (the file's first run), "UFO:refuse-accept" (that run), "UFO:*" (every run).
 // No request: the first run of every configured level that has a walkthrough file.
@@ -24,6 +25,7 @@ public:
     static constexpr const char* kFinishHome = "/UICanvas/FinishScreen/Buttons/HomeButton";
     static constexpr const char* kRateUsClose = "/UICanvas/RateUs/Panel/CloseButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
+    static constexpr const char* kRateClose = "/UICanvas/RateUs/Panel/CloseButton";
 
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
