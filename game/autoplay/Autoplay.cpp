@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/services/AdProgressLog.h"
@@ -14,6 +15,7 @@
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/PopupBase.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace autoplay {
@@ -97,12 +99,27 @@ bool Autoplay::WaitForLobby(int maxFrames) {
     return LobbyShowing();
 }
 
+bool Autoplay::RateUsShowing() {
+    if (!UIManager::HasInstance()) return false;
+    PopupBase* rate = UIManager::Instance()->GetPopup("RateUs");
+    engine::CanvasGroup* group = rate ? rate->canvasGroup.Get() : nullptr;
+    return group && group->alpha() > 0 && group->blocksRaycasts();
+}
+
 bool Autoplay::BackToLobby() {
     if (LobbyShowing()) return true;
     Walkthrough w;
     w.level = "lobby";
     WalkRun back;
     back.name = "back-to-lobby";
+    // A monster level offers the rate popup once, over its finish screen: close it first.
+    if (RateUsShowing()) {
+        WalkStep close;
+        close.kind = WalkStep::Kind::Tap;
+        close.path = kRateUsClose;
+        close.timeout = 10;
+        back.steps.push_back(close);
+    }
     WalkStep tap;
     tap.kind = WalkStep::Kind::Tap;
     tap.path = ScreenShowing("FinishScreen") ? kFinishHome : kIngameHome;

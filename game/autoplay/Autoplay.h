@@ -23,17 +23,21 @@ class Autoplay {
 public:
     static constexpr const char* kFinishHome = "/UICanvas/FinishScreen/Buttons/HomeButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
+    static constexpr const char* kRateUsClose = "/UICanvas/RateUs/Panel/CloseButton";
 
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
     // The lobby screen is registered and showing.
     static bool LobbyShowing();
+    // The rate popup is shown (its canvas group visible and taking the pointer).
+    static bool RateUsShowing();
     // Steps frames until the lobby shows (false after maxFrames).
     static bool WaitForLobby(int maxFrames = 60 * 60);
     // The game's own trace lines that it logs at error level on purpose ("=============== ShowBanner"
     // and the like, kept verbatim); they are not faults.
     static bool IsGameDebugLine(const std::string& text);
-    // From the finish screen or the middle of a level back to the lobby, by its Home buttons.
+    // From the finish screen or the middle of a level back to the lobby, by its Home buttons; a
+    // rate popup shown over the finish screen is closed first.
     static bool BackToLobby();
 };
 
