@@ -1,0 +1,177 @@
+// The Amanda monster level played from its lobby tile through the judge to the finish screen, on
+// the real game (Init -> Loading -> Game): the perfect, nice and bad walkthroughs, the lower jaw's
+// second chance taken, the places of what the player touches, and leaving through Home at random
+// moments of each step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/core/monster/AmandaLevelController.h"
+#include "game/levels/Amanda/AmandaStepLowerJaw.h"
+#include "game/levels/Amanda/AmandaStepLowerJaw2.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenProgress.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/ui/UIManager.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkStep;
+using autoplay::WalkthroughPlayer;
+using GrellTransform::JudgeType;
+using GrellTransform::LevelState;
+
+namespace {
+
+class AmandaEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("Amady"); }
+
+    static GrellTransform::AmandaLevelController* Controller() {
+        engine::Node* root = WalkthroughPlayer::LevelRoot();
+        return root ? root->GetComponent<GrellTransform::AmandaLevelController>() : nullptr;
+    }
+    static bool Shown(const std::string& path) {
+        engine::Node* n = Level(path);
+        return n && n->ActiveInHierarchy();
+    }
+
+    // Plays a run to its end and keeps the pictures of the offers it was shown, in order.
+    std::vector<std::string> PlayRecordingOffers(const WalkRun& run) {
+        WalkthroughPlayer player(walkthrough, run);
+        std::vector<std::string> offers;
+        bool adsShowing = false;
+        while (player.Frame()) {
+            auto* ads = Screen<UIScreenAdsTool>();
+            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
+            adsShowing = ads->isShowing;
+        }
+        EXPECT_TRUE(player.passed()) << player.error();
+        animations = player.animations();
+        return offers;
+    }
+
+    std::vector<std::string> animations;
+};
+
+constexpr const char* kUpperOffer = "amanda/offer_upper_jaw";
+constexpr const char* kLowerOffer = "amanda/offer_lower_jaw";
+
+// ---- the three walkthroughs through the judge ---------------------------------------------------
+
+TEST_F(AmandaEndToEnd, EachRunIsJudgedByItsFailedStepsAndReachesTheFinishScreen) {
+    struct Case {
+        const char* run;
+        JudgeType judge;
+        std::vector<std::string> offers;
+        bool upperJawNew;  // "door" played
+        bool brokenJaw;    // the hammer loosened the old lower jaw, nothing repaired it
+    };
+    const std::vector<Case> cases = {
+        // Every offer accepted: the second chance is skipped, so its offer never shows.
+        {"perfect", JudgeType::Perfect, {kUpperOffer, kLowerOffer}, true, false},
+        {"nice", JudgeType::Nice, {kUpperOffer, kLowerOffer}, false, false},
+        // The lower jaw refused twice: both steps count, and the broken jaw stays on the monster.
+        {"bad", JudgeType::Bad, {kUpperOffer, kLowerOffer, kLowerOffer}, true, true},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        if (!first) Reboot();
+        first = false;
+        const WalkRun* run = walkthrough.FindRun(c.run);
+        ASSERT_NE(run, nullptr);
+        EXPECT_EQ(PlayRecordingOffers(*run), c.offers);
+
+        auto* level = Controller();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->GetJudgeType(), c.judge);
+        EXPECT_EQ(level->CurrentState(), LevelState::Finish);
+        EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenProgress>()->isShowing);
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Amady);
+
+        EXPECT_EQ(std::count(animations.begin(), animations.end(), "door"), c.upperJawNew ? 1 : 0);
+        EXPECT_EQ(Shown("~/Monster/LowerJawBroken"), c.brokenJaw);
+        EXPECT_EQ(Shown("~/Monster/NormalLowerJaw"), !c.brokenJaw);
+        // The tools are put away, the new shirt stays on.
+        EXPECT_FALSE(Shown("~/Tools/Chisel"));
+        EXPECT_FALSE(Shown("~/Tools/Spray"));
+        EXPECT_TRUE(Shown("~/Monster/YellowShirt"));
+        EXPECT_FALSE(Shown("~/Monster/YellowShirt/Card"));
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+// The bad run with the second chance accepted: "door3" repairs the jaw the hammer loosened, and
+// the judge counts neither jaw step.
+TEST_F(AmandaEndToEnd, TheSecondChanceAcceptedRepairsTheJawAndClearsBothSteps) {
+    const WalkRun* bad = walkthrough.FindRun("bad");
+    ASSERT_NE(bad, nullptr);
+    WalkRun run = *bad;
+    run.name = "bad, second chance accepted";
+    int refusals = 0;
+    for (auto it = run.steps.rbegin(); it != run.steps.rend(); ++it)
+        if (it->kind == WalkStep::Kind::Offer && !it->accept) {
+            it->accept = true;
+            ++refusals;
+            break;
+        }
+    ASSERT_EQ(refusals, 1) << "the bad run refuses no offer";
+    std::erase(run.expect.absent, std::string("door3"));
+
+    EXPECT_EQ(PlayRecordingOffers(run), (std::vector<std::string>{kUpperOffer, kLowerOffer, kLowerOffer}));
+    EXPECT_EQ(std::count(animations.begin(), animations.end(), "door2"), 0);
+    EXPECT_EQ(std::count(animations.begin(), animations.end(), "door3"), 1);
+    auto* level = Controller();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetJudgeType(), JudgeType::Perfect);
+    EXPECT_TRUE(Level("~/Steps/LowerJaw")->GetComponent<AmandaStepLowerJaw>()->IsSuccess);
+    EXPECT_TRUE(Level("~/Steps/LowerJaw2")->GetComponent<AmandaStepLowerJaw2>()->IsSuccess);
+    EXPECT_FALSE(Shown("~/Monster/LowerJawBroken"));
+    EXPECT_TRUE(Shown("~/Monster/NormalLowerJaw"));
+    EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+// ---- layout -------------------------------------------------------------------------------------
+
+// Everything the player drags, taps or paints sits between the tool bar (bottom 260) and the top
+// band of Home, Settings and the progress bar (top 180), inside the screen's width, once the
+// monster has risen into place.
+TEST_F(AmandaEndToEnd, WhatThePlayerTouchesLiesBetweenTheBars) {
+    PlayPrefix("perfect", SlotTap("perfect", 0) + 1);
+    std::vector<std::string> paths = {"~/Tools/Chisel", "~/Tools/Spray", "~/Monster/RightShoulder",
+                                      "~/Monster/LeftShoulder", "~/Monster/YellowShirt/Card"};
+    for (int i = 1; i <= 8; ++i) paths.push_back("~/Monster/Soils/Soil" + std::to_string(i));
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        engine::Node* n = Level(path);
+        ASSERT_NE(n, nullptr);
+        const auto corners = n->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        for (const auto& c : corners) {
+            EXPECT_GE(c.x, 0);
+            EXPECT_LE(c.x, 1080);
+            EXPECT_GE(c.y, 260);
+            EXPECT_LE(c.y, 1920 - 180);
+        }
+    }
+}
+
+// ---- leaving ------------------------------------------------------------------------------------
+
+// The bad run goes through every step that is played, the second chance's offer included.
+TEST_F(AmandaEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    ExpectHomeAtRandomMomentsLeavesCleanly({"bad", 20261227u, 7, "audio/", 45, PressMoments::Every});
+}
+
+}  // namespace
