@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonView.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SkeletonData.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -38,6 +42,21 @@ public:
     static GrellTransform::AmandaLevelController* Controller() {
         engine::Node* root = WalkthroughPlayer::LevelRoot();
         return root ? root->GetComponent<GrellTransform::AmandaLevelController>() : nullptr;
+    }
+    // The attachment a slot of the monster's rig shows now ("" for none).
+    std::string SlotShows(const std::string& slot) const {
+        engine::SkeletonView* view = Character();
+        if (!view) return "?";
+        const engine::Skeleton& rig = view->Skeleton();
+        const int index = rig.Data()->FindSlot(slot);
+        if (index < 0) return "?";
+        const engine::AttachmentData* a = rig.ShownAttachment(static_cast<std::size_t>(index));
+        return a ? a->name : "";
+    }
+    float SlotAlpha(const std::string& slot) const {
+        engine::SkeletonView* view = Character();
+        const int index = view ? view->Skeleton().Data()->FindSlot(slot) : -1;
+        return index < 0 ? -1 : view->Skeleton().Slots()[static_cast<std::size_t>(index)].color.a;
     }
     static bool Shown(const std::string& path) {
         engine::Node* n = Level(path);
@@ -103,6 +122,15 @@ TEST_F(AmandaEndToEnd, EachRunIsJudgedByItsFailedStepsAndReachesTheFinishScreen)
         EXPECT_EQ(std::count(animations.begin(), animations.end(), "door"), c.upperJawNew ? 1 : 0);
         EXPECT_EQ(Shown("~/Monster/LowerJawBroken"), c.brokenJaw);
         EXPECT_EQ(Shown("~/Monster/NormalLowerJaw"), !c.brokenJaw);
+        // What the rig shows at the end: the made-over parts, the old ones where an offer was
+        // refused; a repaired lower jaw is the picture over the rig, whose own jaw has dropped out.
+        EXPECT_EQ(SlotShows("jaw_upper"), c.upperJawNew ? "jaw_upper_new" : "jaw_upper_old");
+        EXPECT_EQ(SlotShows("jaw_lower"), c.brokenJaw ? "jaw_lower_old" : "");
+        EXPECT_EQ(SlotShows("face"), "face_new");
+        EXPECT_EQ(SlotShows("arm_r"), "arm_r");
+        EXPECT_EQ(SlotShows("arm_l"), "arm_l");
+        EXPECT_EQ(SlotAlpha("stains_body"), 0.0f);
+        EXPECT_EQ(SlotAlpha("stains_head"), 0.0f);
         // The tools are put away, the new shirt stays on.
         EXPECT_FALSE(Shown("~/Tools/Chisel"));
         EXPECT_FALSE(Shown("~/Tools/Spray"));
@@ -141,6 +169,45 @@ TEST_F(AmandaEndToEnd, TheSecondChanceAcceptedRepairsTheJawAndClearsBothSteps) {
     EXPECT_TRUE(Shown("~/Monster/NormalLowerJaw"));
     EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
     EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+// ---- the rig against the step timings ----------------------------------------------------------
+
+// Each animation a step plays ends within the time the step gives it before its next action, so
+// nothing is cut off; the lower jaw is out of the rig before the repaired picture shows at 3.5 s.
+TEST_F(AmandaEndToEnd, EveryAnimationFitsItsStepsSchedule) {
+    const engine::SkeletonData* rig = engine::Assets::Skeleton("amanda");
+    ASSERT_NE(rig, nullptr);
+    struct Case {
+        const char* animation;
+        float window;  // seconds from its start to the step's next change
+    };
+    const std::vector<Case> cases = {
+        {"coca", 6.0f},           {"door", 5.5f},           {"door2", 6.0f},          {"door3", 6.0f},
+        {"hammer_right_1", 1.1f}, {"hammer_right_2", 1.1f}, {"hammer_right_3", 4.5f}, {"hammer_left_4", 1.1f},
+        {"hammer_left_5", 1.1f},  {"hammer_left_6", 4.5f},  {"face_new", 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation);
+        const engine::AnimationData* a = rig->FindAnimation(c.animation);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->loopSafe);
+        EXPECT_LE(a->duration, c.window);
+        EXPECT_LE(a->LastKeyTime(), a->duration);
+    }
+    const int jaw = rig->FindSlot("jaw_lower");
+    for (const char* name : {"door2", "door3"}) {
+        SCOPED_TRACE(name);
+        const engine::AnimationData* a = rig->FindAnimation(name);
+        ASSERT_NE(a, nullptr);
+        float emptied = -1;
+        for (const auto& t : a->attachmentTimelines)
+            if (t.slot == jaw)
+                for (const auto& k : t.keys)
+                    if (k.name.empty()) emptied = k.time;
+        EXPECT_GE(emptied, 0.0f) << "the old lower jaw never leaves the rig";
+        EXPECT_LE(emptied, 3.5f);
+    }
 }
 
 // ---- layout -------------------------------------------------------------------------------------
