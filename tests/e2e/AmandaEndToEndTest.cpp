@@ -28,7 +28,6 @@
 #include "tests/e2e/GameBoot.h"
 
 using autoplay::WalkRun;
-using autoplay::WalkStep;
 using autoplay::WalkthroughPlayer;
 using GrellTransform::JudgeType;
 using GrellTransform::LevelState;
@@ -140,24 +139,12 @@ TEST_F(AmandaEndToEnd, EachRunIsJudgedByItsFailedStepsAndReachesTheFinishScreen)
     }
 }
 
-// The bad run with the second chance accepted: "door3" repairs the jaw the hammer loosened, and
-// the judge counts neither jaw step.
+// The lower jaw refused and its second chance taken: "door3" repairs the jaw the hammer loosened,
+// and the judge counts neither jaw step.
 TEST_F(AmandaEndToEnd, TheSecondChanceAcceptedRepairsTheJawAndClearsBothSteps) {
-    const WalkRun* bad = walkthrough.FindRun("bad");
-    ASSERT_NE(bad, nullptr);
-    WalkRun run = *bad;
-    run.name = "bad, second chance accepted";
-    int refusals = 0;
-    for (auto it = run.steps.rbegin(); it != run.steps.rend(); ++it)
-        if (it->kind == WalkStep::Kind::Offer && !it->accept) {
-            it->accept = true;
-            ++refusals;
-            break;
-        }
-    ASSERT_EQ(refusals, 1) << "the bad run refuses no offer";
-    std::erase(run.expect.absent, std::string("door3"));
-
-    EXPECT_EQ(PlayRecordingOffers(run), (std::vector<std::string>{kUpperOffer, kLowerOffer, kLowerOffer}));
+    const WalkRun* run = walkthrough.FindRun("second-chance");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(PlayRecordingOffers(*run), (std::vector<std::string>{kUpperOffer, kLowerOffer, kLowerOffer}));
     EXPECT_EQ(std::count(animations.begin(), animations.end(), "door2"), 0);
     EXPECT_EQ(std::count(animations.begin(), animations.end(), "door3"), 1);
     auto* level = Controller();
@@ -236,9 +223,12 @@ TEST_F(AmandaEndToEnd, WhatThePlayerTouchesLiesBetweenTheBars) {
 
 // ---- leaving ------------------------------------------------------------------------------------
 
-// The bad run goes through every step that is played, the second chance's offer included.
+// Between them the two runs play every step: the lower jaw in the perfect run, its refusal, the
+// loosened jaw and the second chance in the other.
 TEST_F(AmandaEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
-    ExpectHomeAtRandomMomentsLeavesCleanly({"bad", 20261227u, 7, "audio/", 45, PressMoments::Every});
+    ExpectHomeAtRandomMomentsLeavesCleanly({"perfect", 20261227u, 7, "audio/", 45, PressMoments::Every});
+    ExpectHomeAtRandomMomentsLeavesCleanly(
+        {"second-chance", 20261228u, 7, "audio/", 45, PressMoments::Every});
 }
 
 }  // namespace
