@@ -158,6 +158,23 @@ TEST_F(AmandaEndToEnd, TheSecondChanceAcceptedRepairsTheJawAndClearsBothSteps) {
     EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
+// The first monster finish of a session offers the rate popup over the finish screen; going back
+// to the lobby closes it first. Later finishes offer none.
+TEST_F(AmandaEndToEnd, BackToTheLobbyClosesTheRatePopupOfTheFirstFinish) {
+    for (const char* name : {"perfect", "nice"}) {
+        SCOPED_TRACE(name);
+        const WalkRun* run = walkthrough.FindRun(name);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+        ASSERT_EQ(player.Play(), WalkthroughPlayer::Status::Passed) << player.error();
+        EXPECT_EQ(autoplay::Autoplay::RateUsShowing(), std::string(name) == "perfect");
+        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+        EXPECT_FALSE(autoplay::Autoplay::RateUsShowing());
+        EXPECT_TRUE(autoplay::Autoplay::LobbyShowing());
+    }
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
 // ---- the rig against the step timings ----------------------------------------------------------
 
 // Each animation a step plays ends within the time the step gives it before its next action, so
