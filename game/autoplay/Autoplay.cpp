@@ -94,6 +94,10 @@ bool Autoplay::IsGameDebugLine(const std::string& text) {
     return IsAdProgressLine(text) || text.rfind("===", 0) == 0;
 }
 
+bool Autoplay::RateUsShowing() {
+    return PopupShowing("RateUs");
+}
+
 bool Autoplay::LobbyShowing() {
     if (!UIManager::HasInstance()) return false;
     UIScreenLevelSelection* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
@@ -116,7 +120,7 @@ bool Autoplay::BackToLobby() {
     back.name = "back-to-lobby";
     // The first finished monster level asks for a rating over the finish screen; a player closes
     // it before going Home.
-    if (PopupShowing("RateUs")) {
+    if (RateUsShowing()) {
         WalkStep close;
         close.kind = WalkStep::Kind::Tap;
         close.path = kRateUsClose;

@@ -30,6 +30,8 @@ public:
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
     // The lobby screen is registered and showing.
     static bool LobbyShowing();
+    // The rate popup is shown (its canvas group taking the pointer).
+    static bool RateUsShowing();
     // Steps frames until the lobby shows (false after maxFrames).
     static bool WaitForLobby(int maxFrames = 60 * 60);
     // The game's own trace lines that it logs at error level on purpose ("=============== ShowBanner"
