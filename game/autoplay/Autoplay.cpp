@@ -13,6 +13,7 @@
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
+#include "game/shell/popups/RateUs.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -24,6 +25,14 @@ bool ScreenShowing(const char* name) {
     if (!UIManager::HasInstance()) return false;
     ScreenBase* s = UIManager::Instance()->GetScreen(name);
     return s && s->isShowing;
+}
+
+// The rate popup a level's finish offers once ever covers the finish screen's Home button.
+bool RatePopupShowing() {
+    if (!UIManager::HasInstance()) return false;
+    RateUs* rate = UIManager::Instance()->GetPopup<RateUs>();
+    engine::CanvasGroup* group = rate ? rate->canvasGroup.Get() : nullptr;
+    return group && group->blocksRaycasts() && rate->GetNode().ActiveInHierarchy();
 }
 
 std::vector<std::string> DefaultRequests() {
@@ -103,6 +112,13 @@ bool Autoplay::BackToLobby() {
     w.level = "lobby";
     WalkRun back;
     back.name = "back-to-lobby";
+    if (RatePopupShowing()) {
+        WalkStep close;
+        close.kind = WalkStep::Kind::Tap;
+        close.path = kRateClose;
+        close.timeout = 10;
+        back.steps.push_back(close);
+    }
     WalkStep tap;
     tap.kind = WalkStep::Kind::Tap;
     tap.path = ScreenShowing("FinishScreen") ? kFinishHome : kIngameHome;

@@ -23,6 +23,7 @@ class Autoplay {
 public:
     static constexpr const char* kFinishHome = "/UICanvas/FinishScreen/Buttons/HomeButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
+    static constexpr const char* kRateClose = "/UICanvas/RateUs/Panel/CloseButton";
 
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
@@ -33,7 +34,8 @@ public:
     // The game's own trace lines that it logs at error level on purpose ("=============== ShowBanner"
     // and the like, kept verbatim); they are not faults.
     static bool IsGameDebugLine(const std::string& text);
-    // From the finish screen or the middle of a level back to the lobby, by its Home buttons.
+    // From the finish screen or the middle of a level back to the lobby, by its Home buttons (the
+    // rate popup closed first when a level finish left it showing).
     static bool BackToLobby();
 };
 
