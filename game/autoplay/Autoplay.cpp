@@ -114,6 +114,9 @@ bool Autoplay::WaitForLobby(int maxFrames) {
 
 bool Autoplay::BackToLobby() {
     if (LobbyShowing()) return true;
+    // A release still queued (a run aborted mid-press) lands first, so what it opens (a tool's
+    // interstitial) is up before the tap below, which closes a full-screen ad before it acts.
+    for (int i = 0; i < 2; ++i) engine::World::Get().Frame(WalkthroughPlayer::kStep);
     Walkthrough w;
     w.level = "lobby";
     WalkRun back;
