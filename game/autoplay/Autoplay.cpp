@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/services/AdProgressLog.h"
@@ -14,6 +16,7 @@
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/PopupBase.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace autoplay {
@@ -24,6 +27,14 @@ bool ScreenShowing(const char* name) {
     if (!UIManager::HasInstance()) return false;
     ScreenBase* s = UIManager::Instance()->GetScreen(name);
     return s && s->isShowing;
+}
+
+// A popup shows while its canvas group takes input (it fades, and its node stays active).
+bool RatePopupShowing() {
+    if (!UIManager::HasInstance()) return false;
+    PopupBase* rate = UIManager::Instance()->GetPopup("RateUs");
+    engine::CanvasGroup* group = rate ? rate->canvasGroup.Get() : nullptr;
+    return group && group->blocksRaycasts() && rate->GetNode().ActiveInHierarchy();
 }
 
 std::vector<std::string> DefaultRequests() {
@@ -103,6 +114,15 @@ bool Autoplay::BackToLobby() {
     w.level = "lobby";
     WalkRun back;
     back.name = "back-to-lobby";
+    // The rate popup that a level may open over its finish screen covers the Home button: a player
+    // closes it first.
+    if (RatePopupShowing()) {
+        WalkStep closeRate;
+        closeRate.kind = WalkStep::Kind::Tap;
+        closeRate.path = kRateClose;
+        closeRate.timeout = 10;
+        back.steps.push_back(closeRate);
+    }
     WalkStep tap;
     tap.kind = WalkStep::Kind::Tap;
     tap.path = ScreenShowing("FinishScreen") ? kFinishHome : kIngameHome;
