@@ -36,6 +36,24 @@ public:
         Node* n = Level(path);
         return n && n->ActiveInHierarchy();
     }
+    // The sprite a skeleton slot shows ("" for none) and its colour.
+    static std::string ShownSprite(const engine::SkeletonView& view, const std::string& slot) {
+        const engine::Skeleton& s = view.Skeleton();
+        for (std::size_t i = 0; s.Data() && i < s.Data()->slots.size(); ++i)
+            if (s.Data()->slots[i].name == slot) {
+                const engine::AttachmentData* a = s.ShownAttachment(i);
+                return a ? a->sprite : "";
+            }
+        ADD_FAILURE() << "no slot " << slot;
+        return "";
+    }
+    static engine::Color SlotColor(const engine::SkeletonView& view, const std::string& slot) {
+        const engine::Skeleton& s = view.Skeleton();
+        for (std::size_t i = 0; s.Data() && i < s.Data()->slots.size(); ++i)
+            if (s.Data()->slots[i].name == slot) return s.Slots()[i].color;
+        ADD_FAILURE() << "no slot " << slot;
+        return {};
+    }
     static engine::Rect Bounds(const std::string& path) {
         Node* n = Level(path);
         auto* rt = n ? n->GetComponent<engine::RectTransform>() : nullptr;
@@ -62,6 +80,14 @@ TEST_F(MommyEndToEnd, EachRunIsJudgedAndReachesTheFinishScreen) {
          80,
          89,
          false,
+         true},
+        // The skin changes late here, over the pumped lips' pose, and must not bring it back.
+        {"second-chance",
+         {"mommy/offer_lips", "mommy/offer_hair", "mommy/offer_lips"},
+         JudgeType::Perfect,
+         100,
+         100,
+         true,
          true},
     };
     bool first = true;
@@ -99,6 +125,13 @@ TEST_F(MommyEndToEnd, EachRunIsJudgedAndReachesTheFinishScreen) {
         EXPECT_EQ(Shown("~/Monster/HairLeft"), c.hair);
         EXPECT_EQ(Shown("~/Monster/HairRight"), c.hair);
         EXPECT_EQ(CurrentAnimation(), "ribbon");
+        // The monster ends pink again, smiling, without her fangs, with her bow.
+        EXPECT_EQ(ShownSprite(*view, "lips"), c.redLips ? "mommy/lips_ad" : "mommy/lips");
+        EXPECT_EQ(ShownSprite(*view, "mouth"), "mommy/mouth_smile");
+        EXPECT_EQ(ShownSprite(*view, "fangs"), "");
+        EXPECT_EQ(ShownSprite(*view, "bow"), "mommy/ribbon");
+        EXPECT_EQ(ShownSprite(*view, "blower"), "");
+        EXPECT_EQ(SlotColor(*view, "head"), engine::Color::white());
         // Every tool is put away: eaten candies, burst balloon, pump and bow.
         for (const char* gone :
              {"~/Candies/Candy1", "~/Candies/Candy2", "~/Candies/Candy3", "~/Monster/Balloon",
