@@ -9,8 +9,10 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/monster/LevelController.h"
 #include "game/shell/flow/GameManager.h"
+#include "game/shell/popups/RateUs.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenJudge.h"
@@ -154,6 +156,14 @@ TEST_F(MommyEndToEnd, EachRunIsJudgedAndReachesTheFinishScreen) {
         EXPECT_EQ(level->Parent(), &Screen<FinishScreen>()->CharacterContainer()->GetNode());
         EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Mommie);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
+
+        // The first finished level on fresh data asks for a rating over the finish screen; the
+        // way home closes it first.
+        auto* rate = UIManager::Instance()->GetPopup<RateUs>();
+        ASSERT_NE(rate, nullptr);
+        EXPECT_TRUE(rate->canvasGroup->blocksRaycasts());
+        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
+        EXPECT_FALSE(rate->canvasGroup->blocksRaycasts());
     }
 }
 
