@@ -63,6 +63,12 @@ void MommyStepBlowLip::NextStep() {
 }
 
 void MommyStepBlowLip::Finish() {
-    if (engine::Button* b = _blower.Get()) b->onClick.RemoveListener(this, &MommyStepBlowLip::OnBlowerClick);
+    // As every tool step, the blower is put away when the step ends: left shown, it would stand
+    // by the monster through the later steps and on the finish screen.
+    StopTutorial();
+    if (engine::Button* b = _blower.Get()) {
+        b->onClick.RemoveListener(this, &MommyStepBlowLip::OnBlowerClick);
+        b->GetNode().SetActive(false);
+    }
     GrellTransformStepController::Finish();
 }

@@ -341,6 +341,9 @@ TEST_F(HoldAndTapStepsTest, TapStepsFinishAfterTheirLastTap) {
         harness->StepRealSeconds(0.15);
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_EQ(Plays(r.sound).size(), static_cast<std::size_t>(r.soundCount));
+        // The blower and the bow are put away with their step (the later steps and the finish
+        // screen show the monster without them).
+        if (r.kind != Crowbar) EXPECT_FALSE(button->GetNode().ActiveSelf());
         if (r.kind == BlowLip)
             EXPECT_FLOAT_EQ(progress, 100);
         else
