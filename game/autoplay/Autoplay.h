@@ -25,7 +25,6 @@ public:
     static constexpr const char* kFinishHome = "/UICanvas/FinishScreen/Buttons/HomeButton";
     static constexpr const char* kRateUsClose = "/UICanvas/RateUs/Panel/CloseButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
-    static constexpr const char* kRateClose = "/UICanvas/RateUs/Panel/CloseButton";
 
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
