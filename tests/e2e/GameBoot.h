@@ -176,18 +176,24 @@ public:
         const int steps = static_cast<int>(starts.size());
 
         // A reference run gives each step's span in frames, from the action that begins it to the
-        // next one (the last step: to the finish screen), and the frames of every press.
+        // next one (the last step: to the finish screen), and the frames of every press after the
+        // lobby tile's. Presses are counted from there: how many drags the lobby needs to bring the
+        // tile into view depends on where the previous run left its scroll.
         std::vector<int> spans(starts.size() + 1, -1);
         std::vector<int> presses;
         {
             WalkthroughPlayer reference(walkthrough, run);
-            while (reference.Frame())
+            std::size_t lobbyPresses = 0;
+            while (reference.Frame()) {
+                if (reference.stepIndex() == 0) lobbyPresses = reference.pressFrames().size();
                 for (int s = 0; s < steps; ++s)
                     if (spans[s] < 0 && reference.stepIndex() >= static_cast<int>(starts[s]))
                         spans[s] = reference.frames();
+            }
             ASSERT_TRUE(reference.passed()) << reference.error();
             spans[steps] = reference.frames();
-            presses = reference.pressFrames();
+            presses.assign(reference.pressFrames().begin() + static_cast<std::ptrdiff_t>(lobbyPresses),
+                           reference.pressFrames().end());
             ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
         }
 
@@ -215,10 +221,13 @@ public:
                 SCOPED_TRACE("step " + std::to_string(step + 1) + ", Home " + std::to_string(offset) +
                              " frames after press " + std::to_string(press));
                 WalkthroughPlayer player(walkthrough, run);
-                while (player.pressFrames().size() <= press && player.Frame()) {
+                std::size_t lobbyPresses = 0;
+                while ((player.stepIndex() == 0 || player.pressFrames().size() <= lobbyPresses + press) &&
+                       player.Frame()) {
+                    if (player.stepIndex() == 0) lobbyPresses = player.pressFrames().size();
                 }
-                const int frame =
-                    player.pressFrames().size() > press ? player.pressFrames()[press] + offset : 0;
+                const std::size_t at = lobbyPresses + press;
+                const int frame = player.pressFrames().size() > at ? player.pressFrames()[at] + offset : 0;
                 while (player.frames() < frame && player.Frame()) {
                 }
                 ASSERT_EQ(player.status(), WalkthroughPlayer::Status::Running) << player.error();
