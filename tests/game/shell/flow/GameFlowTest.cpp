@@ -175,12 +175,15 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The six test levels are listed in the configuration's play order, then the shipped Jaye
-        // level after the sorted ones; native tiles take places 4 and 8 (counted from 0), the
+        // The six test levels and the shipped monster levels are listed in the table's order,
+        // then the shipped Red and Jaye levels after the sorted ones (moved to the end in
+        // creation order, Red first); native tiles take every fourth place (counted from 0), the
         // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 7u);
-        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange", "Sun", "Mix1", "Mint", "N", "UFO",
-                                                                 "Tree", "Jaye", "N", "M"}));
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 17u);
+        EXPECT_EQ(ChildOrder(Lobby()),
+                  (std::vector<std::string>{"Orange", "Sun", "Mix1", "Mint", "N", "UFO", "Tree", "Grimace",
+                                            "N", "Amady", "MonsterSB", "Hugiee", "N", "Jumboo", "Mommie",
+                                            "Tumatu", "N", "Napnap", "Sheep", "Red", "Jaye", "M"}));
     }
 }
 
@@ -234,7 +237,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Sun -> Mix1 -> Mint, Tree ->
-    // the shipped Jaye level, and from the last one with content (Jaye) round to the first.
+    // the first shipped monster level (Grimace), Sheep -> Red -> Jaye, and from the last one with
+    // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Sun);
@@ -244,6 +248,11 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grimace);
+    gm->PlayLevel(LevelKey::Sheep);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Red);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
@@ -294,8 +303,8 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Sheep);  // configured, but no template
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Sheep cannot be built"));
+    gm->PlayLevel(LevelKey::Yellow);  // configured, but no template
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Yellow cannot be built"));
     gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());
@@ -342,7 +351,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 27u);  // the 26 sorted levels and Jaye
+    ASSERT_EQ(lobby->ListItemLevels().size(), 28u);  // the 26 sorted levels, Red and Jaye
     ASSERT_EQ(lobby->ListItemNatives().size(), 7u);
     h.Step(120);  // the punch cascade
 
