@@ -181,9 +181,10 @@ TEST_F(GameFlowTest, BootTimeline) {
         // mystery tile comes last.
         ASSERT_EQ(Lobby()->ListItemLevels().size(), 17u);
         EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{"Orange", "Sun", "Mix1", "Mint", "N", "UFO", "Tree", "Grimace",
-                                            "N", "Amady", "MonsterSB", "Hugiee", "N", "Jumboo", "Mommie",
-                                            "Tumatu", "N", "Napnap", "Sheep", "Red", "Jaye", "M"}));
+                  (std::vector<std::string>{"Orange", "Sun",     "Mix1",   "Mint",   "N",         "UFO",
+                                            "Tree",   "Grimace", "N",      "Amady",  "MonsterSB", "Hugiee",
+                                            "N",      "Jumboo",  "Mommie", "Tumatu", "N",         "Napnap",
+                                            "Sheep",  "Red",     "Jaye",   "M"}));
     }
 }
 
