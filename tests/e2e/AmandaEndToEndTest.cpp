@@ -57,24 +57,14 @@ public:
         const int index = view ? view->Skeleton().Data()->FindSlot(slot) : -1;
         return index < 0 ? -1 : view->Skeleton().Slots()[static_cast<std::size_t>(index)].color.a;
     }
-    static bool Shown(const std::string& path) {
-        engine::Node* n = Level(path);
-        return n && n->ActiveInHierarchy();
-    }
 
     // Plays a run to its end and keeps the pictures of the offers it was shown, in order.
     std::vector<std::string> PlayRecordingOffers(const WalkRun& run) {
         WalkthroughPlayer player(walkthrough, run);
-        std::vector<std::string> offers;
-        bool adsShowing = false;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-        }
+        const Watched w = PlayWatching(player);
         EXPECT_TRUE(player.passed()) << player.error();
         animations = player.animations();
-        return offers;
+        return w.offers;
     }
 
     std::vector<std::string> animations;
@@ -100,12 +90,9 @@ TEST_F(AmandaEndToEnd, EachRunIsJudgedByItsFailedStepsAndReachesTheFinishScreen)
         // The lower jaw refused twice: both steps count, and the broken jaw stays on the monster.
         {"bad", JudgeType::Bad, {kUpperOffer, kLowerOffer, kLowerOffer}, true, true},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(PlayRecordingOffers(*run), c.offers);
 

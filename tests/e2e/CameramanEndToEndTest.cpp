@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/monster/LevelController.h"
 #include "game/shell/screens/FinishScreen.h"
-#include "game/shell/screens/UIScreenJudge.h"
 #include "tests/e2e/GameBoot.h"
 
 using autoplay::WalkRun;
@@ -21,11 +19,6 @@ namespace {
 class CameramanEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("MonsterSB"); }
-
-    static bool Shown(const std::string& path) {
-        Node* n = Level(path);
-        return n && n->ActiveInHierarchy();
-    }
 };
 
 TEST_F(CameramanEndToEnd, EachRunIsJudgedByItsRefusalsAndReachesTheFinishScreen) {
@@ -41,31 +34,19 @@ TEST_F(CameramanEndToEnd, EachRunIsJudgedByItsRefusalsAndReachesTheFinishScreen)
         {"nice", JudgeType::Nice, 90, 99, false, true},
         {"bad", JudgeType::Bad, 80, 89, false, false},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-        bool judged = false;
-        JudgeType judge = JudgeType::None;
-        int score = -1;
-        while (player.Frame()) {
-            if (judged || !Screen<UIScreenJudge>()->isShowing) continue;
-            judged = true;
-            Node* root = WalkthroughPlayer::LevelRoot();
-            auto* level = root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-            ASSERT_NE(level, nullptr);
-            judge = level->GetJudgeType();
-            score = Screen<UIScreenJudge>()->LastScore();
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
-        EXPECT_TRUE(judged);
-        EXPECT_EQ(judge, c.judge);
-        EXPECT_GE(score, c.minScore);
-        EXPECT_LE(score, c.maxScore);
+        EXPECT_TRUE(w.judged);
+        EXPECT_EQ(w.judge, c.judge);
+        EXPECT_GE(w.score, c.minScore);
+        EXPECT_LE(w.score, c.maxScore);
+        EXPECT_EQ(w.offers, (std::vector<std::string>{"cameraman/offer_fire", "cameraman/offer_camera"}));
+        EXPECT_TRUE(w.progressShown) << "the plank, drill and turn steps fill the bar";
 
         // The finish screen holds the whole level; what shows of it depends on the answers.
         Node* root = WalkthroughPlayer::LevelRoot();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,8 +20,10 @@
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/core/drag/DragDropController.h"
+#include "game/core/monster/LevelController.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenJudge.h"
 #include "game/shell/screens/UIScreenProgress.h"
 #include "game/shell/screens/UIScreenTools.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
@@ -60,6 +63,11 @@ public:
     }
 
     static engine::Node* Level(const std::string& path) { return autoplay::WalkthroughPlayer::Resolve(path); }
+    // The node exists and is active in the hierarchy.
+    static bool Shown(const std::string& path) {
+        engine::Node* n = Level(path);
+        return n && n->ActiveInHierarchy();
+    }
 
     std::unique_ptr<support::GameHarness> harness;
 };
@@ -71,6 +79,15 @@ public:
     void UseLevel(const std::string& level) {
         GameBootTest::SetUp();
         walkthrough = LoadWalkthrough(level);
+    }
+
+    // The run `name`, on a boot of its own: the first run of a test plays on the boot of SetUp,
+    // every later one reboots first (a table of runs, one boot each).
+    const autoplay::WalkRun* FreshRun(const std::string& name) {
+        if (_runsPlayed++ > 0) Reboot();
+        const autoplay::WalkRun* run = walkthrough.FindRun(name);
+        EXPECT_NE(run, nullptr) << "no run " << name;
+        return run;
     }
 
     // The first `count` steps of a run, with no end check: the level is left mid-way.
@@ -125,6 +142,47 @@ public:
     template <class T>
     static T* Screen() {
         return UIManager::Instance()->GetScreen<T>();
+    }
+    // The monster level being played, or null (a character level, none at all).
+    static GrellTransform::LevelController* MonsterLevel() {
+        engine::Node* root = autoplay::WalkthroughPlayer::LevelRoot();
+        return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
+    }
+
+    // What the screens showed while a run played.
+    struct Watched {
+        std::vector<std::string> offers;  // the offer screen's picture (sprite name), each time it opened
+        bool progressShown = false;       // the progress bar showed at some point
+        bool judged = false;              // the judge screen showed (monster levels)
+        int judgeShows = 0;               // how many times it opened
+        GrellTransform::JudgeType judge = GrellTransform::JudgeType::None;  // the verdict it showed
+        int score = -1;                                                     // the score it drew
+    };
+    // Plays the run to its end, recording the offers, the progress bar and the judge; `eachFrame`
+    // runs after every frame for a level's own checks.
+    static Watched PlayWatching(autoplay::WalkthroughPlayer& player,
+                                const std::function<void()>& eachFrame = {}) {
+        Watched w;
+        bool adsShowing = false, judgeShowing = false;
+        while (player.Frame()) {
+            auto* ads = Screen<UIScreenAdsTool>();
+            if (ads->isShowing && !adsShowing) w.offers.push_back(ads->ItemImage()->sprite().name);
+            adsShowing = ads->isShowing;
+            if (Screen<UIScreenProgress>()->isShowing) w.progressShown = true;
+            auto* judge = Screen<UIScreenJudge>();
+            if (judge->isShowing && !judgeShowing) {
+                ++w.judgeShows;
+                if (!w.judged) {
+                    w.judged = true;
+                    if (GrellTransform::LevelController* level = MonsterLevel())
+                        w.judge = level->GetJudgeType();
+                    w.score = judge->LastScore();
+                }
+            }
+            judgeShowing = judge->isShowing;
+            if (eachFrame) eachFrame();
+        }
+        return w;
     }
     // Game times of every play of a clip, on any source.
     static std::vector<double> PlaysOf(const std::string& clip) {
@@ -261,6 +319,9 @@ public:
     }
 
     autoplay::Walkthrough walkthrough;
+
+private:
+    int _runsPlayed = 0;
 };
 
 }  // namespace e2e

@@ -84,26 +84,13 @@ TEST_F(GrimaceEndToEnd, EveryRunIsJudgedAndReachesTheFinishScreen) {
         ASSERT_NE(run, nullptr);
         const std::size_t cutsBefore = PlaysOf("audio/Grimace_Tap_Cut").size();
         WalkthroughPlayer player(walkthrough, *run);
-        std::vector<std::string> offers;
-        bool adsShowing = false, judged = false;
-        JudgeType judge = JudgeType::None;
-        int score = -1;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-            if (!judged && Screen<UIScreenJudge>()->isShowing) {
-                judged = true;
-                judge = Controller()->GetJudgeType();
-                score = Screen<UIScreenJudge>()->LastScore();
-            }
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
-        ASSERT_TRUE(judged) << "the judge never showed";
-        EXPECT_EQ(judge, c.judge);
-        EXPECT_GE(score, c.minScore);
-        EXPECT_LE(score, c.maxScore);
-        EXPECT_EQ(offers, c.offers);
+        ASSERT_TRUE(w.judged) << "the judge never showed";
+        EXPECT_EQ(w.judge, c.judge);
+        EXPECT_GE(w.score, c.minScore);
+        EXPECT_LE(w.score, c.maxScore);
+        EXPECT_EQ(w.offers, c.offers);
 
         GrellTransform::LevelController* level = Controller();
         ASSERT_NE(level, nullptr);

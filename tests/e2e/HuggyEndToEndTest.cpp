@@ -41,10 +41,6 @@ public:
         const engine::AttachmentData* a = view->Skeleton().ShownAttachment(static_cast<std::size_t>(index));
         return a ? a->sprite : "";
     }
-    static bool Shown(const std::string& path) {
-        Node* n = Level(path);
-        return n && n->ActiveInHierarchy();
-    }
 };
 
 // The bad run with the second chance watched instead of refused: the right eye is healed late.
@@ -91,17 +87,12 @@ TEST_F(HuggyEndToEnd, EachRunIsJudgedAndReachesTheFinishScreen) {
         ASSERT_NE(found, nullptr);
         const WalkRun run = c.run == "second chance watched" ? SecondChanceWatched(*found) : *found;
         WalkthroughPlayer player(walkthrough, run);
-        std::vector<std::string> offers;
-        bool adsShowing = false;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
 
-        EXPECT_EQ(offers, c.offers);
-        const int score = Screen<UIScreenJudge>()->LastScore();
+        EXPECT_EQ(w.offers, c.offers);
+        ASSERT_TRUE(w.judged) << "the judge never showed";
+        const int score = w.score;
         EXPECT_GE(score, c.minScore);
         EXPECT_LE(score, c.maxScore);
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);

@@ -88,32 +88,18 @@ TEST_F(JumboEndToEnd, EveryRunIsJudgedAndReachesTheFinishScreen) {
         // The second chance played marks the refused towel step done as well.
         {"second-chance", JudgeType::Perfect, 100, 100, {}, {towel, mouth, towel}, true, false},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-        std::vector<std::string> offers;
-        bool adsShowing = false, judged = false;
-        JudgeType judge = JudgeType::None;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-            if (!judged && Screen<UIScreenJudge>()->isShowing) {
-                judged = true;
-                if (auto* level = Controller()) judge = level->GetJudgeType();
-            }
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
 
-        EXPECT_EQ(offers, c.offers);
-        ASSERT_TRUE(judged) << "the judge never showed";
-        EXPECT_EQ(judge, c.judge);
-        const int score = Screen<UIScreenJudge>()->LastScore();
+        EXPECT_EQ(w.offers, c.offers);
+        ASSERT_TRUE(w.judged) << "the judge never showed";
+        EXPECT_EQ(w.judge, c.judge);
+        const int score = w.score;
         EXPECT_GE(score, c.scoreMin);
         EXPECT_LE(score, c.scoreMax);
         for (const char* name : kSteps) {

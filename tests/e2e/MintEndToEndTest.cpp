@@ -60,12 +60,9 @@ TEST_F(MintEndToEnd, EveryOfferAnswerReachesTheFinishScreen) {
         {"accept", true, "crane2", "final2"},
         {"refuse", false, "crane", "final"},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
         std::vector<std::string> offers;

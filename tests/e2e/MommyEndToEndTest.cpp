@@ -34,10 +34,6 @@ public:
         Node* root = WalkthroughPlayer::LevelRoot();
         return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
     }
-    static bool Shown(const std::string& path) {
-        Node* n = Level(path);
-        return n && n->ActiveInHierarchy();
-    }
     // The sprite a skeleton slot shows ("" for none) and its colour.
     static std::string ShownSprite(const engine::SkeletonView& view, const std::string& slot) {
         const engine::Skeleton& s = view.Skeleton();
@@ -92,31 +88,18 @@ TEST_F(MommyEndToEnd, EachRunIsJudgedAndReachesTheFinishScreen) {
          true,
          true},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-        std::vector<std::string> offers;
-        std::vector<JudgeType> judged;
-        bool adsShowing = false, judgeShowing = false;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-            auto* judge = Screen<UIScreenJudge>();
-            if (judge->isShowing && !judgeShowing && Controller())
-                judged.push_back(Controller()->GetJudgeType());
-            judgeShowing = judge->isShowing;
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
 
-        EXPECT_EQ(offers, c.offers);
-        EXPECT_EQ(judged, std::vector<JudgeType>{c.judge});
-        int score = Screen<UIScreenJudge>()->LastScore();
+        EXPECT_EQ(w.offers, c.offers);
+        EXPECT_EQ(w.judgeShows, 1);
+        EXPECT_EQ(w.judge, c.judge);
+        int score = w.score;
         EXPECT_GE(score, c.minScore);
         EXPECT_LE(score, c.maxScore);
 

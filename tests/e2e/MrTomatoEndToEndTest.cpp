@@ -66,30 +66,16 @@ TEST_F(MrTomatoEndToEnd, EveryRunIsJudgedAndEndsOnTheFinishScreen) {
         const autoplay::WalkRun* run = walkthrough.FindRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-
-        std::vector<std::string> offers;
-        bool adsShowing = false, judged = false;
-        JudgeType judge = JudgeType::None;
-        int score = -1;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-            GrellTransform::LevelController* level = Controller();
-            if (!judged && level && level->CurrentState() == GrellTransform::LevelState::Judge) {
-                judged = true;
-                judge = level->GetJudgeType();
-            }
-            if (Screen<UIScreenJudge>()->isShowing) score = Screen<UIScreenJudge>()->LastScore();
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
 
-        EXPECT_TRUE(judged);
-        EXPECT_EQ(judge, c.judge);
+        EXPECT_TRUE(w.judged);
+        EXPECT_EQ(w.judge, c.judge);
+        const int score = w.score;
         const int minScore = c.judge == JudgeType::Perfect ? 100 : c.judge == JudgeType::Nice ? 90 : 80;
         EXPECT_GE(score, minScore);
         EXPECT_LE(score, minScore == 100 ? 100 : minScore + 9);
-        EXPECT_EQ(offers, c.offers);
+        EXPECT_EQ(w.offers, c.offers);
 
         EXPECT_EQ(Controller()->CurrentState(), GrellTransform::LevelState::Finish);
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);

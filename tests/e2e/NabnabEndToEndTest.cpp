@@ -54,29 +54,12 @@ public:
         return failed;
     }
 
-    struct Outcome {
-        std::vector<std::string> offers;  // the picture of each ad offer, as it opens
-        JudgeType judge = JudgeType::None;
-        int score = -1;
-    };
     // Plays a run to its end, noting the offers and the verdict the judge screen opens with.
-    Outcome Play(const WalkRun& run) {
-        Outcome o;
+    Watched Play(const WalkRun& run) {
         WalkthroughPlayer player(walkthrough, run);
-        bool adsShowing = false, judgeShowing = false;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) o.offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-            auto* judge = Screen<UIScreenJudge>();
-            if (judge->isShowing && !judgeShowing) {
-                if (auto* level = Controller()) o.judge = level->GetJudgeType();
-            }
-            if (judge->isShowing) o.score = judge->LastScore();
-            judgeShowing = judge->isShowing;
-        }
+        const Watched w = PlayWatching(player);
         EXPECT_TRUE(player.passed()) << player.error();
-        return o;
+        return w;
     }
 };
 
@@ -102,7 +85,7 @@ TEST_F(NabnabEndToEnd, EachRunIsJudgedByItsRefusedStepsAndReachesTheFinishScreen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
         if (&c != &cases.front()) Reboot();
-        Outcome o = Play(*walkthrough.FindRun(c.run));
+        const Watched o = Play(*walkthrough.FindRun(c.run));
 
         EXPECT_EQ(o.offers, c.offers);
         EXPECT_EQ(o.judge, c.judge);
@@ -161,7 +144,7 @@ TEST_F(NabnabEndToEnd, TheSecondChanceFinishesTheSweaterWithItsOwnPenAndMakesThe
     rub.passes = 3;
     run.steps.insert(std::next(offer), rub);
 
-    Outcome o = Play(run);
+    const Watched o = Play(run);
     EXPECT_EQ(o.offers.size(), 3u);
     EXPECT_EQ(o.judge, JudgeType::Perfect);
     EXPECT_TRUE(FailedSteps().empty());

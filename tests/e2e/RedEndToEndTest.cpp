@@ -41,24 +41,15 @@ TEST_F(RedEndToEnd, BothClawAnswersReachTheFinishScreen) {
         {"accept", true, "rope2", "final2"},
         {"refuse", false, "rope", "final"},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-        std::vector<std::string> offers;
-        bool adsShowing = false, barShown = false;
         // The right peg never shows before the first peg's chain ("hanging_clip2") has ended, and
         // the right eye shows during the cream step only when the claw ad was watched.
         bool rightPegEarly = false, rightEyeSeen = false;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing) offers.push_back(ads->ItemImage()->sprite().name);
-            adsShowing = ads->isShowing;
-            if (Screen<UIScreenProgress>()->isShowing) barShown = true;
+        const Watched w = PlayWatching(player, [&] {
             if (Node* peg = Level("~/Tools/RightPeg"); peg && peg->ActiveInHierarchy()) {
                 const auto& played = player.animations();
                 if (std::find(played.begin(), played.end(), "idle3") == played.end()) rightPegEarly = true;
@@ -66,11 +57,11 @@ TEST_F(RedEndToEnd, BothClawAnswersReachTheFinishScreen) {
             if (Node* eye = Level("~/Character/Skeleton/Eyes/RightEyeHolder/RightEye");
                 eye && eye->ActiveInHierarchy())
                 rightEyeSeen = true;
-        }
+        });
         ASSERT_TRUE(player.passed()) << player.error();
 
-        EXPECT_EQ(offers, (std::vector<std::string>{"red/offer_claw"}));
-        EXPECT_FALSE(barShown);
+        EXPECT_EQ(w.offers, (std::vector<std::string>{"red/offer_claw"}));
+        EXPECT_FALSE(w.progressShown);
         EXPECT_FALSE(rightPegEarly);
         EXPECT_EQ(rightEyeSeen, c.watched);
         auto* step4 = Level("~/Steps/Step4")->GetComponent<MorviTransform::Red::Step4Controller>();

@@ -9,10 +9,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/core/monster/LevelController.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
-#include "game/shell/screens/UIScreenJudge.h"
 #include "tests/e2e/GameBoot.h"
 
 using autoplay::WalkRun;
@@ -25,11 +23,6 @@ namespace {
 class SheepEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Sheep"); }
-
-    static bool Shown(const std::string& path) {
-        Node* n = Level(path);
-        return n && n->ActiveInHierarchy();
-    }
 };
 
 TEST_F(SheepEndToEnd, EachRunIsJudgedAndTheFaceShowsTheRightEyesResult) {
@@ -53,37 +46,21 @@ TEST_F(SheepEndToEnd, EachRunIsJudgedAndTheFaceShowsTheRightEyesResult) {
          true,
          "sheep/face_new"},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-        std::vector<std::string> offers;
-        bool adsShowing = false, judged = false;
-        JudgeType judge = JudgeType::None;
-        int score = -1;
-        while (player.Frame()) {
-            auto* ads = Screen<UIScreenAdsTool>();
-            if (ads->isShowing && !adsShowing)
-                offers.push_back(UIScreenAdsTool::PictureName(ads->ItemImage()->sprite().name));
-            adsShowing = ads->isShowing;
-            if (judged || !Screen<UIScreenJudge>()->isShowing) continue;
-            judged = true;
-            Node* root = WalkthroughPlayer::LevelRoot();
-            auto* level = root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-            ASSERT_NE(level, nullptr);
-            judge = level->GetJudgeType();
-            score = Screen<UIScreenJudge>()->LastScore();
-        }
+        const Watched w = PlayWatching(player);
         ASSERT_TRUE(player.passed()) << player.error();
+        std::vector<std::string> offers;
+        for (const std::string& o : w.offers) offers.push_back(UIScreenAdsTool::PictureName(o));
         EXPECT_EQ(offers, c.offers);
-        EXPECT_TRUE(judged);
-        EXPECT_EQ(judge, c.judge);
-        EXPECT_GE(score, c.minScore);
-        EXPECT_LE(score, c.maxScore);
+        EXPECT_TRUE(w.judged);
+        EXPECT_EQ(w.judge, c.judge);
+        EXPECT_GE(w.score, c.minScore);
+        EXPECT_LE(w.score, c.maxScore);
+        EXPECT_FALSE(w.progressShown) << "no Sheep step writes the bar";
 
         Node* root = WalkthroughPlayer::LevelRoot();
         ASSERT_NE(root, nullptr);

@@ -42,12 +42,9 @@ TEST_F(SunEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         {"accept", true, "Step_13_gan_eye", "Step_13"},
         {"refuse", false, "Step_13_no_ads_gan_eye", "Step_13_no_ads"},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
         std::vector<std::string> offers;

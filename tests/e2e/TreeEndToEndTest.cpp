@@ -44,12 +44,9 @@ TEST_F(TreeEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         bool accepted;
     };
     const std::vector<Case> cases = {{"accept", true}, {"refuse", false}};
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
 

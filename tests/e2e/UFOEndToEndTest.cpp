@@ -65,12 +65,9 @@ TEST_F(UFOEndToEnd, EveryOfferCombinationReachesTheFinishScreen) {
         {"refuse-accept", false, true},
         {"refuse-refuse", false, false},
     };
-    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        if (!first) Reboot();
-        first = false;
-        const WalkRun* run = walkthrough.FindRun(c.run);
+        const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
 

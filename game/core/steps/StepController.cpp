@@ -57,15 +57,36 @@ void StepController::CompleteStep() {
 }
 
 void StepController::ZoomInCharacter() {
+    ZoomInBy(kZoomInScale, {0, kZoomInRise});
+}
+
+engine::RectTransform* StepController::StartZoom(float scale) {
     if (_characterContainer) {
         engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomInScale, kZoomDuration);
+        engine::Tween::Scale(_characterContainer, scale, kZoomDuration);
     }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPosY(rt, kZoomInRise, kZoomDuration).SetRelative(true);
-    }
+    if (!_skeletonGraphic) return nullptr;
+    engine::RectTransform& rt = _skeletonGraphic->Transform();
+    engine::Tween::Kill(&rt);
+    return &rt;
+}
+
+void StepController::ZoomInBy(float scale, engine::Vector2 by) {
+    engine::RectTransform* rt = StartZoom(scale);
+    if (!rt) return;
+    // A rise alone leaves the x alone (another tween may own it).
+    if (by.x == 0)
+        engine::Tween::AnchorPosY(*rt, by.y, kZoomDuration).SetRelative(true);
+    else
+        engine::Tween::AnchorPos(*rt, by, kZoomDuration).SetRelative(true);
+}
+
+void StepController::ZoomInToY(float scale, float y) {
+    if (engine::RectTransform* rt = StartZoom(scale)) engine::Tween::AnchorPosY(*rt, y, kZoomDuration);
+}
+
+void StepController::ZoomInTo(float scale, engine::Vector2 to) {
+    if (engine::RectTransform* rt = StartZoom(scale)) engine::Tween::AnchorPos(*rt, to, kZoomDuration);
 }
 
 void StepController::ZoomOutCharacter() {

@@ -46,6 +46,13 @@ public:
     bool IsStepCompleted() const { return _isStepCompleted; }
 
 protected:
+    // The zoom-in shape of the steps: the character container scales to `scale` and the view
+    // moves by `by` from where it is, both over kZoomDuration (earlier zoom tweens are killed).
+    void ZoomInBy(float scale, engine::Vector2 by);
+    // The same shape with the view moved to anchored y `y` (its x left alone), or to `to`.
+    void ZoomInToY(float scale, float y);
+    void ZoomInTo(float scale, engine::Vector2 to);
+
     engine::Ref<engine::RectTransform> _characterContainer;
     engine::Ref<engine::SkeletonView> _skeletonGraphic;
     int _stepIndex = 0;
@@ -57,6 +64,8 @@ protected:
 
 private:
     void OnToolClicked(int toolIndex);
+    // Scales the container and returns the view's transform with its tweens killed (null: none).
+    engine::RectTransform* StartZoom(float scale);
 
     bool _isStepCompleted = false;
 };

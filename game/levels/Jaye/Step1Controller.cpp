@@ -23,15 +23,7 @@ void Step1Controller::OnDisable() {
 }
 
 void Step1Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomInScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPosY(rt, kZoomRise, kZoomDuration).SetRelative(true);
-    }
+    ZoomInBy(kZoomInScale, {0, kZoomRise});
 }
 
 void Step1Controller::Play() {

@@ -23,15 +23,7 @@ void Step2Controller::OnDisable() {
 }
 
 void Step2Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPosY(rt, kZoomInRise, kZoomDuration).SetRelative(true);
-    }
+    ZoomInBy(kZoomScale, {0, kZoomInRise});
 }
 
 void Step2Controller::Play() {

@@ -32,15 +32,7 @@ void Step3Controller::OnDisable() {
 }
 
 void Step3Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPos(rt, {kSkeletonX, kSkeletonY}, kZoomDuration);
-    }
+    ZoomInTo(kZoomScale, {kSkeletonX, kSkeletonY});
 }
 
 void Step3Controller::MoveSkeletonX(float x) {

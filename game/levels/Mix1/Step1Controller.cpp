@@ -18,15 +18,7 @@ void Step1Controller::Fields(engine::FieldVisitor& v) {
 }
 
 void Step1Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomInScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPosY(rt, kCannonRise, kZoomDuration);
-    }
+    ZoomInToY(kZoomInScale, kCannonRise);
 }
 
 void Step1Controller::Play() {

@@ -15,15 +15,7 @@ void Step1Controller::Fields(engine::FieldVisitor& v) {
 }
 
 void Step1Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomInScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPos(rt, {kZoomShiftX, kZoomShiftY}, kZoomDuration).SetRelative(true);
-    }
+    ZoomInBy(kZoomInScale, {kZoomShiftX, kZoomShiftY});
 }
 
 void Step1Controller::Play() {

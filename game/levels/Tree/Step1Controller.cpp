@@ -36,15 +36,7 @@ void Step1Controller::OnDisable() {
 }
 
 void Step1Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPosY(rt, kZoomY, kZoomDuration);
-    }
+    ZoomInToY(kZoomScale, kZoomY);
 }
 
 void Step1Controller::Play() {

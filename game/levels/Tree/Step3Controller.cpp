@@ -27,15 +27,7 @@ void Step3Controller::OnDisable() {
 }
 
 void Step3Controller::ZoomInCharacter() {
-    if (_characterContainer) {
-        engine::Tween::Kill(_characterContainer.Get());
-        engine::Tween::Scale(_characterContainer, kZoomScale, kZoomDuration);
-    }
-    if (_skeletonGraphic) {
-        engine::RectTransform& rt = _skeletonGraphic->Transform();
-        engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPosY(rt, kZoomY, kZoomDuration);
-    }
+    ZoomInToY(kZoomScale, kZoomY);
 }
 
 void Step3Controller::Play() {
