@@ -20,6 +20,7 @@ void UIDragAndDrop::OnPointerDown(engine::PointerEventData& eventData) {
         _initialPosition = rt->anchoredPosition();
     }
     if (engine::CanvasGroup* g = _canvasGroup.Get()) g->SetBlocksRaycasts(false);
+    _held = true;
     OnPickup.Raise();
 }
 
@@ -35,6 +36,15 @@ void UIDragAndDrop::OnDrag(engine::PointerEventData& eventData) {
 
 void UIDragAndDrop::OnPointerUp(engine::PointerEventData& /*eventData*/) {
     OnDrop.Raise();
+    PutBack();
+}
+
+void UIDragAndDrop::OnDisable() {
+    if (_held) PutBack();
+}
+
+void UIDragAndDrop::PutBack() {
+    _held = false;
     if (engine::CanvasGroup* g = _canvasGroup.Get()) g->SetBlocksRaycasts(true);
     engine::RectTransform* rt = _rectTransform.Get();
     if (!rt) return;

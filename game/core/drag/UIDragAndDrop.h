@@ -9,7 +9,9 @@
 //   release  OnDrop; raycasts on; back to the return point at once when the item moved.
 //
 // It has no no-drag switch: a step stops it by switching the component or its object off. The
-// handlers may be called from code with empty event data.
+// handlers may be called from code with empty event data. Switched off while held (a step hides
+// its tool when its work is done), it gets no release: it gives its raycasts back and returns to
+// its start at once, with no OnDrop, so it can be taken again when it shows.
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -33,6 +35,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnDisable() override;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -44,4 +47,7 @@ private:
     engine::Ref<engine::RectTransform> _rectTransform;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Vector2 _initialPosition{0, 0};
+    bool _held = false;
+
+    void PutBack();
 };

@@ -223,6 +223,27 @@ TEST_F(DragItemsTest, LeanDragItemKeepsOrDropsTheGrabOffsetAndSnapsBackAtOnce) {
     }
 }
 
+// A step may hide the item while the finger still holds it (its work is done); the release then
+// reaches nobody. Shown again later, the item is back at its start and takes the finger.
+TEST_F(DragItemsTest, LeanDragItemHiddenWhileHeldCanBeTakenAgainWhenShown) {
+    engine::Node* n = NewItem();
+    auto* item = n->AddComponent<UIDragAndDrop>();
+    int pickups = 0;
+    item->OnPickup.Add([&] { ++pickups; });
+    harness->Step();
+    DragTo(kStart, kFar);
+    n->SetActive(false);
+    harness->Release(kFar);
+    n->SetActive(true);
+    harness->Step();
+    EXPECT_TRUE(n->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
+    EXPECT_FLOAT_EQ(World(n).x, kStart.x);
+    EXPECT_FLOAT_EQ(World(n).y, kStart.y);
+    harness->Press(kStart);
+    EXPECT_EQ(pickups, 2) << "the finger takes it again";
+    harness->Release(kStart);
+}
+
 TEST_F(DragItemsTest, HoldButtonReportsDownAndUpFromTheFingerAndFromCode) {
     engine::Node* n = NewItem();
     auto* hold = n->AddComponent<UIHold>();
