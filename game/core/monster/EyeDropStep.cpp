@@ -99,8 +99,8 @@ void EyeDropStep::OnClickedEyeDrops() {
     if (bottle) engine::Tween::PunchScale(&bottle->Transform(), {-0.2f, -0.2f, -0.2f}, 0.4f, 10, 1);
     if (engine::RectTransform* drop = _drop.Get()) {
         engine::Ref<EyeDropStep> self(this);
+        // The drop's tween dies with the drop; its end is bound to the step through `self`.
         engine::Tween::AnchorPosY(drop, drop->anchoredPosition().y - kDropFall, kDropDuration)
-            .SetTarget(this)
             .OnComplete([self] {
                 if (EyeDropStep* s = self.Get()) s->OnDropLanded();
             });
@@ -127,7 +127,7 @@ void EyeDropStep::OnDropLanded() {
     }
     eye->GetNode().SetActive(true);
     engine::Ref<EyeDropStep> self(this);
-    engine::Tween::Fade(eye, 1, kMrTomatoFade).SetTarget(this).OnComplete([self] {
+    engine::Tween::Fade(eye, 1, kMrTomatoFade).OnComplete([self] {
         if (EyeDropStep* s = self.Get()) s->EndStep();
     });
 }
