@@ -25,6 +25,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "game/shell/config/ConfigAssetLoader.h"
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
@@ -329,6 +330,16 @@ int AppRunner::RunValidate() {
     platform::AdScenario::Load(ScenarioPath(), scenario);
     for (const auto& e : scenario) std::cout << e << "\n";
     faults += static_cast<int>(scenario.size());
+    // So is the level list: its entries name sprites and templates, and a key listed twice would
+    // give one level two places.
+    {
+        engine::LogCapture log;
+        ConfigAssetLoader::LoadCollection("LevelConfigCollection");
+        const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+        for (const std::string& e : errors) std::cout << e << "\n";
+        if (!errors.empty()) std::cout << "level list: " << errors.size() << " fault(s)\n";
+        faults += static_cast<int>(errors.size());
+    }
     return faults == 0 ? 0 : 1;
 }
 

@@ -1,5 +1,6 @@
 // makeover --validate on mutated copies of the shipped assets: each mutation below loads, but
-// breaks play, so the validator must fail on it and name the fault.
+// breaks play, so the validator must fail on it and name the fault (a level template, the level
+// list).
 
 #include <gtest/gtest.h>
 
@@ -38,29 +39,36 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
     }
     struct Case {
         const char* name;
+        const char* file;
         const char* from;
         const char* to;
         const char* reported;
     };
+    constexpr const char* kUfo = "templates/levels/UFO.json";
+    constexpr const char* kLevels = "config/LevelConfigCollection.json";
     const Case cases[] = {
-        {"the maze reference of the last step deleted", R"("_maze": "@/Maze")", R"("_maze": "")",
+        {"the maze reference of the last step deleted", kUfo, R"("_maze": "@/Maze")", R"("_maze": "")",
          "missing required reference '_maze'"},
-        {"a sound entry's key deleted", R"({"Key": "Crowbar", "Clip": "ufo/Crowbar"})",
+        {"a sound entry's key deleted", kUfo, R"({"Key": "Crowbar", "Clip": "ufo/Crowbar"})",
          R"({"Clip": "ufo/Crowbar"})", "_sounds[1].Key: missing required field 'Key'"},
-        {"a pivot of 1e12", R"("pivot": [0.5, 0.5])", R"("pivot": [0.5, 1e12])",
+        {"a pivot of 1e12", kUfo, R"("pivot": [0.5, 0.5])", R"("pivot": [0.5, 1e12])",
          "RectTransform.pivot: bad number"},
+        {"a level listed twice", kLevels, R"({"LevelKey": "Yellow", )", R"({"LevelKey": "Sun", )",
+         "level key Sun is listed twice"},
+        {"a tool picture misspelt", kLevels, R"("sun/tool_pickaxe")", R"("sun/tool_pickax")",
+         "unknown tool sprite \"sun/tool_pickax\""},
     };
     const fs::path root = fs::temp_directory_path() / ("makeover-validate-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(root);
         fs::copy(shipped, root, fs::copy_options::recursive);
-        const fs::path level = root / "templates" / "levels" / "UFO.json";
-        std::string text = ReadText(level);
+        const fs::path file = root / c.file;
+        std::string text = ReadText(file);
         const auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << "the shipped level no longer holds " << c.from;
+        ASSERT_NE(at, std::string::npos) << c.file << " no longer holds " << c.from;
         text.replace(at, std::string(c.from).size(), c.to);
-        std::ofstream(level, std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 
         apptest::ProcessResult r = apptest::RunMakeover("--validate --assets '" + root.string() + "'");
         EXPECT_EQ(r.exitCode, 1) << r.output;
