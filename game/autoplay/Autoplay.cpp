@@ -28,13 +28,13 @@ bool ScreenShowing(const char* name) {
     return s && s->isShowing;
 }
 
-// A popup shows while its canvas group takes the taps (hidden popups let them through).
+// A popup shows while its canvas group takes the taps (a popup keeps no showing flag).
 bool PopupShowing(const char* name) {
     if (!UIManager::HasInstance()) return false;
     PopupBase* p = UIManager::Instance()->GetPopup(name);
     if (!p || !p->GetNode().ActiveInHierarchy()) return false;
-    auto* group = p->GetNode().GetComponent<engine::CanvasGroup>();
-    return !group || group->blocksRaycasts();
+    engine::CanvasGroup* group = p->canvasGroup.Get();
+    return group && group->blocksRaycasts();
 }
 
 std::vector<std::string> DefaultRequests() {

@@ -101,10 +101,12 @@ public:
         prefix.expect.screen.clear();
         return prefix;
     }
+    // The path of the tool bar's slots, less the slot number.
+    static constexpr const char* kSlotPath = "/UICanvas/UIScreenTools/ToolFrame/Slot";
     // The index of the run's step that taps the tool slot `slot`.
     std::size_t SlotTap(const std::string& runName, int slot) const {
         const autoplay::WalkRun* run = walkthrough.FindRun(runName);
-        std::string path = "/UICanvas/UIScreenTools/ToolFrame/Slot" + std::to_string(slot);
+        std::string path = kSlotPath + std::to_string(slot);
         for (std::size_t i = 0; run && i < run->steps.size(); ++i)
             if (run->steps[i].kind == autoplay::WalkStep::Kind::Tap && run->steps[i].path == path) return i;
         ADD_FAILURE() << "no tap on slot " << slot << " in " << runName;
@@ -115,10 +117,9 @@ public:
     std::vector<std::size_t> LevelStepStarts(const std::string& runName) const {
         std::vector<std::size_t> out;
         const autoplay::WalkRun* run = walkthrough.FindRun(runName);
-        const std::string slot = "/UICanvas/UIScreenTools/ToolFrame/Slot";
         for (std::size_t i = 0; run && i < run->steps.size(); ++i) {
             const autoplay::WalkStep& s = run->steps[i];
-            if ((s.kind == autoplay::WalkStep::Kind::Tap && s.path.rfind(slot, 0) == 0) ||
+            if ((s.kind == autoplay::WalkStep::Kind::Tap && s.path.rfind(kSlotPath, 0) == 0) ||
                 s.kind == autoplay::WalkStep::Kind::Offer)
                 out.push_back(i);
         }
@@ -147,6 +148,14 @@ public:
     static GrellTransform::LevelController* MonsterLevel() {
         engine::Node* root = autoplay::WalkthroughPlayer::LevelRoot();
         return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
+    }
+    // The names of the monster level's steps that count as failed, in the level's step list order.
+    static std::vector<std::string> FailedSteps() {
+        std::vector<std::string> failed;
+        if (GrellTransform::LevelController* level = MonsterLevel())
+            for (const auto& step : level->Steps())
+                if (step && !step->IsSuccess) failed.push_back(step->GetNode().Name());
+        return failed;
     }
 
     // What the screens showed while a run played.

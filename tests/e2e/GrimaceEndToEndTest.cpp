@@ -35,10 +35,6 @@ class GrimaceEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Grimace"); }
 
-    static GrellTransform::LevelController* Controller() {
-        Node* root = WalkthroughPlayer::LevelRoot();
-        return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-    }
     // The sprite the monster's slot shows now.
     std::string Shown(const std::string& slot) const {
         engine::SkeletonView* v = Character();
@@ -92,12 +88,8 @@ TEST_F(GrimaceEndToEnd, EveryRunIsJudgedAndReachesTheFinishScreen) {
         EXPECT_LE(w.score, c.maxScore);
         EXPECT_EQ(w.offers, c.offers);
 
-        GrellTransform::LevelController* level = Controller();
-        ASSERT_NE(level, nullptr);
-        std::vector<std::string> failed;
-        for (const auto& step : level->Steps())
-            if (step && !step->IsSuccess) failed.push_back(step->GetNode().Name());
-        EXPECT_EQ(failed, c.failed);
+        ASSERT_NE(MonsterLevel(), nullptr);
+        EXPECT_EQ(FailedSteps(), c.failed);
 
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
         EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);

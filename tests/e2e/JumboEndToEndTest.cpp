@@ -37,17 +37,9 @@ class JumboEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Jumboo"); }
 
-    static GrellTransform::LevelController* Controller() {
-        Node* root = WalkthroughPlayer::LevelRoot();
-        return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-    }
     static GrellTransformStepController* StepOf(const std::string& name) {
         Node* n = Level("~/Steps/" + name);
         return n ? n->GetComponent<GrellTransformStepController>() : nullptr;
-    }
-    static bool Active(const std::string& path) {
-        Node* n = Level(path);
-        return n && n->ActiveInHierarchy();
     }
     struct Box {
         float xMin, yMin, xMax, yMax;
@@ -110,20 +102,20 @@ TEST_F(JumboEndToEnd, EveryRunIsJudgedAndReachesTheFinishScreen) {
         }
 
         // What the player sees at the end: the mouth that was earned, the mud that is left.
-        EXPECT_FALSE(Active("~/Monster/OldMouth"));
-        EXPECT_EQ(Active("~/Monster/NewMouth"), c.newMouth);
-        EXPECT_EQ(Active("~/Monster/MouthLine"), !c.newMouth);
-        EXPECT_FALSE(Active("~/Monster/MouthGuide"));
-        EXPECT_EQ(Active("~/Monster/Dirt"), c.muddy);
+        EXPECT_FALSE(Shown("~/Monster/OldMouth"));
+        EXPECT_EQ(Shown("~/Monster/NewMouth"), c.newMouth);
+        EXPECT_EQ(Shown("~/Monster/MouthLine"), !c.newMouth);
+        EXPECT_FALSE(Shown("~/Monster/MouthGuide"));
+        EXPECT_EQ(Shown("~/Monster/Dirt"), c.muddy);
         if (c.muddy) {
             float p = Level("~/Monster/Dirt")->GetComponent<engine::ScratchSurface>()->Progress();
             EXPECT_GE(p, 0.5f);
             EXPECT_LT(p, 0.95f);
         }
         for (const char* tool : {"Towel1", "Towel2", "Towel3", "Pencil", "CrowBar"})
-            EXPECT_FALSE(Active(std::string("~/Tools/") + tool)) << tool;
+            EXPECT_FALSE(Shown(std::string("~/Tools/") + tool)) << tool;
         for (const char* hand : {"TowelHand1", "TowelHand2", "TowelHand3", "CrowbarHand", "PencilHand"})
-            EXPECT_FALSE(Active(std::string("~/Hands/") + hand)) << hand;
+            EXPECT_FALSE(Shown(std::string("~/Hands/") + hand)) << hand;
 
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
         EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
@@ -169,11 +161,11 @@ TEST_F(JumboEndToEnd, ToolsAndTargetsLieClearOfTheBarsWhenTheirStepBegins) {
         while (player.Frame())
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const Row& r = rows[i];
-                if (seen[i] || std::string(r.run) != runName || !Active(r.hand)) continue;
+                if (seen[i] || std::string(r.run) != runName || !Shown(r.hand)) continue;
                 seen[i] = true;
                 SCOPED_TRACE(r.hand);
-                ASSERT_TRUE(Active(r.tool));
-                ASSERT_TRUE(Active(r.target));
+                ASSERT_TRUE(Shown(r.tool));
+                ASSERT_TRUE(Shown(r.target));
                 Box tool = WorldBox(r.tool), target = WorldBox(r.target);
                 EXPECT_TRUE(inside(tool))
                     << tool.xMin << "," << tool.yMin << " .. " << tool.xMax << "," << tool.yMax;

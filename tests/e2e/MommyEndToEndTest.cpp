@@ -30,10 +30,6 @@ class MommyEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Mommie"); }
 
-    static GrellTransform::LevelController* Controller() {
-        Node* root = WalkthroughPlayer::LevelRoot();
-        return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-    }
     // The sprite a skeleton slot shows ("" for none) and its colour.
     static std::string ShownSprite(const engine::SkeletonView& view, const std::string& slot) {
         const engine::Skeleton& s = view.Skeleton();

@@ -29,10 +29,6 @@ class MrTomatoEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Tumatu"); }
 
-    static GrellTransform::LevelController* Controller() {
-        Node* root = WalkthroughPlayer::LevelRoot();
-        return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-    }
     static float Alpha(const std::string& path) {
         Node* n = Level(path);
         auto* group = n ? n->GetComponent<engine::CanvasGroup>() : nullptr;
@@ -77,7 +73,7 @@ TEST_F(MrTomatoEndToEnd, EveryRunIsJudgedAndEndsOnTheFinishScreen) {
         EXPECT_LE(score, minScore == 100 ? 100 : minScore + 9);
         EXPECT_EQ(w.offers, c.offers);
 
-        EXPECT_EQ(Controller()->CurrentState(), GrellTransform::LevelState::Finish);
+        EXPECT_EQ(MonsterLevel()->CurrentState(), GrellTransform::LevelState::Finish);
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
         EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Parent(),
                   &Screen<FinishScreen>()->CharacterContainer()->GetNode());

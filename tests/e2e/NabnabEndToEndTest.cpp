@@ -33,26 +33,9 @@ using GrellTransform::JudgeType;
 
 namespace {
 
-const std::vector<std::string> kStepNames = {"Squeeze", "Draw1", "Draw2", "FileTeeth",
-                                             "Mouth",   "Stamp", "Draw3", "Confetti"};
-
 class NabnabEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Napnap"); }
-
-    static GrellTransform::LevelController* Controller() {
-        Node* root = WalkthroughPlayer::LevelRoot();
-        return root ? root->GetComponent<GrellTransform::LevelController>() : nullptr;
-    }
-    static std::vector<std::string> FailedSteps() {
-        std::vector<std::string> failed;
-        for (const std::string& name : kStepNames) {
-            Node* n = Level("~/Steps/" + name);
-            auto* step = n ? n->GetComponent<GrellTransformStepController>() : nullptr;
-            if (!step || !step->IsSuccess) failed.push_back(name);
-        }
-        return failed;
-    }
 
     // Plays a run to its end, noting the offers and the verdict the judge screen opens with.
     Watched Play(const WalkRun& run) {
@@ -97,7 +80,7 @@ TEST_F(NabnabEndToEnd, EachRunIsJudgedByItsRefusedStepsAndReachesTheFinishScreen
         EXPECT_FALSE(Level("~/Monster/TeethNormal")->ActiveSelf()) << "the filed teeth show";
 
         // The finish screen has adopted the level; the level's own screens are gone.
-        auto* level = Controller();
+        auto* level = MonsterLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->CurrentState(), GrellTransform::LevelState::Finish);
         EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
