@@ -87,6 +87,29 @@ engine::Rect WorldRect(const Node* n) {
     return engine::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// How far the scroll view holding `n` must move its content up (+) or down (-) to show all of `n`
+// with a small margin; 0 when it shows, or when `n` is in no scroll view.
+float ScrollNeeded(const Node* n) {
+    auto* scroll = n ? n->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    if (!scroll) return 0;
+    engine::Rect view = WorldRect(&scroll->GetNode());
+    engine::Rect r = WorldRect(n);
+    const float margin = 20;
+    if (r.yMin() < view.yMin() + margin) return (view.yMin() + margin) - r.yMin();
+    if (r.yMax() > view.yMax() - margin) return (view.yMax() - margin) - r.yMax();
+    return 0;
+}
+
+// Whether the centre of `n` lies outside the scroll view holding it (a punch that scales a tile
+// leaves its centre in place).
+bool CentreOutOfScrollView(const Node* n) {
+    auto* scroll = n ? n->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    if (!scroll) return false;
+    engine::Rect view = WorldRect(&scroll->GetNode());
+    const Vector2 c = WalkthroughPlayer::CentreOf(n);
+    return c.y < view.yMin() || c.y > view.yMax();
+}
+
 Vector2 Pivot(const Node* n) {
     engine::Vector3 p = n->Transform().position();
     return {p.x, p.y};
@@ -313,7 +336,7 @@ FrameScript WalkthroughPlayer::WaitReady(std::string path, double timeout, Node*
 }
 
 FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::string what, double timeout,
-                                             Node*& out) {
+                                             Node*& out, std::function<bool()> away) {
     out = nullptr;
     const int limit = FramesFor(timeout);
     Corners last;
@@ -333,6 +356,7 @@ FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::s
         } else {
             still = -1;
         }
+        if (away && away()) co_return;
         if (f >= limit) {
             Fail("step " + std::to_string(_stepIndex) + ": " + what + " not ready after " +
                  std::to_string(timeout) + " s (" + why + ")");
@@ -482,19 +506,28 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
                                [lock] { return !lock || !lock->ActiveInHierarchy(); }));
         if (_status != Status::Running) co_return;
     }
-    // Scroll the tile into the scroll view when it lies outside it.
+    // The grid can still change under the tile while it is waited for (a native-ad tile that
+    // arrives moves the later tiles a row down, out of the view): then it is scrolled back.
+    Node* ready = nullptr;
+    for (int round = 0; round < 4 && avatar && !ready; ++round) {
+        AUTOPLAY_AWAIT(ScrollIntoView(avatar));
+        if (!avatar) co_return;
+        std::function<bool()> away;
+        if (round < 3) away = [avatar] { return CentreOutOfScrollView(avatar.Get()); };
+        AUTOPLAY_AWAIT(WaitReadyNode([avatar] { return avatar.Get(); }, "the " + level + " tile",
+                                     step.timeout, ready, away));
+        if (_status != Status::Running) co_return;
+    }
+    if (!ready) co_return;
+    AUTOPLAY_AWAIT(TapAt(CentreOf(ready)));
+}
+
+// Drags the scroll view until the node shows in it.
+FrameScript WalkthroughPlayer::ScrollIntoView(engine::Ref<Node> avatar) {
     for (int attempt = 0; attempt < 12 && avatar; ++attempt) {
-        auto* scroll = avatar->GetComponentInParent<engine::ScrollRect>();
-        if (!scroll) break;
-        engine::Rect view = WorldRect(&scroll->GetNode());
-        engine::Rect r = WorldRect(avatar.Get());
-        const float margin = 20;
-        float dy = 0;
-        if (r.yMin() < view.yMin() + margin)
-            dy = (view.yMin() + margin) - r.yMin();
-        else if (r.yMax() > view.yMax() - margin)
-            dy = (view.yMax() - margin) - r.yMax();
+        float dy = ScrollNeeded(avatar.Get());
         if (std::fabs(dy) < 1) break;
+        engine::Rect view = WorldRect(&avatar->GetComponentInParent<engine::ScrollRect>()->GetNode());
         dy = std::clamp(dy, -view.height * 0.6f, view.height * 0.6f);
         Vector2 from{view.x + view.width / 2, view.y + view.height / 2 - dy / 2};
         std::vector<Vector2> line;
@@ -502,12 +535,6 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
         for (int i = 0; i < 6; ++i) line.push_back(from + Vector2{0, dy});  // hold still: no fling
         AUTOPLAY_AWAIT(Stroke(nullptr, line, {}));
     }
-    if (!avatar) co_return;
-    Node* ready = nullptr;
-    AUTOPLAY_AWAIT(
-        WaitReadyNode([avatar] { return avatar.Get(); }, "the " + level + " tile", step.timeout, ready));
-    if (!ready) co_return;
-    AUTOPLAY_AWAIT(TapAt(CentreOf(ready)));
 }
 
 // Presses at points[0], moves through the rest one point per frame and releases at the last point

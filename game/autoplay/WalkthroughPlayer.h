@@ -111,12 +111,16 @@ private:
     static constexpr double kAdTimeout = 60;  // real seconds an ad may stay up
     static constexpr double kAfterAdSeconds = 0.25;
     FrameScript WaitReady(std::string path, double timeout, engine::Node*& out);
+    // Waits until the node is ready (out) or the timeout fails the run; `away`, when given, ends the
+    // wait early without failing (out stays null) once it returns true, for a caller that can bring
+    // the node back (a lobby tile moved out of the scroll view).
     FrameScript WaitReadyNode(std::function<engine::Node*()> find, std::string what, double timeout,
-                              engine::Node*& out);
+                              engine::Node*& out, std::function<bool()> away = {});
     FrameScript WaitFor(std::string what, double timeout, std::function<bool()> done);
     FrameScript TapAt(engine::Vector2 p);
     FrameScript WaitAdClosed();
     FrameScript TapLevel(const WalkStep& step);
+    FrameScript ScrollIntoView(engine::Ref<engine::Node> avatar);
     FrameScript Drag(const WalkStep& step);
     FrameScript Rub(const WalkStep& step);
     FrameScript Hold(const WalkStep& step);
