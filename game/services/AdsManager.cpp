@@ -66,6 +66,7 @@ void AdsManager::Awake() {
     // The network starts (and so loads and shows nothing) only once the player's consent is decided.
     ConsentGate::WhenDecided(this, [this] {
         Max().SetSdkInitializedHandler(OnMainThread(this, [](AdsManager& self) { self.OnSdkInitialized(); }));
+        Max().SetHasUserConsent(ConsentGate::HasPersonalizedConsent());
         Max().InitializeSdk();
     });
 }
