@@ -149,8 +149,8 @@ engine::Task GMA::IntervalWait(double seconds) {
 
 void GMA::WaitEndAdsInterval() {
     RemoteConfigControl* rc = RemoteConfigControl::instance.Get();
-    _intervalWait.Stop();
-    _intervalWait = engine::StartTask(this, IntervalWait(rc ? rc->ads_interval : 25));
+    // A new wait leaves a running one alone: each sets the flag when its own time is up.
+    engine::StartTask(this, IntervalWait(rc ? rc->ads_interval : 25));
 }
 
 // ---------------------------------------------------------------- loading
