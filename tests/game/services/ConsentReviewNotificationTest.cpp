@@ -259,13 +259,15 @@ std::shared_ptr<NotificationConfig> AllKindsConfig() {
 
 class NotificationTest : public ServicesTest {
 protected:
-    NotificationManager* StartManager(std::shared_ptr<NotificationConfig> config = AllKindsConfig()) {
+    NotificationManager* StartManager(std::shared_ptr<NotificationConfig> config = AllKindsConfig(),
+                                      std::vector<std::string> contents = {"Come back!",
+                                                                           "Your friends wait."}) {
         if (_node) engine::Destroy(_node);
         h->Step();
         _node = scene->CreateRoot("NotificationManager");
         auto* m = _node->AddComponent<NotificationManager>();
         m->data = std::move(config);
-        m->contents = {"Come back!", "Your friends wait."};
+        m->contents = std::move(contents);
         h->Step(3);
         return m;
     }
@@ -447,6 +449,18 @@ TEST_F(NotificationTest, DeliveryTapOpeningMissingKindsAndRefusal) {
         refusals += e.find("turned off") != std::string::npos;
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(engine::Prefs::GetInt("monthNoti"), 3);
+}
+
+TEST_F(NotificationTest, WithoutAnyTextNothingIsSentAndEachSkipIsLogged) {
+    SetNow(2027, 3, 30, 8, 0);  // a Tuesday: the 30th and 31st are left, two reminders each
+    h->Logs().Clear();
+    StartManager(AllKindsConfig(), {});
+    EXPECT_TRUE(System().Scheduled().empty()) << "no reminder goes out without a body";
+    int skipped = 0;
+    for (const auto& e : h->Logs().Texts(engine::LogLevel::Error))
+        skipped += e.find("no notification texts") != std::string::npos;
+    EXPECT_EQ(skipped, 4) << "one line per reminder left out";
+    EXPECT_EQ(System().Count("CancelAllScheduled"), 1) << "the month schedule itself still ran";
 }
 
 }  // namespace
