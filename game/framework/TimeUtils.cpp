@@ -3,21 +3,33 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "platform/device/Device.h"
 
 namespace Framework {
 
 using namespace std::chrono;
 
-std::string TimeUtils::SecondsToTimeString(double seconds) {
-    auto total = static_cast<std::int64_t>(std::trunc(seconds));
-    std::int64_t h = (total / 3600) % 24;
-    std::int64_t m = (total / 60) % 60;
-    std::int64_t s = total % 60;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(h),
-                  static_cast<long long>(m), static_cast<long long>(s));
+namespace {
+// "{0:00}" of a whole number: at least two digits, a minus sign in front of a negative one.
+std::string TwoDigits(std::int64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%s%02lld", v < 0 ? "-" : "", static_cast<long long>(v < 0 ? -v : v));
     return buf;
+}
+}  // namespace
+
+std::string TimeUtils::SecondsToTimeString(double seconds) {
+    const double whole = std::trunc(seconds);
+    // 2^63: the first whole number a 64-bit count cannot hold.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(whole) || whole >= kLimit || whole <= -kLimit) {
+        engine::Log::Errorf("SecondsToTimeString: {} seconds cannot be shown; 00:00:00 instead", seconds);
+        return "00:00:00";
+    }
+    const auto total = static_cast<std::int64_t>(whole);
+    // Truncating division, as the parts of a negative duration are all negative.
+    return TwoDigits((total / 3600) % 24) + ":" + TwoDigits((total / 60) % 60) + ":" + TwoDigits(total % 60);
 }
 
 DateTime TimeUtils::GetCurrentTime(bool utc) {

@@ -16,6 +16,7 @@
 // A draw costs two random numbers (one when all weights are equal).
 
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -111,16 +112,10 @@ public:
         for (auto& x : _weights) x = w;
         Recalculate();
     }
-    void AddWeightToAll(int weight) {
-        if (BadWeightErrorHandling == WeightErrorHandlingType::ThrowExceptionOnAdd &&
-            static_cast<std::int64_t>(weight) + _minWeight <= 0)
-            throw std::invalid_argument(
-                "Subtracting " + std::to_string(-static_cast<std::int64_t>(weight)) +
-                " from all items would set weight to non-positive for at least one element.");
-        for (auto& x : _weights) x = FixWeight(x + weight);
-        Recalculate();
-    }
-    void SubtractWeightFromAll(int weight) { AddWeightToAll(-weight); }
+    // All or nothing: every new weight is worked out (in 64 bits) and checked before one is
+    // stored. A sum past the largest int fails with an overflow error in either mode.
+    void AddWeightToAll(int weight) { AddToAll(weight); }
+    void SubtractWeightFromAll(int weight) { AddToAll(-static_cast<std::int64_t>(weight)); }
 
     bool Contains(const T& item) const { return IndexOf(item) != -1; }
     int IndexOf(const T& item) const {
@@ -165,6 +160,26 @@ private:
         if (BadWeightErrorHandling == WeightErrorHandlingType::ThrowExceptionOnAdd)
             throw std::invalid_argument("Weight cannot be non-positive");
         return 1;
+    }
+    void AddToAll(std::int64_t delta) {
+        const bool strict = BadWeightErrorHandling == WeightErrorHandlingType::ThrowExceptionOnAdd;
+        const std::string refusal =
+            "Subtracting " + std::to_string(-delta) +
+            " from all items would set weight to non-positive for at least one element.";
+        if (strict && delta + _minWeight <= 0) throw std::invalid_argument(refusal);
+        std::vector<int> next;
+        next.reserve(_weights.size());
+        for (int x : _weights) {
+            const std::int64_t sum = static_cast<std::int64_t>(x) + delta;
+            if (sum > std::numeric_limits<int>::max())
+                throw std::overflow_error(
+                    "Adding " + std::to_string(delta) + " to all items would set weight above " +
+                    std::to_string(std::numeric_limits<int>::max()) + " for at least one element.");
+            if (sum <= 0 && strict) throw std::invalid_argument(refusal);
+            next.push_back(sum <= 0 ? 1 : static_cast<int>(sum));
+        }
+        _weights = std::move(next);
+        Recalculate();
     }
     void CheckIndex(int index) const {
         if (index < 0 || index >= Count()) throw std::out_of_range("index");

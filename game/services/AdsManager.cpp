@@ -66,6 +66,7 @@ void AdsManager::Awake() {
     // The network starts (and so loads and shows nothing) only once the player's consent is decided.
     ConsentGate::WhenDecided(this, [this] {
         Max().SetSdkInitializedHandler(OnMainThread(this, [](AdsManager& self) { self.OnSdkInitialized(); }));
+        Max().SetHasUserConsent(ConsentGate::HasPersonalizedConsent());
         Max().InitializeSdk();
     });
 }
@@ -305,8 +306,8 @@ engine::Task AdsManager::IntervalWait(double seconds) {
 
 void AdsManager::WaitEndAdsInterval() {
     RemoteConfigControl* rc = RemoteConfigControl::instance.Get();
-    _intervalWait.Stop();
-    _intervalWait = engine::StartTask(this, IntervalWait(rc ? rc->ads_interval : 25));
+    // A new wait leaves a running one alone: each sets the flag when its own time is up.
+    engine::StartTask(this, IntervalWait(rc ? rc->ads_interval : 25));
 }
 
 void AdsManager::SetAdsInterval() {

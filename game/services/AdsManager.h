@@ -75,6 +75,7 @@ public:
     // Creates "done_ads" = 1 and flushes the store, unless the key exists.
     void SetDone();
     bool IsDone() const;
+    // As GoogleMobileAdsManager's: a new wait leaves a running one alone.
     void WaitEndAdsInterval();
     void SetAdsInterval();
     void CheckResetAdsInterval();
@@ -127,5 +128,4 @@ private:
     bool _interShowing = false;
     bool _rewardShowing = false;
     bool _rewardGranted = false;
-    engine::TaskHandle _intervalWait;
 };

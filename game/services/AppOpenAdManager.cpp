@@ -63,7 +63,7 @@ void AppOpenAdManager::LoadAd() {
         [](AppOpenAdManager& m, const std::shared_ptr<platform::FullScreenAd>& loaded,
            const std::optional<platform::AdError>& error) { m.OnLoaded(loaded, error ? &*error : nullptr); });
     platform::Sdk::AdMob().Load(
-        platform::AdSlot::AdMobAppOpen, UnitId(), {},
+        platform::AdSlot::AdMobAppOpen, UnitId(), ConsentGate::NewAdRequest(),
         [onLoaded](std::shared_ptr<platform::FullScreenAd> loaded, const platform::AdError* error) {
             onLoaded(loaded, error ? std::optional<platform::AdError>(*error) : std::nullopt);
         });

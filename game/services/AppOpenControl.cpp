@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdUnitId.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "game/services/RemoteConfigControl.h"
 #include "platform/sdk/Sdk.h"
@@ -41,7 +42,7 @@ void AppOpenControl::LoadAd() {
     SetAdType(AD_TYPE::AOA);
     ID = ChooseAdUnitId(ProductionID, platform::AdSlot::AdMobAppOpen);
     platform::Sdk::AdMob().Load(
-        platform::AdSlot::AdMobAppOpen, ID, {},
+        platform::AdSlot::AdMobAppOpen, ID, ConsentGate::NewAdRequest(),
         OnMainThread(this, [](AppOpenControl& self, std::shared_ptr<platform::FullScreenAd> loaded,
                               const platform::AdError* error) { self.OnLoaded(std::move(loaded), error); }));
 }

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdRetry.h"
 #include "game/services/AdUnitId.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "platform/sdk/Sdk.h"
 
@@ -45,7 +46,7 @@ void BannerControl::LoadAd() {
         CreateBannerView();
     }
     engine::Log::Info("Loading banner ad.");
-    bannerViewAd->LoadAd({});
+    bannerViewAd->LoadAd(ConsentGate::NewAdRequest());
     bannerViewAd->Hide();
 }
 

@@ -29,8 +29,20 @@ void ConsentGate::Decide(platform::ConsentStatus status, const std::string& reas
     if (decided) return;
     decided = true;
     decidedStatus = status;
-    engine::Log::Infof("Consent decided ({}): {}; ads may be requested", platform::ToString(status), reason);
+    engine::Log::Infof("Consent decided ({}): {}; {} ads may be requested", platform::ToString(status),
+                       reason, HasPersonalizedConsent() ? "personalised" : "non-personalised");
     OnDecided.Raise();
+}
+
+bool ConsentGate::HasPersonalizedConsent() {
+    return decided && (decidedStatus == platform::ConsentStatus::Obtained ||
+                       decidedStatus == platform::ConsentStatus::NotRequired);
+}
+
+platform::AdRequest ConsentGate::NewAdRequest() {
+    platform::AdRequest request;
+    if (!HasPersonalizedConsent()) request.Extras["npa"] = "1";
+    return request;
 }
 
 void ConsentGate::WhenDecided(const engine::Object* owner, std::function<void()> fn) {

@@ -7,12 +7,18 @@
 //
 //     ConsentGate::WhenDecided(this, [this] { InitializeSdk(); });   // the ad layer's initialise
 //
+// Ads are personalised only with consent obtained, or where none is needed (NotRequired). Every
+// other outcome (the form failed to load or to show, the update failed, undecided) leaves the
+// requests non-personalised: each AdMob request is made from NewAdRequest(), and the MAX layer
+// declares HasPersonalizedConsent() to its SDK before starting it.
+//
 // Reset with the world (engine::StaticReset).
 
 #include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "platform/sdk/AdMobService.h"
 #include "platform/sdk/ConsentService.h"
 
 class ConsentGate {
@@ -22,6 +28,10 @@ public:
     static platform::ConsentStatus DecidedStatus();
     // Opens the gate (only the first call counts) and raises OnDecided.
     static void Decide(platform::ConsentStatus status, const std::string& reason);
+    // Whether the decision allows personalised ads (false while undecided).
+    static bool HasPersonalizedConsent();
+    // An empty ad request carrying the decision: the non-personalised extra unless allowed.
+    static platform::AdRequest NewAdRequest();
     // Runs `fn` at once when decided, else once when it is (dropped if `owner` is destroyed).
     static void WhenDecided(const engine::Object* owner, std::function<void()> fn);
 

@@ -149,8 +149,8 @@ engine::Task GMA::IntervalWait(double seconds) {
 
 void GMA::WaitEndAdsInterval() {
     RemoteConfigControl* rc = RemoteConfigControl::instance.Get();
-    _intervalWait.Stop();
-    _intervalWait = engine::StartTask(this, IntervalWait(rc ? rc->ads_interval : 25));
+    // A new wait leaves a running one alone: each sets the flag when its own time is up.
+    engine::StartTask(this, IntervalWait(rc ? rc->ads_interval : 25));
 }
 
 // ---------------------------------------------------------------- loading
@@ -185,7 +185,7 @@ void GMA::Load(Kind kind) {
                         : kind == Kind::Splash ? SplashInterAdUnitId
                                                : RewardAdUnitId;
     if (platform::Device::App().IsDevelopmentBuild()) unit = platform::AdMobTestUnitId(info.slot);
-    platform::AdRequest request;
+    platform::AdRequest request = ConsentGate::NewAdRequest();
     if (kind == Kind::Reward)
         engine::Log::Info("Load new rewarded ad");
     else
@@ -366,7 +366,7 @@ void GMA::LoadBannerAds() {
     engine::Log::Error("================== Show COLLAP");
     if (!bannerViewAd) CreateBannerView();
     engine::Log::Info("Loading banner ad.");
-    bannerViewAd->LoadAd({});
+    bannerViewAd->LoadAd(ConsentGate::NewAdRequest());
     RegisterBannerEvents();
     isBannerShowing = true;
     bannerViewAd->Show();
@@ -386,7 +386,7 @@ void GMA::ReloadBanner() {
     RemoteConfigControl* rc = RemoteConfigControl::instance.Get();
     if (isDebug || (rc && rc->collap_on_off == 0) || !doneCollapInterval) return;
     CreateBannerView();
-    bannerViewAd->LoadAd({});
+    bannerViewAd->LoadAd(ConsentGate::NewAdRequest());
     RegisterBannerEvents();
     isBannerShowing = true;
     bannerViewAd->Show();

@@ -62,7 +62,8 @@ public:
     void ShowAdUnit(std::function<void()> actionDone, const std::string& position,
                     std::function<void(bool)> hasAd = nullptr, bool ignore_ads_interval = false);
     bool CanShowByInterval() const { return doneAdsInterval; }
-    // ads_interval seconds of real time, then doneAdsInterval = true.
+    // ads_interval seconds of real time, then doneAdsInterval = true. A wait started while another
+    // runs does not cancel it: the earlier one still ends on its own time.
     void WaitEndAdsInterval();
 
     // ---- loading ----
@@ -106,5 +107,4 @@ private:
 
     bool _rewardedShowing = false;
     bool _interShowing = false;
-    engine::TaskHandle _intervalWait;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdUnitId.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "platform/sdk/Sdk.h"
 
@@ -24,7 +25,7 @@ void IntertitialControl::LoadAd() {
     engine::Log::Error("===== Loading interstitial ad.");
     const std::string unit = ChooseAdUnitId(ProductionID, platform::AdSlot::AdMobInterstitial);
     platform::Sdk::AdMob().Load(
-        platform::AdSlot::AdMobInterstitial, unit, {},
+        platform::AdSlot::AdMobInterstitial, unit, ConsentGate::NewAdRequest(),
         OnMainThread(this, [](IntertitialControl& self, std::shared_ptr<platform::FullScreenAd> loaded,
                               const platform::AdError* error) { self.OnLoaded(std::move(loaded), error); }));
 }

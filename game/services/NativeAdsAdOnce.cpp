@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdUnitId.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "game/services/NativeRetry.h"
 #include "game/services/RemoteConfigControl.h"
@@ -23,7 +24,7 @@ void SendNativeRevenue(const platform::AdValue& value) {
     const std::vector<platform::AnalyticsParameter> parameters = {
         {"ad_source", std::string("admob")},
         {"ad_format", std::string("native")},
-        {"currency", std::string("USD")},
+        {"currency", value.CurrencyCode},  // as reported, like every revenue record
         {"value", revenue},
     };
     platform::Sdk::Analytics().LogEvent("ad_impression", parameters);
@@ -51,7 +52,7 @@ void NativeAdsAdOnce::RequestNativeAd() {
     if (NativeSwitch() == 0) return;
     engine::Log::Error("===== Native Ad loaded. RequestNativeAd");
     platform::Sdk::AdMob().LoadNative(
-        idNative,
+        idNative, ConsentGate::NewAdRequest(),
         OnMainThread(this, [](NativeAdsAdOnce& self, std::shared_ptr<platform::NativeAd> ad,
                               const platform::AdError* error) { self.OnLoaded(std::move(ad), error); }));
 }

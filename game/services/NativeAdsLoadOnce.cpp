@@ -9,6 +9,7 @@
 #include "game/services/AdRetry.h"
 #include "game/services/AdUnitId.h"
 #include "game/services/AppOpenAdManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "game/services/NativeRetry.h"
 #include "game/services/RemoteConfigControl.h"
@@ -43,8 +44,9 @@ void NativeAdsLoadOnce::RequestNativeAd() {
 void NativeAdsLoadOnce::Request() {
     if (NativeSwitch() != 1) return;
     platform::Sdk::AdMob().LoadNative(
-        idNative, [self = engine::Ref<NativeAdsLoadOnce>(this)](std::shared_ptr<platform::NativeAd> ad,
-                                                                const platform::AdError* error) {
+        idNative, ConsentGate::NewAdRequest(),
+        [self = engine::Ref<NativeAdsLoadOnce>(this)](std::shared_ptr<platform::NativeAd> ad,
+                                                      const platform::AdError* error) {
             // Every answer reaches the slot on the main thread, through the dispatcher.
             engine::Dispatcher::Post(
                 [self, ad = std::move(ad), error = error ? std::optional(*error) : std::nullopt] {

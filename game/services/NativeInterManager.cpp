@@ -44,7 +44,8 @@ void NativeInterManager::Request() {
         m.OnNativeLoaded(ad);
     });
     platform::Sdk::AdMob().LoadNative(
-        idNative, [onMain](std::shared_ptr<platform::NativeAd> ad, const platform::AdError* error) {
+        idNative, ConsentGate::NewAdRequest(),
+        [onMain](std::shared_ptr<platform::NativeAd> ad, const platform::AdError* error) {
             onMain(ad, error ? std::optional<std::string>(error->Message) : std::nullopt);
         });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
 #include "game/services/AdUnitId.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "game/services/NativeRetry.h"
 #include "platform/sdk/Sdk.h"
@@ -21,7 +22,7 @@ void NativeMRECControl::RequestAd() {
     engine::Log::Error("===== Native MREC Ad loaded");
     _unit = ChooseAdUnitId(ProductionID, platform::AdSlot::AdMobNative);
     platform::Sdk::AdMob().LoadNative(
-        _unit,
+        _unit, ConsentGate::NewAdRequest(),
         OnMainThread(this, [](NativeMRECControl& self, std::shared_ptr<platform::NativeAd> loaded,
                               const platform::AdError* error) { self.OnLoaded(std::move(loaded), error); }));
 }

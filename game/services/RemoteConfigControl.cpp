@@ -1,6 +1,8 @@
 #include "game/services/RemoteConfigControl.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
@@ -127,23 +129,78 @@ void RemoteConfigControl::FetchComplete(platform::FetchTaskStatus task) {
     fetchDone(*this);
 }
 
+namespace {
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+std::string Trimmed(const std::string& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && IsBlank(text[b])) ++b;
+    while (e > b && IsBlank(text[e - 1])) --e;
+    return text.substr(b, e - b);
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+}  // namespace
+
+std::optional<double> RemoteConfigControl::ReadDecimal(const std::string& text) {
+    const std::string t = Trimmed(text);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t numberStart = !t.empty() && t[0] == '+' ? 1 : 0;  // from_chars takes no '+'
+    std::size_t digits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        while (i < t.size() && IsDigit(t[i])) ++i, ++exponentDigits;
+        if (exponentDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = 0;
+    const char* first = t.data() + numberStart;
+    const char* last = t.data() + t.size();
+    const auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (ec != std::errc() || end != last || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A value that cannot be read keeps the field as it is: the value in use, which is also what the
+// service was given as the key's default.
 void RemoteConfigControl::Store(RemoteConfigControl& self, const Key& k, const platform::ConfigValue& value) {
-    const double v = value.DoubleValue();
     if (k.rule == Rule::Switch) {
-        if (std::isnan(v)) {
-            engine::Log::Errorf("Remote value {} = \"{}\" rejected: not a switch", k.name, value.text);
+        const std::string t = Trimmed(value.text);
+        std::optional<bool> on;
+        if (t == "true")
+            on = true;
+        else if (t == "false")
+            on = false;
+        else if (const std::optional<double> v = ReadDecimal(t))
+            on = *v != 0;
+        if (!on) {
+            engine::Log::Errorf("Remote value {} = \"{}\" rejected: not true, false or a number; {} kept",
+                                k.name, value.text, self.*k.flag ? "true" : "false");
             return;
         }
-        self.*k.flag = v != 0;
+        self.*k.flag = *on;
         return;
     }
+    const std::optional<double> read = ReadDecimal(value.text);
     // Seconds above a day are as wrong as a number that does not fit; low ones are raised below.
     const double hi = k.rule == Rule::Any ? 2147483647.0 : 86400.0;
-    if (!std::isfinite(v) || v < -2147483648.0 || v > hi) {
-        engine::Log::Errorf("Remote value {} = \"{}\" rejected: not a number in range", k.name, value.text);
+    if (!read || *read < -2147483648.0 || *read > hi) {
+        engine::Log::Errorf("Remote value {} = \"{}\" rejected: {}; {} kept", k.name, value.text,
+                            read ? "out of range" : "not a decimal number", self.*k.number);
         return;
     }
-    int n = static_cast<int>(std::trunc(v));
+    int n = static_cast<int>(std::trunc(*read));
     const int floor = k.rule == Rule::Timer                                   ? 1
                       : (k.rule == Rule::Interval || k.rule == Rule::Seconds) ? 0
                                                                               : n;

@@ -23,6 +23,7 @@
 // number or "true".
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -71,6 +72,12 @@ public:
     void RefrectProperties();
     // A key's value as it is cached (switches as 1/0); 0 for a key that is none of the twelve.
     int ValueOf(const std::string& key) const;
+
+    // A remote text read as a decimal number: an optional sign, digits with an optional fraction
+    // (or a fraction alone) and an optional exponent, with blanks allowed on both sides. Anything
+    // else (hexadecimal, "inf", "nan", "true", two numbers, a number too large for a double) is
+    // none.
+    static std::optional<double> ReadDecimal(const std::string& text);
 
 private:
     // How a remote number is judged before it reaches its field.

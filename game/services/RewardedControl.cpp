@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/services/AdUnitId.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ConsentGate.h"
 #include "game/services/MainThread.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
@@ -24,7 +25,7 @@ void RewardedControl::LoadAd() {
     SetAdType(AD_TYPE::REWARD);
     ID = ChooseAdUnitId(ProductionID, platform::AdSlot::AdMobRewarded);
     platform::Sdk::AdMob().Load(
-        platform::AdSlot::AdMobRewarded, ID, {},
+        platform::AdSlot::AdMobRewarded, ID, ConsentGate::NewAdRequest(),
         OnMainThread(this, [](RewardedControl& self, std::shared_ptr<platform::FullScreenAd> loaded,
                               const platform::AdError* error) { self.OnLoaded(std::move(loaded), error); }));
 }

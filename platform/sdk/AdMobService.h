@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,8 +35,16 @@ struct ResponseInfo {
     std::string ResponseId;
     std::string ToString() const;
 };
+// Extras travel with the request to the network; "npa" = "1" asks for non-personalised ads (the
+// user has not consented to personalised advertising).
 struct AdRequest {
     std::vector<std::string> Keywords;
+    std::map<std::string, std::string> Extras;
+
+    bool NonPersonalized() const {
+        auto it = Extras.find("npa");
+        return it != Extras.end() && it->second == "1";
+    }
 };
 
 // An interstitial, splash interstitial, app-open or rewarded ad. Handlers are set by the game
@@ -104,10 +113,15 @@ public:
     // "advertiser", "image"), as it registers them.
     void RegisterView(const std::string& role, const std::string& object) {
         _views.emplace_back(role, object);
+        ViewRegistered();
     }
     const std::vector<std::pair<std::string, std::string>>& RegisteredViews() const { return _views; }
     virtual ResponseInfo GetResponseInfo() const = 0;
     virtual void Destroy() = 0;
+
+protected:
+    // After each registration: the network counts the impression once the ad's views are known.
+    virtual void ViewRegistered() {}
 
 private:
     std::vector<std::pair<std::string, std::string>> _views;
@@ -125,7 +139,7 @@ public:
     virtual void Load(AdSlot slot, const std::string& adUnitId, const AdRequest& request,
                       FullScreenLoaded done) = 0;
     virtual std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId) = 0;
-    virtual void LoadNative(const std::string& adUnitId, NativeLoaded done) = 0;
+    virtual void LoadNative(const std::string& adUnitId, const AdRequest& request, NativeLoaded done) = 0;
 };
 
 // The ad network's published test unit id of a format (development builds use these).

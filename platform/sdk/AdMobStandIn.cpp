@@ -96,8 +96,9 @@ class BannerViewStandIn : public BannerView, public std::enable_shared_from_this
 public:
     BannerViewStandIn(AdMobStandIn& sdk, std::string unit) : _sdk(sdk), _unit(std::move(unit)) {}
 
-    void LoadAd(const AdRequest&) override {
+    void LoadAd(const AdRequest& request) override {
         _sdk.Recorder().Add("load", "admob.banner", _unit);
+        _sdk.AddRequest({"admob.banner", _unit, request});
         const AdFormatScenario& f = _sdk.Scenario(AdSlot::AdMobBanner);
         const bool fills = f.Fills(_loads++);
         auto self = shared_from_this();
@@ -129,9 +130,16 @@ private:
     bool _destroyed = false;
 };
 
-class NativeAdStandIn : public NativeAd {
+// The network counts a native ad's impression once the game has registered its views, and then
+// raises the paid event of the scenario (one impression per ad, however often it is shown).
+class NativeAdStandIn : public NativeAd, public std::enable_shared_from_this<NativeAdStandIn> {
 public:
-    NativeAdStandIn(ResponseInfo info, int n) : _info(std::move(info)), _n(n) {}
+    NativeAdStandIn(AdMobStandIn& sdk, std::string unit, int n)
+        : _sdk(sdk),
+          _unit(std::move(unit)),
+          _n(n),
+          _generation(sdk.Generation()),
+          _info(sdk.ResponseOf(AdSlot::AdMobNative)) {}
     std::string GetHeadlineText() const override {
         return "Test Ad " + std::to_string(_n) + ": Makeover Studio";
     }
@@ -142,11 +150,36 @@ public:
     std::string GetAdChoicesLogoTexture() const override { return "ads/native_adchoices"; }
     std::vector<NativeImage> GetImageTextures() const override { return {{"ads/native_image", 1200, 627}}; }
     ResponseInfo GetResponseInfo() const override { return _info; }
-    void Destroy() override {}
+    void Destroy() override { _destroyed = true; }
+
+protected:
+    void ViewRegistered() override {
+        if (_impression || !Alive()) return;
+        _impression = true;
+        std::weak_ptr<NativeAdStandIn> weak = weak_from_this();
+        if (weak.expired()) return;  // not owned by a shared pointer: nobody to raise to
+        _sdk.Raise(AdSlot::AdMobNative, 0, [weak] {
+            auto self = weak.lock();
+            if (!self || !self->Alive()) return;
+            self->_sdk.Recorder().Add("impression", "admob.native", self->_unit);
+            const AdFormatScenario& f = self->_sdk.Scenario(AdSlot::AdMobNative);
+            if (!f.paid) return;
+            self->_sdk.Recorder().Add("paid", "admob.native",
+                                      self->_unit + " " + std::to_string(f.paidMicros) + " " + f.currency);
+            if (self->OnPaidEvent) self->OnPaidEvent({f.paidMicros, f.currency});
+        });
+    }
 
 private:
-    ResponseInfo _info;
+    bool Alive() const { return _generation == _sdk.Generation() && !_destroyed; }
+
+    AdMobStandIn& _sdk;
+    std::string _unit;
     int _n;
+    int _generation;
+    ResponseInfo _info;
+    bool _impression = false;
+    bool _destroyed = false;
 };
 
 }  // namespace
@@ -207,9 +240,11 @@ void AdMobStandIn::Raise(AdSlot slot, double delay, std::function<void()> fn) {
     _context.scheduler.After(delay, thread, std::move(fn));
 }
 
-void AdMobStandIn::Load(AdSlot slot, const std::string& adUnitId, const AdRequest&, FullScreenLoaded done) {
+void AdMobStandIn::Load(AdSlot slot, const std::string& adUnitId, const AdRequest& request,
+                        FullScreenLoaded done) {
     const char* format = ScenarioPath(slot);
     _recorder.Add("load", format, adUnitId);
+    _requests.push_back({format, adUnitId, request});
     const AdFormatScenario& f = Scenario(slot);
     const bool fills = f.Fills(_loads[static_cast<int>(slot)]++);
     const int gen = _generation;
@@ -231,8 +266,9 @@ std::shared_ptr<BannerView> AdMobStandIn::CreateBanner(const std::string& adUnit
     return std::make_shared<BannerViewStandIn>(*this, adUnitId);
 }
 
-void AdMobStandIn::LoadNative(const std::string& adUnitId, NativeLoaded done) {
+void AdMobStandIn::LoadNative(const std::string& adUnitId, const AdRequest& request, NativeLoaded done) {
     _recorder.Add("load", "admob.native", adUnitId);
+    _requests.push_back({"admob.native", adUnitId, request});
     const AdFormatScenario& f = Scenario(AdSlot::AdMobNative);
     const std::size_t n = _loads[static_cast<int>(AdSlot::AdMobNative)]++;
     const bool fills = f.Fills(n);
@@ -246,14 +282,14 @@ void AdMobStandIn::LoadNative(const std::string& adUnitId, NativeLoaded done) {
             return;
         }
         _recorder.Add("loaded", "admob.native", adUnitId);
-        done(std::make_shared<NativeAdStandIn>(ResponseOf(AdSlot::AdMobNative), static_cast<int>(n) + 1),
-             nullptr);
+        done(std::make_shared<NativeAdStandIn>(*this, adUnitId, static_cast<int>(n) + 1), nullptr);
     });
 }
 
 void AdMobStandIn::Reset() {
     ++_generation;
     _recorder.Clear();
+    _requests.clear();
     _onMain = false;
     for (auto& n : _loads) n = 0;
 }

@@ -50,6 +50,9 @@ class MaxService {
 public:
     virtual ~MaxService() = default;
     virtual void SetSdkInitializedHandler(std::function<void()> handler) = 0;
+    // Whether the user consented to personalised ads; set before InitializeSdk, it covers every
+    // request of the run (false: the networks serve non-personalised ads).
+    virtual void SetHasUserConsent(bool hasConsent) = 0;
     virtual void InitializeSdk() = 0;
     virtual bool IsInitialized() const = 0;
     virtual float ScreenDensity() const = 0;

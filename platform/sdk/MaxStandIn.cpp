@@ -35,6 +35,11 @@ MaxAdInfo MaxStandIn::Info(AdSlot slot, const char* format, const std::string& u
     return info;
 }
 
+void MaxStandIn::SetHasUserConsent(bool hasConsent) {
+    _hasUserConsent = hasConsent;
+    _recorder.Add("has_user_consent", "max", hasConsent ? "true" : "false");
+}
+
 void MaxStandIn::InitializeSdk() {
     _recorder.Add("initialize", "max");
     if (_initStarted) return;
@@ -220,6 +225,7 @@ void MaxStandIn::Reset() {
     _recorder.Clear();
     _onInit = nullptr;
     _initialized = _initStarted = false;
+    _hasUserConsent.reset();
     _inter = FullScreen{AdSlot::MaxInterstitial, "INTER"};
     _rewarded = FullScreen{AdSlot::MaxRewarded, "REWARDED"};
     _banner = View{AdSlot::MaxBanner, "BANNER"};

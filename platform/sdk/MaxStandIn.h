@@ -5,6 +5,7 @@
 // Where each view is, in density-independent pixels, is kept for the window to draw.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/sdk/AdScenario.h"
@@ -31,6 +32,7 @@ public:
     explicit MaxStandIn(SdkContext& context) : _context(context) {}
 
     void SetSdkInitializedHandler(std::function<void()> handler) override { _onInit = std::move(handler); }
+    void SetHasUserConsent(bool hasConsent) override;
     void InitializeSdk() override;
     bool IsInitialized() const override { return _initialized; }
     float ScreenDensity() const override;
@@ -69,6 +71,8 @@ public:
     const MaxViewState& Banner() const { return _banner.state; }
     const MaxViewState& MRec() const { return _mrec.state; }
     const std::map<std::string, std::string>& BannerExtraParameters() const { return _bannerExtras; }
+    // The consent the game declared (none: never declared, which the SDK treats as no consent).
+    std::optional<bool> HasUserConsent() const { return _hasUserConsent; }
     void Reset();
 
 private:
@@ -102,6 +106,7 @@ private:
     std::function<void()> _onInit;
     bool _initialized = false;
     bool _initStarted = false;
+    std::optional<bool> _hasUserConsent;
     int _generation = 0;
     FullScreen _inter{AdSlot::MaxInterstitial, "INTER"};
     FullScreen _rewarded{AdSlot::MaxRewarded, "REWARDED"};

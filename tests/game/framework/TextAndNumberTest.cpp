@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
+#include "engine/base/Log.h"
 #include "engine/time/Random.h"
 #include "game/framework/ColorExtension.h"
 #include "game/framework/ColorHelper.h"
@@ -202,4 +204,37 @@ TEST(ListAndTimeTest, ListOperationsTimeTextAndEpoch) {
     EXPECT_EQ(byName.at("Contains"), EStringMatchType::Contains);
     EXPECT_EQ(EnumHelper::ConvertToDictionaryKeyInt<EStringMatchType>().at(3), "Contains_IgnoreCase");
     EXPECT_EQ(EnumHelper::ConvertToListInt<EStringMatchType>(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(ListAndTimeTest, TimeTextIsDefinedForNegativeNotANumberAndHugeSeconds) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double seconds;
+        const char* text;
+        bool logged;
+    };
+    const Case cases[] = {
+        {-1, "00:00:-01", false},
+        {-3661, "-01:-01:-01", false},
+        {-59.9, "00:00:-59", false},
+        {-0.5, "00:00:00", false},
+        {-90000, "-01:00:00", false},
+        {-86399, "-23:-59:-59", false},
+        {1e15, "01:46:40", false},
+        {9.2e18, "11:33:20", false},
+        {-9.2e18, "-11:-33:-20", false},
+        {9223372036854775808.0, "00:00:00", true},  // 2^63 whole seconds
+        {-9223372036854775808.0, "00:00:00", true},
+        {1e300, "00:00:00", true},
+        {nan, "00:00:00", true},
+        {inf, "00:00:00", true},
+        {-inf, "00:00:00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        engine::LogCapture log;
+        EXPECT_EQ(TimeUtils::SecondsToTimeString(c.seconds), c.text);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.logged ? 1u : 0u);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,6 +170,76 @@ TEST(WeightedListWeights, TreatmentPerMode) {
             for (int w : c.throwModeWeights) t += w;
             return t;
         }());
+    }
+}
+
+TEST(WeightedListWeights, AddingToAllIsAllOrNothingIn64Bits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    using Op = void (*)(WeightedList<std::string>&);
+    enum class Fails { No, Overflow, NonPositive };
+    struct Case {
+        const char* name;
+        std::vector<int> weights;
+        Op op;
+        Fails oneMode, throwMode;
+        std::vector<int> after;  // when it does not fail
+    };
+    const std::vector<Case> cases = {
+        {"one past the top",
+         {1, kMax},
+         [](auto& l) { l.AddWeightToAll(1); },
+         Fails::Overflow,
+         Fails::Overflow,
+         {}},
+        {"the top twice",
+         {kMax, kMax},
+         [](auto& l) { l.AddWeightToAll(kMax); },
+         Fails::Overflow,
+         Fails::Overflow,
+         {}},
+        {"subtracting the lowest int",
+         {1, 2},
+         [](auto& l) { l.SubtractWeightFromAll(std::numeric_limits<int>::min()); },
+         Fails::Overflow,
+         Fails::Overflow,
+         {}},
+        {"up to the top",
+         {1, 2},
+         [](auto& l) { l.AddWeightToAll(kMax - 2); },
+         Fails::No,
+         Fails::No,
+         {kMax - 1, kMax}},
+        {"subtracting the top",
+         {5, 7},
+         [](auto& l) { l.SubtractWeightFromAll(kMax); },
+         Fails::No,
+         Fails::NonPositive,
+         {1, 1}},
+    };
+    for (const auto& c : cases) {
+        for (auto mode :
+             {WeightErrorHandlingType::SetWeightToOne, WeightErrorHandlingType::ThrowExceptionOnAdd}) {
+            const bool strict = mode == WeightErrorHandlingType::ThrowExceptionOnAdd;
+            SCOPED_TRACE(std::string(c.name) + (strict ? " (throw mode)" : " (one mode)"));
+            auto list = Make(c.weights);
+            list.BadWeightErrorHandling = mode;
+            const Fails fails = strict ? c.throwMode : c.oneMode;
+            if (fails == Fails::Overflow)
+                EXPECT_THROW(c.op(list), std::overflow_error);
+            else if (fails == Fails::NonPositive)
+                EXPECT_THROW(c.op(list), std::invalid_argument);
+            else
+                EXPECT_NO_THROW(c.op(list));
+            const std::vector<int>& expected = fails == Fails::No ? c.after : c.weights;
+            EXPECT_EQ(Weights(list), expected) << "a failed call changes no weight";
+            std::int64_t total = 0;
+            for (int w : expected) total += w;
+            EXPECT_EQ(list.TotalWeight(), total);
+            const auto mass = EncodedMass(list);
+            for (int i = 0; i < list.Count(); ++i)
+                EXPECT_EQ(mass[i], std::int64_t(expected[i]) * list.Count())
+                    << "the tables match the weights";
+        }
     }
 }
 

@@ -35,8 +35,9 @@ public:
     // Makes the managers; `which` picks them (the remote holder and analytics always come).
     void Start(bool max = true, bool admob = true, bool firebase = false, bool appOpenManager = true) {
         platform::Sdk::SetScenario(scenario);
-        // The player's consent is settled: the ad networks start as soon as their managers wake.
-        ConsentGate::Decide(platform::ConsentStatus::NotRequired, "ad layer test");
+        // The player's consent is settled (by `consent`): the ad networks start as soon as their
+        // managers wake.
+        ConsentGate::Decide(consent, "ad layer test");
         scene = engine::World::Get().CreateScene("Test");
         remote = scene->CreateRoot("RemoteConfigControl")->AddComponent<RemoteConfigControl>();
         analytics = scene->CreateRoot("AnalyticsManager")->AddComponent<AnalyticsManager>();
@@ -69,6 +70,7 @@ public:
     }
 
     platform::AdScenario scenario;
+    platform::ConsentStatus consent = platform::ConsentStatus::NotRequired;  // the gate opens with it
     engine::Scene* scene = nullptr;
     RemoteConfigControl* remote = nullptr;
     AnalyticsManager* analytics = nullptr;

@@ -46,6 +46,7 @@ TEST_F(ServicesTest, ConsentOutcomeDecidesWhenTheAdLayerMayStart) {
         bool decidedWhileAsking;  // the gate before the last answer came
         ConsentStatus decided;    // the status the gate opens with
         const char* errorLine;    // logged at error level, or null
+        bool personalised;        // the ads that follow may be personalised
     };
     using D = platform::ConsentDismissal;
     const std::vector<Case> cases = {
@@ -54,31 +55,36 @@ TEST_F(ServicesTest, ConsentOutcomeDecidesWhenTheAdLayerMayStart) {
          {"RequestConsentInfoUpdate"},
          false,
          ConsentStatus::NotRequired,
-         nullptr},
+         nullptr,
+         true},
         {"required: the form is answered",
          {"", ConsentStatus::Required, true, {}, {D{"", ConsentStatus::Obtained}}},
          {"RequestConsentInfoUpdate", "LoadForm", "ShowForm", "LoadForm"},
          false,
          ConsentStatus::Obtained,
-         nullptr},
+         nullptr,
+         true},
         {"already obtained: the form is only loaded for later",
          {"", ConsentStatus::Obtained, true, {}, {}},
          {"RequestConsentInfoUpdate", "LoadForm"},
          false,
          ConsentStatus::Obtained,
-         nullptr},
+         nullptr,
+         true},
         {"update error",
          {"network down", ConsentStatus::NotRequired, false, {}, {}},
          {"RequestConsentInfoUpdate"},
          false,
          ConsentStatus::Unknown,
-         "Consent information update failed: network down"},
+         "Consent information update failed: network down",
+         false},
         {"form load error",
          {"", ConsentStatus::Required, true, {"no fill"}, {}},
          {"RequestConsentInfoUpdate", "LoadForm"},
          false,
          ConsentStatus::Required,
-         "Consent form failed to load: no fill"},
+         "Consent form failed to load: no fill",
+         false},
         {"form dismissed while still required: shown again",
          {"",
           ConsentStatus::Required,
@@ -88,13 +94,15 @@ TEST_F(ServicesTest, ConsentOutcomeDecidesWhenTheAdLayerMayStart) {
          {"RequestConsentInfoUpdate", "LoadForm", "ShowForm", "LoadForm", "ShowForm", "LoadForm"},
          false,
          ConsentStatus::Obtained,
-         nullptr},
+         nullptr,
+         true},
         {"form failed while showing",
          {"", ConsentStatus::Required, true, {}, {D{"internal", ConsentStatus::Required}}},
          {"RequestConsentInfoUpdate", "LoadForm", "ShowForm"},
          false,
          ConsentStatus::Required,
-         "Consent form failed: internal"},
+         "Consent form failed: internal",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +128,9 @@ TEST_F(ServicesTest, ConsentOutcomeDecidesWhenTheAdLayerMayStart) {
         EXPECT_TRUE(ConsentGate::IsDecided());
         EXPECT_EQ(ConsentGate::DecidedStatus(), c.decided);
         EXPECT_EQ(adLayerStarts, 1) << "the ad layer starts once, after the decision";
+        EXPECT_EQ(ConsentGate::HasPersonalizedConsent(), c.personalised);
+        EXPECT_EQ(ConsentGate::NewAdRequest().NonPersonalized(), !c.personalised)
+            << "requests without consent ask for non-personalised ads";
         if (c.errorLine)
             EXPECT_TRUE(h->Logs().Contains(engine::LogLevel::Error, c.errorLine));
         else
@@ -248,13 +259,15 @@ std::shared_ptr<NotificationConfig> AllKindsConfig() {
 
 class NotificationTest : public ServicesTest {
 protected:
-    NotificationManager* StartManager(std::shared_ptr<NotificationConfig> config = AllKindsConfig()) {
+    NotificationManager* StartManager(std::shared_ptr<NotificationConfig> config = AllKindsConfig(),
+                                      std::vector<std::string> contents = {"Come back!",
+                                                                           "Your friends wait."}) {
         if (_node) engine::Destroy(_node);
         h->Step();
         _node = scene->CreateRoot("NotificationManager");
         auto* m = _node->AddComponent<NotificationManager>();
         m->data = std::move(config);
-        m->contents = {"Come back!", "Your friends wait."};
+        m->contents = std::move(contents);
         h->Step(3);
         return m;
     }
@@ -436,6 +449,18 @@ TEST_F(NotificationTest, DeliveryTapOpeningMissingKindsAndRefusal) {
         refusals += e.find("turned off") != std::string::npos;
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(engine::Prefs::GetInt("monthNoti"), 3);
+}
+
+TEST_F(NotificationTest, WithoutAnyTextNothingIsSentAndEachSkipIsLogged) {
+    SetNow(2027, 3, 30, 8, 0);  // a Tuesday: the 30th and 31st are left, two reminders each
+    h->Logs().Clear();
+    StartManager(AllKindsConfig(), {});
+    EXPECT_TRUE(System().Scheduled().empty()) << "no reminder goes out without a body";
+    int skipped = 0;
+    for (const auto& e : h->Logs().Texts(engine::LogLevel::Error))
+        skipped += e.find("no notification texts") != std::string::npos;
+    EXPECT_EQ(skipped, 4) << "one line per reminder left out";
+    EXPECT_EQ(System().Count("CancelAllScheduled"), 1) << "the month schedule itself still ran";
 }
 
 }  // namespace

@@ -199,4 +199,67 @@ TEST_F(NativeInterstitialTest, TwoTapsTenSecondsApartShowOneInterstitial) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
+TEST_F(NativeInterstitialTest, TheNetworksPaidEventSendsOneRevenueRecordPerAdInItsCurrency) {
+    struct Case {
+        const char* name;
+        bool paid;
+        std::int64_t micros;
+        const char* currency;
+    };
+    const Case cases[] = {
+        {"dollars", true, 2000, "USD"},
+        {"euros", true, 250000, "EUR"},
+        {"no paid event", false, 0, "USD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        engine::Prefs::DeleteAll();
+        scenario = platform::AdScenario::Defaults();
+        Of(scenario, platform::AdSlot::AdMobNative).paid = c.paid;
+        Of(scenario, platform::AdSlot::AdMobNative).paidMicros = c.micros;
+        Of(scenario, platform::AdSlot::AdMobNative).currency = c.currency;
+        Of(scenario, platform::AdSlot::AdMobNative).thread = platform::CallbackThread::Other;
+        StartNative();
+        engine::Prefs::SetInt("done_ads", 1);
+        remote->ads_interval = 1;
+        // The one loaded ad is shown twice in the run; the network counts one impression.
+        for (int show = 0; show < 2; ++show) {
+            gma->ShowAdUnit([] {}, "step");
+            ASSERT_NE(View(), nullptr);
+            StepSeconds(4.5);
+            View()->_closeBtn->Press();
+            StepSeconds(2);
+        }
+        // Other ads (the banner, the medium rectangle) send their own records beside these.
+        const platform::AnalyticsParameter nativeFormat{"ad_format", std::string("NATIVE_INTER")};
+        std::vector<platform::AnalyticsRecord> records;
+        for (const auto& r : platform::Sdk::StandIns().analytics.Records())
+            if (r.name == "ad_impression" && r.parameters.size() > 3 && r.parameters[3] == nativeFormat)
+                records.push_back(r);
+        std::vector<platform::AdRevenueRecord> revenue;
+        for (const auto& r : platform::Sdk::StandIns().attribution.Revenue())
+            if (r.additionalParameters.size() > 3 && r.additionalParameters[3].second == "NATIVE_INTER")
+                revenue.push_back(r);
+        if (!c.paid) {
+            EXPECT_TRUE(records.empty());
+            EXPECT_TRUE(revenue.empty());
+            continue;
+        }
+        ASSERT_EQ(records.size(), 1u);
+        const std::vector<platform::AnalyticsParameter> expected = {
+            {"ad_platform", std::string(Of(scenario, platform::AdSlot::AdMobNative).adapter)},
+            {"ad_source", std::string(Of(scenario, platform::AdSlot::AdMobNative).source)},
+            {"ad_unit_name", native->idNative},
+            {"ad_format", std::string("NATIVE_INTER")},
+            {"value", static_cast<double>(c.micros) / 1e6},
+            {"currency", std::string(c.currency)},
+        };
+        EXPECT_EQ(records[0].parameters, expected);
+        ASSERT_EQ(revenue.size(), 1u);
+        EXPECT_EQ(revenue[0].currencyIso4217Code, c.currency);
+        EXPECT_DOUBLE_EQ(revenue[0].eventRevenue, static_cast<double>(c.micros) / 1e6);
+    }
+}
+
 }  // namespace

@@ -192,19 +192,23 @@ TEST_F(NativeSlotsTest, AdOnceStaysOnlyUnderTheSwitchAndTheDebugModeAndShowsOneA
 }
 
 TEST_F(NativeSlotsTest, AdOnceRevenueIsTheFourParameterRecordAndClicksAreTracked) {
+    // The network raises the paid event once the filled view is registered, in its own currency.
     Of(scenario, AdSlot::AdMobNative).loadSeconds = 0.1;
+    Of(scenario, AdSlot::AdMobNative).paidMicros = 250000;
+    Of(scenario, AdSlot::AdMobNative).currency = "EUR";
     Start(true, false);
     NativeAdsAdOnce* slot = MakeSlot<NativeAdsAdOnce>();
     StepSeconds(1);
     ASSERT_NE(slot->adNative, nullptr);
-    platform::Sdk::StandIns().analytics.ClearRecords();
-    slot->adNative->OnPaidEvent({250000, "EUR"});
-    const auto& records = platform::Sdk::StandIns().analytics.Records();
+    EXPECT_EQ(Rec().Count("impression", "admob.native"), 1);
+    std::vector<platform::AnalyticsRecord> records;
+    for (const auto& r : platform::Sdk::StandIns().analytics.Records())
+        if (r.name.rfind("ad_impression", 0) == 0) records.push_back(r);
     ASSERT_EQ(records.size(), 2u);
     const std::vector<platform::AnalyticsParameter> expected = {
         {"ad_source", std::string("admob")},
         {"ad_format", std::string("native")},
-        {"currency", std::string("USD")},
+        {"currency", std::string("EUR")},
         {"value", static_cast<double>(0.25f)},
     };
     EXPECT_EQ(records[0].name, "ad_impression");

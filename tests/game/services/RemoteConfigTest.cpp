@@ -115,6 +115,61 @@ TEST_F(RemoteConfigTest, RemoteNumbersAreTruncatedCheckedAndClamped) {
     }
 }
 
+TEST_F(RemoteConfigTest, RemoteTextsAreReadAsDecimalNumbersOnly) {
+    struct Case {
+        const char* key;
+        const char* text;
+        int expected;  // the field after the fetch (switches: 0/1); a refusal keeps 25 / 2 / on
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"ads_interval", "40", 40, false},
+        {"ads_interval", " 40", 40, false},
+        {"ads_interval", "40 ", 40, false},
+        {"ads_interval", "\t40.9\n", 40, false},
+        {"ads_interval", "+40", 40, false},
+        {"ads_interval", "4.09e1", 40, false},
+        {"ads_interval", ".5", 0, false},
+        {"ads_interval", "0x1A", 25, true},
+        {"ads_interval", "inf", 25, true},
+        {"ads_interval", "-infinity", 25, true},
+        {"ads_interval", "nan", 25, true},
+        {"ads_interval", "true", 25, true},
+        {"ads_interval", "", 25, true},
+        {"ads_interval", " ", 25, true},
+        {"ads_interval", "4 0", 25, true},
+        {"ads_interval", "40s", 25, true},
+        {"ads_interval", "1e", 25, true},
+        {"ads_interval", "1e400", 25, true},
+        {"ads_interval", "--4", 25, true},
+        {"ads_interval", ".", 25, true},
+        {"inter_format", "true", 2, true},
+        {"inter_format", " 1 ", 1, false},
+        {"show_mrec", " false ", 0, false},
+        {"show_mrec", "0", 0, false},
+        {"show_mrec", "0.0", 0, false},
+        {"show_mrec", "0x0", 1, true},
+        {"show_mrec", "nan", 1, true},
+        {"native_inter_on_off", "-inf", 1, true},
+        {"native_inter_on_off", "false\n", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = \"" + c.text + "\"");
+        engine::World::Get().Reset();
+        engine::Prefs::DeleteAll();
+        scenario = platform::AdScenario::Defaults();
+        scenario.remote.values = {{c.key, c.text}};
+        engine::LogCapture log;
+        StartFirebase();
+        ASSERT_TRUE(StepUntil([&] { return remote->isDataFetched; }, 5));
+        EXPECT_EQ(remote->ValueOf(c.key), c.expected);
+        int lines = 0;
+        for (const auto& t : log.Texts(engine::LogLevel::Error))
+            lines += t.rfind(std::string("Remote value ") + c.key + " ", 0) == 0;
+        EXPECT_EQ(lines, c.refused ? 1 : 0) << "one line for a refusal";
+    }
+}
+
 TEST_F(RemoteConfigTest, FalseIsCachedAsZeroAndReadBackOffAtTheNextStart) {
     engine::Prefs::SetInt("show_mrec", 0);
     StartFirebase();

@@ -26,4 +26,12 @@ void ItemNativeAds::SetActive(bool isActive) {
     GetNode().SetActive(isActive);
 }
 
+void ItemNativeAds::RegisterViews(platform::NativeAd& ad) const {
+    if (engine::Image* icon = bigIcon.Get()) ad.RegisterView("icon", icon->GetNode().Name());
+    if (engine::Image* choice = smallIconChoice.Get()) ad.RegisterView("adchoices", choice->GetNode().Name());
+    if (engine::Text* t = headline.Get()) ad.RegisterView("headline", t->GetNode().Name());
+    if (engine::Text* t = cta.Get()) ad.RegisterView("cta", t->GetNode().Name());
+    if (engine::Text* t = advertiser.Get()) ad.RegisterView("advertiser", t->GetNode().Name());
+}
+
 }  // namespace Hexlo

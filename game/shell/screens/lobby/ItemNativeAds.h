@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/sdk/AdMobService.h"
 
 namespace Hexlo {
 
@@ -27,6 +28,9 @@ public:
     void Setup(int index);
     // Shows or hides the tile; isShowing follows.
     void SetActive(bool isActive);
+    // Registers the tile's views with the ad it shows, so the network counts its impression and
+    // clicks: the icon, the AdChoices logo, then the headline, call to action and advertiser.
+    void RegisterViews(platform::NativeAd& ad) const;
 };
 
 }  // namespace Hexlo

@@ -53,7 +53,8 @@ void NativeAdsLobbyScreen::Load() {
             s._nativeLoaded = true;
         });
     platform::Sdk::AdMob().LoadNative(
-        idNative, [onMain](std::shared_ptr<platform::NativeAd> ad, const platform::AdError* error) {
+        idNative, ConsentGate::NewAdRequest(),
+        [onMain](std::shared_ptr<platform::NativeAd> ad, const platform::AdError* error) {
             onMain(ad, error ? std::optional<std::string>(error->Message) : std::nullopt);
         });
 }
@@ -92,6 +93,7 @@ void NativeAdsLobbyScreen::Update() {
         if (engine::Text* t = tile->headline.Get()) t->SetText(_adNative->GetHeadlineText());
         if (engine::Text* t = tile->advertiser.Get()) t->SetText(_adNative->GetAdvertiserText());
         if (engine::Text* t = tile->cta.Get()) t->SetText(_adNative->GetCallToActionText());
+        tile->RegisterViews(*_adNative);
         tile->SetActive(true);
         engine::StartTask(this, CallAfter(this, &NativeAdsLobbyScreen::Request, kNextRequestSeconds));
     } catch (const std::exception& e) {

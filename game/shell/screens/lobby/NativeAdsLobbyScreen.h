@@ -35,6 +35,8 @@ public:
 
     bool NativeLoaded() const { return _nativeLoaded; }
     bool RequestsEnded() const { return _ended; }
+    // The last loaded ad (kept after it fills its tile, until the next one loads).
+    const std::shared_ptr<platform::NativeAd>& AdNative() const { return _adNative; }
 
 private:
     void Request();

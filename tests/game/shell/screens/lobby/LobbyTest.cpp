@@ -255,8 +255,18 @@ TEST_F(LobbyTest, NativeAdsFillTheTilesInOrderOnlyAtFullOpacity) {
     EXPECT_EQ(filled(), 1);
     EXPECT_TRUE(lobby->ListItemNatives()[0]->isShowing) << "list order";
     EXPECT_EQ(lobby->ListItemNatives()[0]->headline->text(), "Test Ad 1: Makeover Studio");
+    // The tile's views are registered with the ad, so the network counts its impression.
+    ASSERT_NE(filler->AdNative(), nullptr);
+    const std::vector<std::pair<std::string, std::string>> registered = {{"icon", "Icon"},
+                                                                         {"adchoices", "AdChoices"},
+                                                                         {"headline", "Headline"},
+                                                                         {"cta", "Label"},
+                                                                         {"advertiser", "Advertiser"}};
+    EXPECT_EQ(filler->AdNative()->RegisteredViews(), registered);
     StepSeconds(5);
     EXPECT_EQ(filled(), 3);
+    EXPECT_EQ(platform::Sdk::StandIns().admob.Recorder().Count("impression", "admob.native"), 3)
+        << "one impression per filled tile; the dropped fourth ad makes none";
     EXPECT_TRUE(filler->RequestsEnded()) << "the fourth ad finds no tile and ends the requests";
     const int loads = platform::Sdk::StandIns().admob.Recorder().Count("load", "admob.native");
     EXPECT_EQ(loads, 4);
