@@ -316,14 +316,31 @@ TEST_F(LobbyTest, MysteryTileWithoutItsPopupLogsAndDoesNothing) {
 
 namespace shelltest {
 
-TEST_F(LobbyTest, TilesShowTheirLevelNames) {
-    AddKeptManagers(MakeCollection({LevelKey::UFO, LevelKey::Sheep}), /*nativeAdsOnOff=*/0);
+TEST_F(LobbyTest, TilesShowTheirPictureAndPrintNoLevelKey) {
+    auto collection = MakeCollection({LevelKey::UFO, LevelKey::Sheep});
+    collection->LevelConfigs()[0]->LevelButton = engine::SpriteName("lobby/ufo");
+    collection->LevelConfigs()[1]->LevelButton = engine::SpriteName("lobby/sheep");
+    AddKeptManagers(collection, /*nativeAdsOnOff=*/0);
     UIScreenLevelSelection* lobby = LoadLobby();
     ASSERT_NE(lobby, nullptr);
-    std::vector<std::string> names;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->_levelName) names.push_back(item->_levelName->text());
-    EXPECT_EQ(names, (std::vector<std::string>{"UFO", "Sheep"}));
+    ASSERT_EQ(lobby->ListItemLevels().size(), 2u);
+    const char* pictures[] = {"lobby/ufo", "lobby/sheep"};
+    const char* keys[] = {"UFO", "Sheep"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        UILevelItem* item = lobby->ListItemLevels()[i].Get();
+        ASSERT_NE(item, nullptr);
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(item->_avatar->spriteName(), pictures[i]);
+        // Locked or not, the only words on a tile are the unlock button's.
+        for (bool unlocked : {false, true}) {
+            item->SetUnlock(unlocked);
+            for (engine::Text* text : item->GetNode().GetComponentsInChildren<engine::Text>(true)) {
+                EXPECT_EQ(text->text().find(keys[i]), std::string::npos) << text->Path();
+                EXPECT_TRUE(text->text().empty() || text->text() == "Unlock")
+                    << text->Path() << ": " << text->text();
+            }
+        }
+    }
 }
 
 }  // namespace shelltest
