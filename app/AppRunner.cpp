@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/PictureFileCheck.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
@@ -327,6 +328,12 @@ std::string AppRunner::ScenarioPath() const {
 int AppRunner::RunValidate() {
     std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
     int faults = engine::RunValidator(dir, std::cout);
+    // Every picture file the catalogue names must draw (the loader checked that it exists).
+    {
+        const int pictures = engine::render::CheckPictureFiles(std::cout);
+        if (pictures > 0) std::cout << "pictures: " << pictures << " fault(s)\n";
+        faults += pictures;
+    }
     // The ad scenario the stand-ins follow is content too.
     std::vector<std::string> scenario;
     platform::AdScenario::Load(ScenarioPath(), scenario);
