@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/PictureFileCheck.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlWindow.h"
@@ -139,7 +140,8 @@ void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
         // Drawn straight into this frame's list (the game's own debug labels are in it already).
         DrawItem t;
         t.kind = DrawItem::Kind::Text;
-        t.corners = {Vector2{20, 1840}, {20, 1900}, {520, 1900}, {520, 1840}};
+        // Just below the top band (Home, Settings and the progress bar own the top 180 units).
+        t.corners = {Vector2{20, 1690}, {20, 1740}, {520, 1740}, {520, 1690}};
         t.label = buf;
         t.fontSize = 36;
         t.align = TextAlign::UpperLeft;
@@ -186,10 +188,11 @@ void AppRunner::AppendOverlay(engine::DrawList& list, double realDelta) {
         label("In the background (F3 to return)", {0, 900, 1080, 120}, Color::white(),
               TextAlign::MiddleCenter);
     }
+    // The device markers sit below the top band too, at the right, clear of the Settings button.
     if (ov.shaking)
-        label("((( vibrating )))", {560, 1840, 500, 60}, {1, 0.6f, 0.2f, 1}, TextAlign::UpperRight);
+        label("((( vibrating )))", {560, 1690, 500, 50}, {1, 0.6f, 0.2f, 1}, TextAlign::UpperRight);
     if (ov.network == platform::NetworkReachability::NotReachable)
-        label("offline", {560, 1780, 500, 60}, {1, 0.35f, 0.35f, 1}, TextAlign::UpperRight);
+        label("offline", {560, 1635, 500, 50}, {1, 0.35f, 0.35f, 1}, TextAlign::UpperRight);
     float y = 220;
     for (auto it = ov.toasts.rbegin(); it != ov.toasts.rend(); ++it, y += 130) box(it->text, y);
     y = 1920 - 140 - 110;
@@ -325,6 +328,12 @@ std::string AppRunner::ScenarioPath() const {
 int AppRunner::RunValidate() {
     std::string dir = _o.assetsDir.empty() ? engine::Assets::ResolveDir() : _o.assetsDir;
     int faults = engine::RunValidator(dir, std::cout);
+    // Every picture file the catalogue names must draw (the loader checked that it exists).
+    {
+        const int pictures = engine::render::CheckPictureFiles(std::cout);
+        if (pictures > 0) std::cout << "pictures: " << pictures << " fault(s)\n";
+        faults += pictures;
+    }
     // The ad scenario the stand-ins follow is content too.
     std::vector<std::string> scenario;
     platform::AdScenario::Load(ScenarioPath(), scenario);

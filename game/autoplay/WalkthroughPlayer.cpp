@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/services/NativeInterManager.h"
 #include "game/shell/config/LevelKey.h"
@@ -606,6 +607,57 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
         if (!tool) co_return;
     }
     engine::Ref<Node> target = Resolve(targetPath);
+    if (_rubsFollowHint && (_hintRubsOnly.empty() || std::find(_hintRubsOnly.begin(), _hintRubsOnly.end(),
+                                                               targetPath) != _hintRubsOnly.end())) {
+        engine::Ref<Node> toolRef = tool;
+        std::vector<Vector2> route;
+        AUTOPLAY_AWAIT(RecordHintRoute(3.0, route));
+        if (_status != Status::Running) co_return;
+        if (!route.empty() && (!step.with.empty() && !toolRef)) {
+            Fail("step " + std::to_string(_stepIndex) + ": " + step.with +
+                 " went away while the hint was watched");
+            co_return;
+        }
+        if (!route.empty()) {
+            if (_verbose) {
+                float x0 = route.front().x, x1 = x0, y0 = route.front().y, y1 = y0;
+                for (const Vector2& p : route) {
+                    x0 = std::min(x0, p.x);
+                    x1 = std::max(x1, p.x);
+                    y0 = std::min(y0, p.y);
+                    y1 = std::max(y1, p.y);
+                }
+                engine::Log::Infof(
+                    "Walkthrough {} step {}: the hint's route, {} frames over ({:.0f}, {:.0f})..({:.0f}, "
+                    "{:.0f})",
+                    _run.name, _stepIndex, route.size(), x0, y0, x1, y1);
+            }
+            std::vector<Vector2> points;
+            points.push_back(toolRef ? CentreOf(toolRef.Get()) : route.front());
+            // To the route's start at the rub's speed, then the route forth and back.
+            const Vector2 from = points.back();
+            const int n =
+                std::max(1, static_cast<int>(std::ceil((route.front() - from).Length() / step.speed)));
+            for (int k = 1; k <= n; ++k)
+                points.push_back(Vector2::Lerp(from, route.front(), static_cast<float>(k) / n));
+            for (int pass = 0; pass < kHintPasses; ++pass) {
+                if (pass % 2 == 0)
+                    points.insert(points.end(), route.begin() + 1, route.end());
+                else
+                    points.insert(points.end(), route.rbegin() + 1, route.rend());
+            }
+            AUTOPLAY_AWAIT(
+                Stroke(toolRef.Get(), points, [target] { return !target || !target->ActiveInHierarchy(); }));
+            co_return;
+        }
+        _rubsWithoutHint.push_back("step " + std::to_string(_stepIndex) + ": " + targetPath);
+        tool = toolRef.Get();
+        if (!step.with.empty() && !tool) {
+            Fail("step " + std::to_string(_stepIndex) + ": " + step.with +
+                 " went away while the hint was awaited");
+            co_return;
+        }
+    }
     engine::Rect r = WorldRect(target.Get());
     // Rows from the bottom edge to the top edge, alternating direction.
     std::vector<float> rows;
@@ -629,6 +681,75 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
         for (int k = 1; k <= n; ++k) points.push_back(Vector2::Lerp(from, c, static_cast<float>(k) / n));
     }
     AUTOPLAY_AWAIT(Stroke(tool, points, [target] { return !target || !target->ActiveInHierarchy(); }));
+}
+
+namespace {
+
+// The tutorial hand the level shows now: an active, drawn "ui/hand" picture under the level root.
+engine::Image* VisibleHintHand() {
+    Node* root = WalkthroughPlayer::LevelRoot();
+    if (!root) return nullptr;
+    for (engine::Image* img : root->GetComponentsInChildren<engine::Image>(false))
+        if (img->spriteName() == "ui/hand" && img->IsEnabled() && img->GetNode().ActiveInHierarchy() &&
+            img->color().a > 0)
+            return img;
+    return nullptr;
+}
+
+// One pass out of frame-by-frame samples of a looping hand: the samples between the first two
+// jumps back to the start (a jump is a frame's move far beyond the hand's usual speed), or
+// everything when the hand never jumps (a back-and-forth loop already traces its route both ways).
+std::vector<Vector2> OnePass(const std::vector<Vector2>& samples) {
+    if (samples.size() < 3) return samples;
+    std::vector<float> steps;
+    for (std::size_t i = 1; i < samples.size(); ++i) steps.push_back((samples[i] - samples[i - 1]).Length());
+    std::vector<float> sorted = steps;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
+                     sorted.end());
+    const float usual = sorted[sorted.size() / 2];
+    const float jump = std::max(40.0f, usual * 6);
+    std::vector<std::size_t> jumps;  // index of the first sample after each jump
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i] > jump) jumps.push_back(i + 1);
+    if (jumps.empty()) return samples;
+    std::size_t begin = 0, end = jumps[0];
+    if (jumps.size() >= 2) {
+        begin = jumps[0];
+        end = jumps[1];
+    } else if (samples.size() - jumps[0] > jumps[0]) {
+        begin = jumps[0];
+        end = samples.size();
+    }
+    return {samples.begin() + static_cast<std::ptrdiff_t>(begin),
+            samples.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+}  // namespace
+
+FrameScript WalkthroughPlayer::RecordHintRoute(double timeout, std::vector<Vector2>& route) {
+    route.clear();
+    const int limit = FramesFor(timeout);
+    engine::Ref<engine::Image> hand;
+    for (int f = 0; f <= limit && !hand; ++f) {
+        if (engine::Image* h = VisibleHintHand())
+            hand = h;
+        else
+            co_yield 0;
+    }
+    if (!hand) co_return;
+    // Long enough for a whole pass between two restarts of the slowest hand (a pass of up to 3 s).
+    std::vector<Vector2> samples;
+    for (int f = 0; f < FramesFor(7.0); ++f) {
+        engine::Image* h = hand.Get();
+        if (!h || !h->GetNode().ActiveInHierarchy()) break;
+        samples.push_back(Pivot(&h->GetNode()));
+        co_yield 0;
+    }
+    route = OnePass(samples);
+    // A hand standing still (a tap hint) has no route to follow.
+    float reach = 0;
+    for (const Vector2& p : route) reach = std::max(reach, (p - route.front()).Length());
+    if (reach < 10) route.clear();
 }
 
 FrameScript WalkthroughPlayer::Hold(const WalkStep& step) {

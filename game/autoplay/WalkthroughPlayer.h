@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonView.h"
@@ -95,6 +96,19 @@ public:
     // Animations started on track 0 of the character, in order.
     const std::vector<std::string>& animations() const { return _animations; }
     void SetVerbose(bool on) { _verbose = on; }
+    // Rubs follow the step's hint instead of sweeping the node: the player watches the tutorial
+    // hand the level shows (a "ui/hand" picture in the level), records one pass of its route, then
+    // carries the tool along that route, forth and back, as a player copying the hint does (the
+    // route alone, never the jump back to its start). A rub with no hand to follow sweeps as usual
+    // and is listed in rubsWithoutHint(). `only`, when not empty, names the rubbed nodes (paths as
+    // the walkthrough writes them) whose rubs follow the hint; the others sweep.
+    void SetRubsFollowHint(bool on, std::vector<std::string> only = {}) {
+        _rubsFollowHint = on;
+        _hintRubsOnly = std::move(only);
+    }
+    const std::vector<std::string>& rubsWithoutHint() const { return _rubsWithoutHint; }
+    // Passes along a hint's route before a rub gives up (each pass takes as long as the hand's).
+    static constexpr int kHintPasses = 8;
 
     // "~/A" relative to the current level's root, else a node of any loaded scene.
     static engine::Node* Resolve(const std::string& path);
@@ -123,6 +137,9 @@ private:
     FrameScript ScrollIntoView(engine::Ref<engine::Node> avatar);
     FrameScript Drag(const WalkStep& step);
     FrameScript Rub(const WalkStep& step);
+    // One pass of the visible tutorial hand's route (screen points, a frame apart); empty when no
+    // hand shows within `timeout`.
+    FrameScript RecordHintRoute(double timeout, std::vector<engine::Vector2>& route);
     FrameScript Hold(const WalkStep& step);
     FrameScript Swipe(const WalkStep& step);
     FrameScript Stroke(engine::Node* tool, std::vector<engine::Vector2> points, std::function<bool()> stop);
@@ -140,6 +157,9 @@ private:
     int _frames = 0;
     double _startTime = 0;
     bool _verbose = false;
+    bool _rubsFollowHint = false;
+    std::vector<std::string> _hintRubsOnly;
+    std::vector<std::string> _rubsWithoutHint;
     engine::Ref<engine::SkeletonView> _recorded;
     engine::EventToken _recordToken = 0;
     std::vector<std::string> _animations;

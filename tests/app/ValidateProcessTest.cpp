@@ -1,6 +1,6 @@
 // makeover --validate on mutated copies of the shipped assets: each mutation below loads, but
 // breaks play, so the validator must fail on it and name the fault (a level template, the level
-// list).
+// list, a picture file).
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,14 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
     struct Case {
         const char* name;
         const char* file;
-        const char* from;
+        const char* from;  // null: the whole file becomes `to`
         const char* to;
         const char* reported;
     };
     constexpr const char* kUfo = "templates/levels/UFO.json";
     constexpr const char* kLevels = "config/LevelConfigCollection.json";
+    constexpr const char* kSprites = "sprites.json";
+    constexpr const char* kLock = "sprites/ui/lock.svg";
     const Case cases[] = {
         {"the maze reference of the last step deleted", kUfo, R"("_maze": "@/Maze")", R"("_maze": "")",
          "missing required reference '_maze'"},
@@ -57,6 +59,10 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
          "level key Sun is listed twice"},
         {"a tool picture misspelt", kLevels, R"("sun/tool_pickaxe")", R"("sun/tool_pickax")",
          "unknown tool sprite \"sun/tool_pickax\""},
+        {"a picture file that is not there", kSprites, R"("sprites/ui/lock.svg")",
+         R"("sprites/ui/lock_gone.svg")", "file 'sprites/ui/lock_gone.svg' does not exist"},
+        {"a picture file that is no picture", kLock, nullptr, "not a picture\n",
+         "sprite 'ui/lock': file 'sprites/ui/lock.svg' cannot be read as a picture"},
     };
     const fs::path root = fs::temp_directory_path() / ("makeover-validate-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
@@ -64,10 +70,13 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
         fs::remove_all(root);
         fs::copy(shipped, root, fs::copy_options::recursive);
         const fs::path file = root / c.file;
-        std::string text = ReadText(file);
-        const auto at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.file << " no longer holds " << c.from;
-        text.replace(at, std::string(c.from).size(), c.to);
+        std::string text = c.to;
+        if (c.from) {
+            text = ReadText(file);
+            const auto at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.file << " no longer holds " << c.from;
+            text.replace(at, std::string(c.from).size(), c.to);
+        }
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 
         apptest::ProcessResult r = apptest::RunMakeover("--validate --assets '" + root.string() + "'");

@@ -29,6 +29,7 @@ void UIScreenJudge::Fields(engine::FieldVisitor& v) {
     v.Field("_judgePanelCanvasGroup", _judgePanelCanvasGroup);
     v.Field("_judgePanel", _judgePanel);
     v.Field("_judgeTypeImage", _judgeTypeImage);
+    v.Field("_judgeTypeText", _judgeTypeText);
     v.Field("_perfectSprite", _perfectSprite);
     v.Field("_niceSprite", _niceSprite);
     v.Field("_tfImgGlow", _tfImgGlow);
@@ -70,18 +71,22 @@ engine::Task UIScreenJudge::ShowJudgeRoutine(JudgeType judgeType, std::function<
 
     int score = 100;
     engine::SpriteName badge;
+    const char* word = "";
     switch (judgeType) {
         case JudgeType::Perfect:
             badge = _perfectSprite;
+            word = "Perfect!";
             if (engine::RectTransform* glow = _tfImgGlow.Get()) glow->GetNode().SetActive(true);
             break;
         case JudgeType::Nice:
             score = engine::Random::Range(90, 100);
             badge = _niceSprite;
+            word = "Nice!";
             break;
         case JudgeType::Bad:
             score = engine::Random::Range(80, 90);
             badge = _niceSprite;
+            word = "Nice!";
             break;
         default:
             break;
@@ -101,6 +106,7 @@ engine::Task UIScreenJudge::ShowJudgeRoutine(JudgeType judgeType, std::function<
         badgeImage->SetSprite(badge);
         if (!badge.empty()) badgeImage->SetNativeSize();
     }
+    if (engine::Text* t = _judgeTypeText.Get()) t->SetText(word);
     if (engine::RectTransform* panel = _judgePanel.Get()) engine::Tween::Scale(panel, 1.0f, 0.5f);
     if (engine::CanvasGroup* g = _judgePanelCanvasGroup.Get()) engine::Tween::Fade(g, 1.0f, 0.3f);
     if (judgeType == JudgeType::Perfect)

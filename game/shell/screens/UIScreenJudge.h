@@ -5,11 +5,14 @@
 //
 // ShowJudge(type, onShowJudgeDone, owner) starts the routine on the screen and returns at once:
 //
-//   type     score                  badge          extra
-//   Perfect  100                    _perfectSprite glow on, fxPerfect plays, sound Perfect
-//   Nice     random 90..99          _niceSprite    sound Nice
-//   Bad      random 80..89          _niceSprite    sound Nice
-//   None     100                    no picture     sound Nice
+//   type     score                  badge          word        extra
+//   Perfect  100                    _perfectSprite "Perfect!"  glow on, fxPerfect plays, sound Perfect
+//   Nice     random 90..99          _niceSprite    "Nice!"     sound Nice
+//   Bad      random 80..89          _niceSprite    "Nice!"     sound Nice
+//   None     100                    no picture     none        sound Nice
+//
+// The word is the badge's own: a Text over the badge picture (_judgeTypeText, optional), set with
+// the picture, so the word always matches what the badge shows (Bad shares the Nice badge).
 //
 //   0 s  show; counter 0 -> score over 1 s ("NN%", tagged "GAMEPLAY": leaving the level kills
 //        it); sound FillCharacterImage; fill 0 -> score / 100 over 1 s
@@ -66,6 +69,7 @@ private:
     engine::Ref<engine::CanvasGroup> _judgePanelCanvasGroup;
     engine::Ref<engine::RectTransform> _judgePanel;
     engine::Ref<engine::Image> _judgeTypeImage;
+    engine::Ref<engine::Text> _judgeTypeText;
     engine::SpriteName _perfectSprite;
     engine::SpriteName _niceSprite;
     engine::Ref<engine::RectTransform> _tfImgGlow;

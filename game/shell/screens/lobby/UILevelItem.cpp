@@ -33,7 +33,6 @@ void UILevelItem::Fields(engine::FieldVisitor& v) {
     v.Field("_button", _button);
     v.Field("_watchAdUnlockButton", _watchAdUnlockButton);
     v.Field("_lockPanel", _lockPanel);
-    v.Field("_levelName", _levelName);
 }
 
 void UILevelItem::OnEnable() {
@@ -53,7 +52,6 @@ void UILevelItem::Init(::LevelKey key, int levelIndex, const engine::SpriteName&
     _levelKey = key;
     _levelIndex = levelIndex;
     if (engine::Image* avatar = _avatar.Get()) avatar->SetSprite(levelBanner);
-    if (engine::Text* label = _levelName.Get()) label->SetText(ToString(key));
     LockLevel();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // UILevelItem: one level tile of the lobby. A tap plays the level; while locked, the tile's button
-// does not react and the unlock button offers a rewarded video.
+// does not react and the unlock button offers a rewarded video. The tile is its picture alone:
+// it prints no text of its own (the level key is an internal name, never shown).
 
 #include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/shell/config/LevelKey.h"
 
 class UILevelItem : public engine::Component {
@@ -15,8 +15,6 @@ public:
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::Button> _watchAdUnlockButton;
     engine::Ref<engine::Node> _lockPanel;
-    // Optional: a label showing the level's name over its (placeholder) tile picture.
-    engine::Ref<engine::Text> _levelName;
 
     void Fields(engine::FieldVisitor& v) override;
     void OnEnable() override;

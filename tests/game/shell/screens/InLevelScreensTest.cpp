@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/RectTransform.h"
 #include "engine/prefs/Prefs.h"
@@ -155,6 +158,19 @@ protected:
     engine::Image* success = nullptr;
     engine::UIParticleSystem* particles = nullptr;
 };
+
+// The "Great!" banner sits between the top buttons (top 180 units) and the character's face: even
+// zoomed in (x1.1, 100 up) the characters' eyes and mouths stay below 1500.
+TEST_F(StepCompleteFxTest, TheBannerStaysClearOfTheTopBandAndTheFace) {
+    const std::array<engine::Vector3, 4> c = success->Transform().GetWorldCorners();
+    float yMin = c[0].y, yMax = c[0].y;
+    for (const engine::Vector3& p : c) {
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    EXPECT_LE(yMax, 1920 - 180) << "clear of Home, Settings and the progress bar";
+    EXPECT_GE(yMin, 1500) << "clear of the character's face";
+}
 
 TEST_F(StepCompleteFxTest, HidesItselfAfter2RealSecondsEvenAtTimeScaleZero) {
     engine::AudioRecorder::Clear();

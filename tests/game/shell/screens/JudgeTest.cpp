@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/RectTransform.h"
 #include "engine/fx/ParticleSystem.h"
@@ -33,6 +35,8 @@ protected:
         glow = root->Find("CharacterPanel/Glow");
         percent = root->Find("Percent")->GetComponent<engine::Text>();
         badge = root->Find("JudgePanel/Badge")->GetComponent<engine::Image>();
+        word = root->Find("JudgePanel/Badge/Word")->GetComponent<engine::Text>();
+        shadow = root->Find("CharacterPanel/Shadow")->GetComponent<engine::Image>();
         panel = root->Find("JudgePanel");
         fx = root->Find("FxPerfect")->GetComponent<engine::UIParticleSystem>();
     }
@@ -47,6 +51,8 @@ protected:
     engine::Node* glow = nullptr;
     engine::Text* percent = nullptr;
     engine::Image* badge = nullptr;
+    engine::Text* word = nullptr;
+    engine::Image* shadow = nullptr;
     engine::Node* panel = nullptr;
     engine::UIParticleSystem* fx = nullptr;
     int done = 0;
@@ -57,13 +63,14 @@ TEST_F(JudgeTest, ScoreBadgeSoundAndGlowByVerdict) {
         JudgeType type;
         int low, high;  // score range, inclusive
         const char* badge;
+        const char* word;  // drawn over the badge picture
         const char* sound;
         bool glow, particles;
     };
     const Case cases[] = {
-        {JudgeType::Perfect, 100, 100, "ui/judge_perfect", "audio/Perfect", true, true},
-        {JudgeType::Nice, 90, 99, "ui/judge_nice", "audio/Nice", false, false},
-        {JudgeType::Bad, 80, 89, "ui/judge_nice", "audio/Nice", false, false},
+        {JudgeType::Perfect, 100, 100, "ui/judge_perfect", "Perfect!", "audio/Perfect", true, true},
+        {JudgeType::Nice, 90, 99, "ui/judge_nice", "Nice!", "audio/Nice", false, false},
+        {JudgeType::Bad, 80, 89, "ui/judge_nice", "Nice!", "audio/Nice", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -81,6 +88,7 @@ TEST_F(JudgeTest, ScoreBadgeSoundAndGlowByVerdict) {
         EXPECT_NEAR(character->fillAmount(), expected / 100.0f, 1e-5);
         StepSeconds(1.0);
         EXPECT_EQ(badge->spriteName(), c.badge);
+        EXPECT_EQ(word->text(), c.word);
         EXPECT_EQ(PlayCount(c.sound), 1);
         EXPECT_EQ(fx->isPlaying(), c.particles);
         StepSeconds(0.5);
@@ -126,6 +134,19 @@ TEST_F(JudgeTest, CounterShowsWholeNumbersAndTheContinuationRunsAt5s) {
     EXPECT_FALSE(background->IsEnabled()) << "switched off at the end";
     StepSeconds(3.0);
     EXPECT_EQ(done, 1) << "once";
+}
+
+// The picture fills over its shadow: the shadow is the same outline, drawn as a dark silhouette,
+// so the unfilled part reads as "not yet" rather than as the finished picture.
+TEST_F(JudgeTest, TheShadowIsADarkSilhouetteOfTheFinalPicture) {
+    judge->LoadConfigs("lobby/ufo");
+    EXPECT_EQ(shadow->spriteName(), "lobby/ufo");
+    EXPECT_EQ(character->spriteName(), "lobby/ufo");
+    const engine::Color c = shadow->color();
+    EXPECT_LT(std::max({c.r, c.g, c.b}), 0.25f) << "dark";
+    EXPECT_GT(c.a, 0.5f) << "solid enough to read as a shape";
+    const engine::Color full = character->color();
+    EXPECT_GT(std::min({full.r, full.g, full.b}), 0.99f) << "the filled part shows the picture's own colours";
 }
 
 TEST_F(JudgeTest, TheSecondJudgeOfARunHasItsBackground) {

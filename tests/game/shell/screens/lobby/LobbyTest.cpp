@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/services/ConsentGate.h"
 #include "game/shell/screens/lobby/NativeAdsLobbyScreen.h"
 #include "platform/sdk/Sdk.h"
@@ -326,14 +330,94 @@ TEST_F(LobbyTest, MysteryTileWithoutItsPopupLogsAndDoesNothing) {
 
 namespace shelltest {
 
-TEST_F(LobbyTest, TilesShowTheirLevelNames) {
-    AddKeptManagers(MakeCollection({LevelKey::UFO, LevelKey::Sheep}), /*nativeAdsOnOff=*/0);
+TEST_F(LobbyTest, TilesShowTheirPictureAndPrintNoLevelKey) {
+    auto collection = MakeCollection({LevelKey::UFO, LevelKey::Sheep});
+    collection->LevelConfigs()[0]->LevelButton = engine::SpriteName("lobby/ufo");
+    collection->LevelConfigs()[1]->LevelButton = engine::SpriteName("lobby/sheep");
+    AddKeptManagers(collection, /*nativeAdsOnOff=*/0);
     UIScreenLevelSelection* lobby = LoadLobby();
     ASSERT_NE(lobby, nullptr);
-    std::vector<std::string> names;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->_levelName) names.push_back(item->_levelName->text());
-    EXPECT_EQ(names, (std::vector<std::string>{"UFO", "Sheep"}));
+    ASSERT_EQ(lobby->ListItemLevels().size(), 2u);
+    const char* pictures[] = {"lobby/ufo", "lobby/sheep"};
+    const char* keys[] = {"UFO", "Sheep"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        UILevelItem* item = lobby->ListItemLevels()[i].Get();
+        ASSERT_NE(item, nullptr);
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(item->_avatar->spriteName(), pictures[i]);
+        // Locked or not, the only words on a tile are the unlock button's.
+        for (bool unlocked : {false, true}) {
+            item->SetUnlock(unlocked);
+            for (engine::Text* text : item->GetNode().GetComponentsInChildren<engine::Text>(true)) {
+                EXPECT_EQ(text->text().find(keys[i]), std::string::npos) << text->Path();
+                EXPECT_TRUE(text->text().empty() || text->text() == "Unlock")
+                    << text->Path() << ": " << text->text();
+            }
+        }
+    }
+}
+
+}  // namespace shelltest
+
+namespace shelltest {
+
+// However many tiles the lobby holds, scrolling to the end brings the last row wholly into the
+// scroll view (and the first row back at the top), native-ad tiles shown or not.
+TEST_F(LobbyTest, TheLastRowScrollsWhollyIntoView) {
+    struct Case {
+        int levels;
+        int nativeOn;
+    };
+    for (const Case c : {Case{4, 0}, Case{17, 0}, Case{17, 1}, Case{26, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.levels << " levels, native tiles " << c.nativeOn);
+        engine::World::Get().Reset();
+        engine::Templates::ClearRegistered();
+        scene = engine::World::Get().CreateScene("Test");
+        std::vector<LevelKey> keys;
+        for (LevelKey k :
+             {LevelKey::Orange,    LevelKey::Sun,    LevelKey::Mix1,   LevelKey::Mint,    LevelKey::UFO,
+              LevelKey::Tree,      LevelKey::Red,    LevelKey::Jaye,   LevelKey::Grimace, LevelKey::Amady,
+              LevelKey::MonsterSB, LevelKey::Hugiee, LevelKey::Jumboo, LevelKey::Mommie,  LevelKey::Tumatu,
+              LevelKey::Napnap,    LevelKey::Sheep,  LevelKey::Yellow, LevelKey::Grey,    LevelKey::Black,
+              LevelKey::Navi,      LevelKey::Blue,   LevelKey::Purple, LevelKey::Robot,   LevelKey::Pink,
+              LevelKey::Hat})
+            if (static_cast<int>(keys.size()) < c.levels) keys.push_back(k);
+        AddKeptManagers(MakeCollection(keys), c.nativeOn);
+        UIScreenLevelSelection* lobby = LoadLobby();
+        ASSERT_NE(lobby, nullptr);
+        lobby->OnShow();
+        // Native tiles show as their ads load; the punch cascade ends.
+        Step(12 * 60);
+        engine::Node* scroll = lobby->GetNode().Find("Scroll");
+        ASSERT_NE(scroll, nullptr);
+        engine::ScrollRect* scroller = scroll->GetComponent<engine::ScrollRect>();
+        ASSERT_NE(scroller, nullptr);
+        auto box = [](engine::RectTransform& rt) {
+            const auto corners = rt.GetWorldCorners();
+            float y0 = corners[0].y, y1 = corners[0].y;
+            for (const auto& p : corners) {
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+            return std::pair<float, float>{y0, y1};
+        };
+        const auto view = box(scroll->Transform());
+        engine::Node* last = nullptr;
+        engine::Node* first = nullptr;
+        for (auto& ch : lobby->_itemContainer->Children())
+            if (ch->ActiveInHierarchy()) {
+                if (!first) first = ch.get();
+                last = ch.get();
+            }
+        ASSERT_NE(last, nullptr);
+        scroller->ScrollBy(100000);  // far past the end: clamped
+        Step(2);
+        EXPECT_GE(box(last->Transform()).first, view.first - 0.5f) << "the last row's bottom is in view";
+        EXPECT_LE(box(last->Transform()).second, view.second + 0.5f);
+        scroller->ScrollBy(-100000);
+        Step(2);
+        EXPECT_LE(box(first->Transform()).second, view.second + 0.5f) << "the first row's top is in view";
+    }
 }
 
 }  // namespace shelltest
