@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
-#include "game/services/AdProgressLog.h"
+#include "game/services/ads/AdProgressLog.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelKey.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/services/NativeInterManager.h"
+#include "game/services/ads/native/NativeInterManager.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/lobby/UILevelItem.h"

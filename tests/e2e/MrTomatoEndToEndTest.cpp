@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/monster/LevelController.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 #include "game/shell/flow/JudgeType.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/monster/GrellTransformStepController.h"
 #include "game/core/monster/LevelController.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"

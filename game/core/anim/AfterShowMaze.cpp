@@ -1,7 +1,7 @@
 #include "game/core/anim/AfterShowMaze.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(AfterShowMaze)

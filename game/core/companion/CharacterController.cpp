@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/audio/VibrationManager.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/ui/UIManager.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/debug/ScreenShooter.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(CheatTestScreenShoot)
 

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
-#include "game/framework/FrameWorkUtility.h"
+#include "game/framework/time/FrameWaitHelpers.h"
+#include "game/framework/ui/FrameWorkUtility.h"
 
 ENGINE_REGISTER_COMPONENT(TutotialPos)
 

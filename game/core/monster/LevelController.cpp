@@ -8,7 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfig.h"
 #include "game/shell/config/LevelConfigCollection.h"

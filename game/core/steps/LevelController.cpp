@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/config/LevelConfig.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/StepCompleteFx.h"

@@ -1,6 +1,6 @@
 #include "game/core/steps/ScratchToolStep.h"
 
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 namespace MorviTransform {
 

@@ -1,7 +1,7 @@
 #include "game/core/steps/TutorialStepController.h"
 
 #include "engine/tween/Tween.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 namespace RyxCommon {
 

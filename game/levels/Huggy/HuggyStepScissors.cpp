@@ -6,7 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/monster/MonsterStepHelpers.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 
 ENGINE_REGISTER_COMPONENT(HuggyStepScissors)
 

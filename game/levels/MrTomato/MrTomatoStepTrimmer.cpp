@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/core/monster/MonsterStepHelpers.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 
 ENGINE_REGISTER_COMPONENT(MrTomatoStepTrimmer)
 

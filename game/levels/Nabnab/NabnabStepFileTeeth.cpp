@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game/core/monster/MonsterStepHelpers.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 
 ENGINE_REGISTER_COMPONENT(NabnabStepFileTeeth)
 

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/UiTweens.h"
 #include "game/core/anim/SpineHelper.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/audio/VibrationManager.h"
 #include "game/shell/flow/GameManager.h"

@@ -1,7 +1,7 @@
 #include "game/levels/Orange/HammerStepController.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 namespace MorviTransform::Orange::HammerStep {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 namespace MorviTransform::Red {
 

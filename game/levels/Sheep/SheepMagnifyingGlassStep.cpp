@@ -5,7 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/core/anim/SpineHelper.h"
 #include "game/core/monster/MonsterStepHelpers.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 
 using H = MonsterStepHelpers;
 

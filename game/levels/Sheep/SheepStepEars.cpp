@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/monster/MonsterStepHelpers.h"
-#include "game/framework/Helpers.h"
+#include "game/framework/ui/Helpers.h"
 
 ENGINE_REGISTER_COMPONENT(SheepStepEars)
 

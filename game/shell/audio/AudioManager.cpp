@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
-#include "game/framework/FrameWorkUtility.h"
+#include "game/framework/ui/FrameWorkUtility.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
 

@@ -31,7 +31,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Ref.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/audio/AudioAsset.h"
 #include "game/shell/audio/AudioSourcePool.h"
 #include "game/shell/audio/AudioType.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
-#include "game/framework/PoolPolling.h"
+#include "game/framework/pools/PoolPolling.h"
 
 class AudioSourcePool : public PoolPolling<engine::AudioSource> {
 public:

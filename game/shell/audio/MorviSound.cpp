@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/audio/VibrationManager.h"
 
 ENGINE_REGISTER_COMPONENT(MorviSound)

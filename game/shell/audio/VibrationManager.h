@@ -15,7 +15,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/data/DataUser.h"
 #include "game/shell/flow/GameManager.h"
 

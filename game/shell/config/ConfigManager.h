@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/config/ConfigCollectionSO.h"
 
 class ConfigManager : public MonoSingleton<ConfigManager> {

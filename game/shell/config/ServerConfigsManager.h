@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/config/LevelSortingServerData.h"
 
 class ServerConfigsManager : public MonoSingleton<ServerConfigsManager> {

@@ -19,7 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/core/JsonRecord.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/data/GameAsset.h"
 #include "game/shell/data/GameData.h"
 

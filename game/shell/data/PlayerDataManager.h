@@ -1,7 +1,7 @@
 #pragma once
 // PlayerDataManager: single holder of the player identity; no behaviour, nothing uses it.
 
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/data/PlayerData.h"
 
 class PlayerDataManager : public MonoSingleton<PlayerDataManager> {

@@ -32,7 +32,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/flow/BaseLevelController.h"
 #include "game/shell/screens/UIScreenInitialize.h"

@@ -7,7 +7,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 
 class Master : public MonoSingleton<Master> {
     ENGINE_COMPONENT(Master, "Master")

@@ -4,10 +4,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/framework/FrameWaitHelpers.h"
-#include "game/framework/FrameWorkUtility.h"
-#include "game/services/AdsManager.h"
-#include "game/services/MRECCollapManager.h"
+#include "game/framework/time/FrameWaitHelpers.h"
+#include "game/framework/ui/FrameWorkUtility.h"
+#include "game/services/ads/max/AdsManager.h"
+#include "game/services/ads/mrec/MRECCollapManager.h"
 #include "game/shell/audio/AudioManager.h"
 
 ENGINE_REGISTER_COMPONENT(UIPopupComingSoon)

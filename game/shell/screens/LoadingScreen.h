@@ -5,7 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/singletons/MonoSingleton.h"
 
 class LoadingScreen : public MonoSingleton<LoadingScreen> {
     ENGINE_COMPONENT(LoadingScreen, "LoadingScreen")

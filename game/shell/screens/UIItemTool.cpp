@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/services/AdsManager.h"
-#include "game/services/GoogleMobileAdsManager.h"
+#include "game/services/ads/admob/GoogleMobileAdsManager.h"
+#include "game/services/ads/max/AdsManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/ui/UIHelper.h"
 

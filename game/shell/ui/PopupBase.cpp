@@ -1,6 +1,6 @@
 #include "game/shell/ui/PopupBase.h"
 
-#include "game/framework/FrameWorkUtility.h"
+#include "game/framework/ui/FrameWorkUtility.h"
 
 void PopupBase::OnInit() {
     FrameWorkUtility::SetActive(canvasGroup.Get(), false, 0);

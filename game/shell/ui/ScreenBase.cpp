@@ -1,6 +1,6 @@
 #include "game/shell/ui/ScreenBase.h"
 
-#include "game/framework/FrameWorkUtility.h"
+#include "game/framework/ui/FrameWorkUtility.h"
 
 void ScreenBase::OnInit() {
     FrameWorkUtility::SetActive(cvGroup.Get(), false, 0);

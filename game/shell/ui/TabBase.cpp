@@ -1,7 +1,7 @@
 #include "game/shell/ui/TabBase.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWorkUtility.h"
+#include "game/framework/ui/FrameWorkUtility.h"
 
 ENGINE_REGISTER_COMPONENT(TabBase)
 

@@ -25,7 +25,7 @@
 #include "engine/data/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "game/services/AdProgressLog.h"
+#include "game/services/ads/AdProgressLog.h"
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/data/DataManager.h"

@@ -1,7 +1,7 @@
 #include "game/shell/screens/lobby/CanvasFollowNative.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/services/NativeListener.h"
+#include "game/services/ads/native/NativeListener.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
 

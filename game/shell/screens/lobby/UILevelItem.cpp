@@ -4,7 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/services/AdsManager.h"
+#include "game/services/ads/max/AdsManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"

@@ -18,7 +18,7 @@
 #include "game/core/lines/LineHandler.h"
 #include "game/core/steps/LastStepController.h"
 #include "game/core/steps/TutorialStepController.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "tests/game/core/LevelEnv.h"
 
 using Spine = SpineHelper::SpineHelper;

@@ -17,7 +17,7 @@
 #include "game/core/hands/DragTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
 #include "game/core/steps/LastStepController.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "tests/game/core/LevelEnv.h"
 
 using Spine = SpineHelper::SpineHelper;

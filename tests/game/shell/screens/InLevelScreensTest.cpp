@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/services/AnalyticsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/popups/PopupSetting.h"
 #include "game/shell/screens/StepCompleteFx.h"

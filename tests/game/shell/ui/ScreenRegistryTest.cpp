@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
-#include "game/framework/FrameWorkUtility.h"
+#include "game/framework/ui/FrameWorkUtility.h"
 #include "game/shell/screens/UIScreenInitialize.h"
 #include "game/shell/ui/UIManager.h"
 #include "tests/game/shell/ShellTestEnv.h"

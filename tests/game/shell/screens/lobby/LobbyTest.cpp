@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/services/ConsentGate.h"
+#include "game/services/consent/ConsentGate.h"
 #include "game/shell/screens/lobby/NativeAdsLobbyScreen.h"
 #include "platform/sdk/Sdk.h"
 #include "tests/game/shell/LobbyEnv.h"

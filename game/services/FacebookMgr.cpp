@@ -1,5 +1,0 @@
-#include "game/services/FacebookMgr.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(FacebookMgr)

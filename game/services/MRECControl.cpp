@@ -1,5 +1,0 @@
-#include "game/services/MRECControl.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(MRECControl)

@@ -1,5 +1,0 @@
-#include "game/services/NativeListener.h"
-
-#include "engine/core/TypeRegistry.h"
-
-ENGINE_REGISTER_COMPONENT(NativeListener)

@@ -1,0 +1,61 @@
+#pragma once
+// MRECCollapManager: the collapsible medium rectangle of the lobby and the levels, on top of the
+// MAX layer (AdsManager), with the game's own overlay and close button over the rectangle.
+//
+//   ShowCollap         nothing with the ad layer's debug switch; with collap_on_off 0 only the
+//                      banner; else the banner and the rectangle at its custom place (the overlay
+//                      only when the rectangle really shows: show_mrec on and an MREC loaded), then
+//                      the collapse timer (collap_life_time) and the refresh timer
+//                      (time_refresh_collap_banner) restarted, in that order.
+//   HideCollap         overlay and rectangle hidden, the banner shown; the timers keep running.
+//                      The close button and the collapse timer call it.
+//   HideAndStopCollap  overlay and rectangle hidden, both timers stopped; the banner untouched.
+//   StopReloadCollap   overlay hidden, both timers stopped; the rectangle untouched.
+//
+// The timers count scaled time (they stand still while the native interstitial holds the time
+// scale at 0). With the defaults: open 0-5 s, collapsed 5-25 s, open again at 25 s; a close tap
+// only shortens the open phase.
+//
+// The overlay is `_mrecView` when the scene sets it, else made from `_mrecViewTemplate` under this
+// object at start; the template's Button is the close button.
+
+#include "engine/base/Ref.h"
+#include "engine/core/Fields.h"
+#include "engine/task/Task.h"
+#include "engine/ui/Button.h"
+#include "game/framework/singletons/MonoSingleton.h"
+
+class MRECCollapManager : public MonoSingleton<MRECCollapManager> {
+    ENGINE_COMPONENT(MRECCollapManager, "MRECCollapManager")
+public:
+    engine::Ref<engine::Node> _mrecView;
+    engine::Ref<engine::Button> _btnClose;
+    engine::TemplateName _mrecViewTemplate;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void Update() override;
+
+    void ShowCollap();
+    void HideCollap();
+    void HideAndStopCollap();
+    void StopReloadCollap();
+
+    // The rectangle is open (between ShowCollap and the next hide).
+    bool IsCollapShowing() const { return _showing; }
+    bool IsOverlayShowing() const;
+    bool CollapseTimerRunning() const { return _lifeTimer.IsRunning(); }
+    bool RefreshTimerRunning() const { return _refreshTimer.IsRunning(); }
+
+private:
+    void BuildOverlay();
+    void SetOverlay(bool shown);
+    void FollowRectangle();
+    engine::Task CollapseAfter(float seconds);
+    engine::Task RefreshAfter(float seconds);
+    void StopTimers();
+
+    bool _showing = false;
+    engine::TaskHandle _lifeTimer;
+    engine::TaskHandle _refreshTimer;
+};

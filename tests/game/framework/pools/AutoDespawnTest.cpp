@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "game/framework/pools/AutoDespawn.h"
+#include "game/framework/pools/PoolManager.h"
+
+namespace {
+
+class AutoDespawnTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Get().Reset();
+        scene = engine::World::Get().CreateScene("Test");
+    }
+    void TearDown() override { engine::World::Get().Reset(); }
+    void Step(int n) {
+        for (int i = 0; i < n; ++i) engine::World::Get().Frame(1.0 / 60);
+    }
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(AutoDespawnTest, AnObjectOfNoPoolIsDestroyedAfterItsLifeInGameTime) {
+    engine::Node* fx = scene->CreateRoot("Fx");
+    fx->SetActive(false);
+    fx->AddComponent<AutoDespawn>()->timeLife = 0.5f;
+    fx->SetActive(true);
+    engine::Ref<engine::Node> ref(fx);
+    engine::Time::SetTimeScale(0);
+    Step(60);
+    EXPECT_TRUE(ref) << "game time stood still";
+    engine::Time::SetTimeScale(1);
+    Step(29);
+    EXPECT_TRUE(ref);
+    Step(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(AutoDespawnTest, APooledObjectIsParkedAndSwitchingItOffCancelsTheDespawn) {
+    auto* manager = scene->CreateRoot("Pools")->AddComponent<PoolManager>();
+    engine::Node* a = scene->CreateRoot("A");
+    auto* despawn = a->AddComponent<AutoDespawn>();
+    despawn->pool = "sparks";
+    Step(20);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(a->Parent(), &manager->GetNode());
+    EXPECT_EQ(manager->ParkedCount("sparks"), 1u);
+
+    engine::Node* b = scene->CreateRoot("B");
+    b->AddComponent<AutoDespawn>()->timeLife = 0.1f;
+    b->SetActive(false);  // off before its time: nothing happens to it
+    Step(30);
+    EXPECT_FALSE(b->IsDestroyed());
+}
+
+}  // namespace
