@@ -104,11 +104,11 @@ void DragInterfaceStep::Vibrate(int milliseconds) {
     if (VibrationManager* vm = VibrationManager::Instance()) vm->Vibrate(milliseconds);
 }
 
-void DragInterfaceStep::Play(const engine::Ref<MorviSound>& sound) {
+void DragInterfaceStep::PlaySound(const engine::Ref<MorviSound>& sound) {
     if (sound) sound->Play();
 }
 
-void DragInterfaceStep::Stop(const engine::Ref<MorviSound>& sound) {
+void DragInterfaceStep::StopSound(const engine::Ref<MorviSound>& sound) {
     if (sound) sound->Stop();
 }
 

@@ -86,8 +86,8 @@ protected:
 
     engine::WaitAwaiter Wait(float seconds) const;
     static void Vibrate(int milliseconds);
-    static void Play(const engine::Ref<MorviSound>& sound);
-    static void Stop(const engine::Ref<MorviSound>& sound);
+    static void PlaySound(const engine::Ref<MorviSound>& sound);
+    static void StopSound(const engine::Ref<MorviSound>& sound);
     // Track 0 of the character: the named animation, looped or once (null view: nothing).
     engine::TrackEntry SetCharacter(const std::string& animation, bool loop);
 
