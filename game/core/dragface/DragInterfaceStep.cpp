@@ -117,4 +117,9 @@ engine::TrackEntry DragInterfaceStep::SetCharacter(const std::string& animation,
     return SpineHelper::SpineHelper::SetAnimation(_skeletonGraphic.Get(), animation, loop);
 }
 
+engine::TrackEntry DragInterfaceStep::QueueCharacter(const std::string& animation, bool loop) {
+    if (!_skeletonGraphic) return {};
+    return SpineHelper::SpineHelper::AddAnimation(_skeletonGraphic.Get(), animation, loop);
+}
+
 }  // namespace MorviTransform

@@ -90,6 +90,8 @@ protected:
     static void StopSound(const engine::Ref<MorviSound>& sound);
     // Track 0 of the character: the named animation, looped or once (null view: nothing).
     engine::TrackEntry SetCharacter(const std::string& animation, bool loop);
+    // Queued after what track 0 plays (delay 0).
+    engine::TrackEntry QueueCharacter(const std::string& animation, bool loop);
 
     std::vector<engine::Ref<engine::RectTransform>> _tfPathList;
     engine::Ref<engine::RectTransform> _tfHand;
