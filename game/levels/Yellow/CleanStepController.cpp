@@ -209,7 +209,10 @@ void CleanStepController::OnHeadEnd() {
 
 engine::Task CleanStepController::PerformCleanDone() {
     StopSound(_wipeSound);
-    LeaveTool(_scouringPad.Get(), MoveDirection::Left, kLeaveOffset, [this] { ShowFoam(false); });
+    LeaveTool(_scouringPad.Get(), MoveDirection::Left, kLeaveOffset, [this] {
+        ShowFoam(false);
+        if (_scouringPad) _scouringPad->GetNode().SetActive(false);
+    });
     if (_isWatchingAds) {
         SetCharacter("open_eye2", false);
         QueueCharacter("idle8", true);

@@ -98,7 +98,10 @@ void IronStepController::OnProgress(float progress) {
     if (_iron) {
         _iron->SetActiveDrag(false);
         _iron->RemoveAllEvent();
-        LeaveTool(_iron.Get());
+        engine::Ref<Iron> iron = _iron;
+        LeaveTool(_iron.Get(), MoveDirection::Left, kLeaveOffset, [iron] {
+            if (iron) iron->GetNode().SetActive(false);
+        });
     }
     PerformDoneIron();
     CompleteStep();

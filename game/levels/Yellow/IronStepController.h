@@ -5,7 +5,8 @@
 // iron's hit rectangle is on the wound the character loops "close_eye", smoke rises ("smoke")
 // and the ironing sound plays; off the wound, or released, the character plays "idle4" and the
 // smoke stops ("empty"). When the progress has fallen to 1 - _doneValue (0.05) or below, even with
-// the iron still held, the card is cleared at once (the skin shows whole), the iron leaves, the
+// the iron still held, the card is cleared at once (the skin shows whole), the iron leaves (and is
+// hidden once it has left: the finish screen shows the whole level), the
 // character opens its eyes ("open_eye", then "idle5") and the step completes.
 
 #include <vector>

@@ -88,7 +88,10 @@ void SoapStepController::CompleteStep() {
     SetLimit(false);
     if (_soapBottle) {
         _soapBottle->RemoveAllEvent();
-        LeaveTool(_soapBottle.Get(), MoveDirection::Left, kLeaveOffset, [this] { BlurAllSoap(); });
+        LeaveTool(_soapBottle.Get(), MoveDirection::Left, kLeaveOffset, [this] {
+            if (_soapBottle) _soapBottle->GetNode().SetActive(false);
+            BlurAllSoap();
+        });
     }
     DragInterfaceStep::CompleteStep();
 }

@@ -6,7 +6,7 @@
 // spray (_rectSpray) is filled: the blob grows to 1 in 0.2 s, its ring hides, the bar moves, the
 // spray sound plays, the character blinks ("close_eye3", then "idle_pen") and the nozzle dips
 // (0.4 s). No other place is filled until the dip ends; the step completes when the dip of the
-// last place ends. On completion the bar hides, the bottle leaves and, once it has left, the
+// last place ends. On completion the bar hides, the bottle leaves and, once it has left, it hides and the
 // placed blobs' pictures fade out over 0.5 s (the soap soaks in).
 
 #include <vector>
