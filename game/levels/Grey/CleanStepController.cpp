@@ -70,7 +70,12 @@ void CleanStepController::CompleteStep() {
     if (_towel) {
         _towel->SetActiveDrag(false);
         _towel->RemoveAllEvent();
-        LeaveTool(_towel.Get());
+        // Hidden once it has left: the finish screen shows the whole level, and the towel
+        // would stand beside the character there.
+        engine::Ref<Towel> towel = _towel;
+        LeaveTool(_towel.Get(), MoveDirection::Left, kLeaveOffset, [towel] {
+            if (towel) towel->GetNode().SetActive(false);
+        });
     }
     DragInterfaceStep::CompleteStep();
 }

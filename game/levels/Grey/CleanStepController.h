@@ -4,7 +4,7 @@
 // every blood card erases under the finger. On every drag frame the wipe sound plays when the
 // summed progress moved, and the towel's dirt picture takes the mean progress as its alpha; at a
 // mean of 0.95 (>=) the cards hide, the dirt picture is full and the step completes: "step_8_3",
-// the towel leaves (Left 1000, 0.5 s; it stays shown there).
+// the towel leaves (Left 1000, 0.5 s) and hides once it has left.
 
 #include "engine/base/Ref.h"
 #include "game/core/dragface/DragInterfaceStep.h"
