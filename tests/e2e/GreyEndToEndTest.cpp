@@ -84,6 +84,16 @@ TEST_F(GreyEndToEnd, BothEyeAnswersReachTheFinishScreen) {
         EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f)
             << "paused after the maze gave it back";
         EXPECT_EQ(PlaysOf("grey/Final").size(), 1u);
+        // The claw's eye-out sound is not stopped in the frame it starts.
+        const auto& calls = engine::AudioRecorder::Calls();
+        std::size_t eyeOut = calls.size();
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].kind == engine::AudioCallKind::Play && calls[i].clip == "grey/EyeOut") eyeOut = i;
+        ASSERT_LT(eyeOut, calls.size());
+        for (std::size_t i = eyeOut + 1; i < calls.size(); ++i)
+            if (calls[i].scaledTime == calls[eyeOut].scaledTime && calls[i].source == calls[eyeOut].source)
+                EXPECT_NE(calls[i].kind, engine::AudioCallKind::Stop)
+                    << "the eye-out sound was cut as it started";
         EXPECT_EQ(PlaysOf("grey/Crowbar").size(), c.eyeOuts);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
     }

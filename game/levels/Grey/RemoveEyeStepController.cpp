@@ -175,8 +175,10 @@ void RemoveEyeStepController::OnAnimationEvent(engine::TrackEntry entry, const e
         Vibrate(100);
         const std::string name = entry ? entry->AnimationName() : std::string();
         if (name == "step_13" || name == "step_13_eyeL_red") {
-            PlaySound(_eyeOutSound);
+            // Both sounds go through the level's one sound player, whose Stop stops whatever it
+            // plays: the claw stops first, so the eye-out sound is not cut as it starts.
             StopSound(_clawSound);
+            PlaySound(_eyeOutSound);
         }
     } else if (e.name == "claw") {
         PlaySound(_clawSound);

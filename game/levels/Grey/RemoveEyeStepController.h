@@ -8,8 +8,8 @@
 // still red ("step_13_eyeL_red", "step_13_fun_eyeL_red", "step_final1_1_eye_red"); 6 s after the
 // final loop starts the step completes, which ends the level.
 //
-// Animation events: "sound" vibrates 100 ms (in "step_13" and "step_13_eyeL_red" it also plays the
-// eye-out sound and stops the claw sound); "claw" plays the claw sound.
+// Animation events: "sound" vibrates 100 ms (in "step_13" and "step_13_eyeL_red" it also stops the
+// claw sound and then plays the eye-out sound); "claw" plays the claw sound.
 
 #include <vector>
 

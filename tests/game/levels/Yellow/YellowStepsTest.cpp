@@ -110,7 +110,7 @@ TEST_F(YellowSteps, ClawButtonTakesOneTapAfterTheIntroAndRunsItsTimeline) {
         std::find_if(stops.begin(), stops.end(), [](double t) { return std::abs(t - 0.6) < 2 * kFrame; }),
         stops.end());
     ExpectTimes(VibrationsAfter(tappedReal), {0, 1.2}, "vibrations");
-    EXPECT_TRUE(Faults().empty());
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
 TEST_F(YellowSteps, PrintPausesWhereItStandsAndResumesFromThere) {
@@ -152,7 +152,7 @@ TEST_F(YellowSteps, PrintPausesWhereItStandsAndResumesFromThere) {
     EXPECT_FALSE(Track(1));
     ASSERT_TRUE(harness->StepUntil([&] { return SlotState(1) == State::Done; }, 60));
     EXPECT_EQ(CurrentAnimation(), "idle4");
-    EXPECT_TRUE(Faults().empty());
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
 TEST_F(YellowSteps, IroningCompletesAtFivePercentEvenWhileHeld) {
@@ -188,7 +188,7 @@ TEST_F(YellowSteps, IroningCompletesAtFivePercentEvenWhileHeld) {
     harness->StepSeconds(1.1);
     EXPECT_EQ(CurrentAnimation(), "idle5");
     EXPECT_FALSE(Level("~/Tools/Iron")->ActiveSelf()) << "left and hidden";
-    EXPECT_TRUE(Faults().empty());
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
 TEST_F(YellowSteps, TwoPlacesUnderTheSprayFillOneAtATimeAndTheBarReachesAHundredAtTheLast) {
@@ -232,7 +232,7 @@ TEST_F(YellowSteps, TwoPlacesUnderTheSprayFillOneAtATimeAndTheBarReachesAHundred
     EXPECT_EQ(SlotState(3), State::Done);
     harness->StepSeconds(0.4);
     EXPECT_FALSE(bar->isShowing) << "hidden (after its slide up)";
-    EXPECT_TRUE(Faults().empty());
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 
 TEST_F(YellowSteps, HeadPhaseCompletesOnTheSummedProgress) {
