@@ -530,6 +530,10 @@ FrameScript WalkthroughPlayer::ScrollIntoView(engine::Ref<Node> avatar) {
         if (std::fabs(dy) < 1) break;
         engine::Rect view = WorldRect(&avatar->GetComponentInParent<engine::ScrollRect>()->GetNode());
         dy = std::clamp(dy, -view.height * 0.6f, view.height * 0.6f);
+        // A stroke shorter than the drag threshold is a tap on whatever tile lies under it: move
+        // at least a few thresholds (the loop measures again after each stroke).
+        const float least = 3 * engine::EventSystem::Get().dragThreshold();
+        if (std::fabs(dy) < least) dy = dy < 0 ? -least : least;
         Vector2 from{view.x + view.width / 2, view.y + view.height / 2 - dy / 2};
         std::vector<Vector2> line;
         for (int i = 0; i <= 20; ++i) line.push_back(from + Vector2{0, dy * static_cast<float>(i) / 20});

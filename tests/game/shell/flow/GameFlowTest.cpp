@@ -175,16 +175,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The six test levels and the shipped monster levels are listed in the table's order,
+        // The test levels, the shipped Yellow and Grey levels and the shipped monster levels are
+        // listed in the table's order,
         // then the shipped Red and Jaye levels after the sorted ones (moved to the end in
         // creation order, Red first); native tiles take every fourth place (counted from 0), the
         // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 17u);
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 19u);
         EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{"Orange", "Sun",     "Mix1",   "Mint",   "N",         "UFO",
-                                            "Tree",   "Grimace", "N",      "Amady",  "MonsterSB", "Hugiee",
-                                            "N",      "Jumboo",  "Mommie", "Tumatu", "N",         "Napnap",
-                                            "Sheep",  "Red",     "Jaye",   "M"}));
+                  (std::vector<std::string>{
+                      "Orange", "Yellow",  "Sun",   "Mix1",  "N",         "Grey",   "Mint",   "UFO", "N",
+                      "Tree",   "Grimace", "Amady", "N",     "MonsterSB", "Hugiee", "Jumboo", "N",   "Mommie",
+                      "Tumatu", "Napnap",  "N",     "Sheep", "Red",       "Jaye",   "M"}));
     }
 }
 
@@ -237,14 +238,19 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Sun -> Mix1 -> Mint, Tree ->
+    // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
+    // -> Mint, Tree ->
     // the first shipped monster level (Grimace), Sheep -> Red -> Jaye, and from the last one with
     // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
+    gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Sun);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grey);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
@@ -304,8 +310,8 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Yellow);  // configured, but no template
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Yellow cannot be built"));
+    gm->PlayLevel(LevelKey::Navi);  // configured, but no template
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Navi cannot be built"));
     gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());

@@ -1,0 +1,102 @@
+#include "game/levels/Grey/WaterStepController.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tween.h"
+#include "game/core/drag/LimitMovementArea.h"
+
+namespace MorviTransform::Grey::WaterStep {
+
+ENGINE_REGISTER_COMPONENT(WaterStepController)
+
+void WaterStepController::Fields(engine::FieldVisitor& v) {
+    DragInterfaceStep::Fields(v);
+    v.Field("_shower", _shower);
+    v.Field("_soapList", _soapList);
+    v.Field("_soundTakeShower", _soundTakeShower);
+    v.Field("_fxWater", _fxWater);
+    v.Field("_handTutorial", _handTutorial);
+}
+
+void WaterStepController::StartStep() {
+    DragInterfaceStep::StartStep();
+    SubcribeShowerEvent();
+}
+
+void WaterStepController::SubcribeShowerEvent() {
+    if (_shower)
+        _shower->SetCallbackWithAction([this] { OnBegin(); }, [this] { OnDrag(); }, [this] { OnEnd(); });
+}
+
+void WaterStepController::Play() {
+    EnterTool(
+        _shower.Get(),
+        [this] {
+            if (_handTutorial) _handTutorial->SetActive(true);
+            SetLimit(true);
+            SetCharacter("step_8_2", true);
+        },
+        MoveDirection::Up, kRise);
+}
+
+void WaterStepController::SetLimit(bool on) {
+    if (!_shower) return;
+    if (auto* limit = _shower->GetNode().GetComponent<RyxLimit::LimitMovementArea>()) limit->SetEnabled(on);
+}
+
+void WaterStepController::OnBegin() {
+    if (_handTutorial) _handTutorial->SetActive(false);
+    if (_fxWater) {
+        _fxWater->GetNode().SetActive(true);
+        _fxWater->Play();
+    }
+    PlaySound(_soundTakeShower);
+    SetCharacter("step_6_1", true);
+}
+
+void WaterStepController::OnDrag() {
+    const int hit =
+        FirstHit(_shower ? _shower->RectDetect() : nullptr, _soapList,
+                 [](const engine::Ref<SoapStep::Soap>& s) { return s ? s->RectSoap() : nullptr; });
+    if (hit < 0) return;
+    _soapList[static_cast<std::size_t>(hit)]->SetScale(0, SoapStep::Soap::kScaleTime);
+    _soapList.erase(_soapList.begin() + hit);
+    if (_soapList.empty()) CompleteStep();
+}
+
+void WaterStepController::OnEnd() {
+    if (_fxWater) {
+        _fxWater->Stop();
+        engine::Tween::Kill(&_fxWater->GetNode());
+        _fxWater->GetNode().SetActive(false);
+    }
+    SetCharacter("step_8_2", true);
+    StopSound(_soundTakeShower);
+    if (_shower) _shower->ResetPosition(true, nullptr);
+}
+
+void WaterStepController::CompleteStep() {
+    if (IsStepCompleted()) return;
+    SetCharacter("step_8_3", true);
+    StopSound(_soundTakeShower);
+    SetLimit(false);
+    if (_fxWater) {
+        _fxWater->Stop();
+        _fxWater->GetNode().SetActive(false);
+    }
+    if (_shower) {
+        _shower->SetActiveDrag(false);
+        _shower->RemoveAllEvent();
+        engine::Ref<Shower> shower = _shower;
+        LeaveTool(_shower.Get(), MoveDirection::Left, kLeaveOffset, [shower] {
+            if (shower) shower->GetNode().SetActive(false);
+        });
+    }
+    DragInterfaceStep::CompleteStep();
+}
+
+void WaterStepController::OnDisable() {
+    DragInterfaceStep::OnDisable();
+    StopSound(_soundTakeShower);
+}
+
+}  // namespace MorviTransform::Grey::WaterStep

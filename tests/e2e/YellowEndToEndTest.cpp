@@ -1,0 +1,162 @@
+// The Yellow level played from the lobby tile to the finish screen through its walkthroughs, on
+// the real game, its layout checked against the screen's bands, and left through Home at random
+// moments of each step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/RectTransform.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/levels/Yellow/CleanStepController.h"
+#include "game/levels/Yellow/SoapStepController.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+class YellowEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("Yellow"); }
+
+    static engine::Rect WorldRect(const std::string& path) {
+        return ItemHelper::GetWorldRect(&Level(path)->Transform());
+    }
+};
+
+TEST_F(YellowEndToEnd, BothHeadAnswersReachTheFinishScreen) {
+    struct Case {
+        const char* run;
+        bool watched;
+        const char* crane;
+        const char* finale;
+        std::vector<bool> headShownAtMaze;  // HeadDirt1..3 while the maze shows
+    };
+    const std::vector<Case> cases = {
+        {"accept", true, "crane3", "final", {false, false, false}},
+        {"refuse", false, "crane4", "final2", {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        const WalkRun* run = FreshRun(c.run);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+        std::vector<bool> headAtMaze;
+        bool scratchesHiddenBeforeEnding = false;
+        const Watched w = PlayWatching(player, [&] {
+            if (headAtMaze.empty() && Shown("~/Maze"))
+                for (int i = 1; i <= 3; ++i)
+                    headAtMaze.push_back(Shown("~/Character/Skeleton/HeadDirt" + std::to_string(i)));
+            const auto& played = player.animations();
+            Node* scratches = Level("~/Character/Skeleton/Scratches");
+            if (scratches && !scratches->ActiveSelf() &&
+                std::find(played.begin(), played.end(), c.crane) == played.end())
+                scratchesHiddenBeforeEnding = true;
+        });
+        ASSERT_TRUE(player.passed()) << player.error();
+
+        EXPECT_EQ(w.offers, (std::vector<std::string>{"yellow/offer_head"}));
+        EXPECT_TRUE(w.progressShown) << "the soap step's bar";
+        EXPECT_EQ(headAtMaze, c.headShownAtMaze);
+        EXPECT_FALSE(scratchesHiddenBeforeEnding);
+        auto* clean =
+            Level("~/Steps/Step5")->GetComponent<MorviTransform::Yellow::CleanStep::CleanStepController>();
+        auto* soap =
+            Level("~/Steps/Step4")->GetComponent<MorviTransform::Yellow::SoapStep::SoapStepController>();
+        ASSERT_NE(clean, nullptr);
+        ASSERT_NE(soap, nullptr);
+        EXPECT_EQ(clean->IsWatchingAds(), c.watched);
+        EXPECT_FALSE(clean->Offer().IsListening());
+        EXPECT_EQ(soap->CurrentSoap(), 4);
+        const auto& played = player.animations();
+        EXPECT_EQ(std::count(played.begin(), played.end(), c.crane), 1);
+        EXPECT_EQ(CurrentAnimation(), c.finale);
+        for (const char* tool : {"Print3D", "Iron", "SoapBottle", "ScouringPad"})
+            EXPECT_FALSE(Shown(std::string("~/Tools/") + tool)) << tool << " is put away";
+        EXPECT_FALSE(Shown("~/Character/Skeleton/Scratches"));
+        EXPECT_FALSE(Shown("~/Character/Skeleton/EyeBrows"));
+        for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Shown("~/Character/Skeleton/HeadDirt" + std::to_string(i)));
+
+        EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
+        EXPECT_FALSE(Screen<UIScreenTools>()->isShowing);
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Yellow);
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f)
+            << "paused after the maze gave it back";
+        EXPECT_EQ(PlaysOf("yellow/Claw").size(), 5u) << "the intro, two for the bolt, two for the ending";
+        EXPECT_EQ(PlaysOf("yellow/Happy").size(), 1u);
+        EXPECT_EQ(PlaysOf("yellow/Spray").size(), 4u);
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(YellowEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
+    // The bands: the tool bar and the banner below 260 + 150, Home and the progress bar above
+    // 1920 - 180. Each step is checked once its tool rests (zoomed in).
+    struct Case {
+        int slot;
+        const char* tool;
+        std::vector<std::string> targets;
+    };
+    const std::vector<Case> cases = {
+        {1, "~/Tools/Print3D", {"~/Character/Skeleton/Wound"}},
+        {2, "~/Tools/Iron", {"~/Character/Skeleton/WoundScratch"}},
+        {3,
+         "~/Tools/SoapBottle",
+         {"~/Character/Skeleton/Soap1", "~/Character/Skeleton/Soap2", "~/Character/Skeleton/Soap3",
+          "~/Character/Skeleton/Soap4"}},
+        {4, "~/Tools/ScouringPad", {"~/Character/Skeleton/BodyArea", "~/Character/Skeleton/HeadArea"}},
+    };
+    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
+    auto inside = [&](const engine::Rect& r) {
+        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
+    };
+    // The claw step: the button and its hand.
+    PlayPrefix("accept", SlotTap("accept", 0) + 1);
+    harness->StepSeconds(1.7);
+    for (const char* p : {"~/Background/ClawBox/ClawButton", "~/Hands/ClawHand"})
+        EXPECT_TRUE(inside(WorldRect(p))) << p;
+    std::size_t played = SlotTap("accept", 0) + 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const std::size_t tap = SlotTap("accept", c.slot) + 1;
+        autoplay::WalkRun part;
+        part.name = "to slot " + std::to_string(c.slot);
+        const auto& steps = walkthrough.FindRun("accept")->steps;
+        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
+                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
+        part.expect.screen.clear();
+        WalkthroughPlayer p(walkthrough, part);
+        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
+        played = tap;
+        harness->StepSeconds(1.0);  // slid in, zoomed in
+        ASSERT_TRUE(Shown(c.tool));
+        const engine::Rect tool = WorldRect(c.tool);
+        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
+                                  << ".." << tool.yMax();
+        for (const std::string& t : c.targets) {
+            const engine::Rect target = WorldRect(t);
+            EXPECT_TRUE(inside(target)) << t;
+            EXPECT_FALSE(
+                ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(t)->Transform(), false))
+                << c.tool << " rests on " << t;
+        }
+    }
+}
+
+TEST_F(YellowEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    ExpectHomeAtRandomMomentsLeavesCleanly(
+        {"accept", 20261228u, 10, "yellow/", 45, PressMoments::FirstAndLast});
+}
+
+}  // namespace
