@@ -1,5 +1,6 @@
 #include "game/core/companion/ClawButtonStep.h"
 
+#include "engine/base/StaticReset.h"
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/companion/AnimationChain.h"
@@ -8,6 +9,7 @@
 ENGINE_REGISTER_COMPONENT(ClawButtonStep)
 
 bool ClawButtonStep::IsClickAds = false;
+static engine::StaticResetRegistrar resetClawButtonStep([] { ClawButtonStep::IsClickAds = false; });
 
 void ClawButtonStep::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);

@@ -34,9 +34,11 @@ public:
     // Whether the primary pointer (or a touch) is held this frame.
     static bool PointerHeld();
 
-protected:
+    // The tilt on pick-up and drop (a derived tool may hear other lists of its item).
     virtual void OnPickItem();
     virtual void OnDropItem();
+
+protected:
     virtual void OnTargetHit(int index);
     virtual void OnTrigger(int index);
     void Tilt(float angle, float duration);
