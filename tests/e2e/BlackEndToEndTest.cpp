@@ -49,7 +49,7 @@ TEST_F(BlackEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         WalkthroughPlayer player(walkthrough, *run);
         bool gapOpenBeforeOffer = false;
         const Watched w = PlayWatching(player, [&] {
-            Node* gap = Level("~/Character/Skeleton/HammerTargets/Gap");
+            Node* gap = Level("~/Companion/Character/Skeleton/HammerTargets/Gap");
             if (gap && gap->ActiveSelf() && w.offers.empty()) gapOpenBeforeOffer = true;
         });
         ASSERT_TRUE(player.passed()) << player.error() << " after "
@@ -66,7 +66,8 @@ TEST_F(BlackEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         EXPECT_EQ(std::count(played.begin(), played.end(), c.crane), 1);
         EXPECT_EQ(std::count(played.begin(), played.end(), "hammer2"), c.watched ? 1 : 0);
         // The companion handed its rectangle, with the character, to the finish screen.
-        Node* character = Screen<FinishScreen>()->CharacterContainer()->GetNode().Find("Character/Skeleton");
+        Node* character =
+            Screen<FinishScreen>()->CharacterContainer()->GetNode().Find("Companion/Character/Skeleton");
         ASSERT_NE(character, nullptr);
         engine::TrackEntry current =
             character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
