@@ -175,16 +175,16 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The six test levels and the shipped monster levels are listed in the table's order,
+        // The six test levels, the shipped monster levels and Black are listed in the table's order,
         // then the shipped Red and Jaye levels after the sorted ones (moved to the end in
         // creation order, Red first); native tiles take every fourth place (counted from 0), the
         // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 17u);
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 18u);
         EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{"Orange", "Sun",     "Mix1",   "Mint",   "N",         "UFO",
-                                            "Tree",   "Grimace", "N",      "Amady",  "MonsterSB", "Hugiee",
-                                            "N",      "Jumboo",  "Mommie", "Tumatu", "N",         "Napnap",
-                                            "Sheep",  "Red",     "Jaye",   "M"}));
+                  (std::vector<std::string>{"Orange", "Sun",    "Mix1",   "Black",   "N",     "Mint",
+                                            "UFO",    "Tree",   "N",      "Grimace", "Amady", "MonsterSB",
+                                            "N",      "Hugiee", "Jumboo", "Mommie",  "N",     "Tumatu",
+                                            "Napnap", "Sheep",  "Red",    "Jaye",    "M"}));
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Sun -> Mix1 -> Mint, Tree ->
+    // Next steps over the configured levels without content: Orange -> Sun -> Mix1 -> Black -> Mint, Tree ->
     // the first shipped monster level (Grimace), Sheep -> Red -> Jaye, and from the last one with
     // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
@@ -245,6 +245,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Sun);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Black);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
