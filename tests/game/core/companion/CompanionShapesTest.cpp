@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Node.h"
+#include "engine/fx/scratch/ScratchCard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "game/core/companion/DwellTool.h"
 #include "game/core/companion/JawWobble.h"
 #include "game/core/companion/MorviStepAds.h"
+#include "game/core/companion/PliersItem3.h"
 #include "game/core/companion/SequencedHits.h"
 #include "game/core/companion/TriggerTool.h"
 #include "game/core/drag/UIDragAndDropItem.h"
@@ -384,6 +386,82 @@ TEST_F(CompanionShapesTest, BandageCoversBothWoundsInEitherOrder) {
         EXPECT_EQ(wounds, r.woundEvents);
         EXPECT_EQ(done, 1);
         EXPECT_EQ(tool->CountBandage(), 2);
+    }
+}
+
+// The cotton pliers' two blood cards: the cotton's tint follows twice the progress up to full and
+// freezes past half; a card done counts once (its own fill reports no second time); the tray
+// slides in only after both cards and takes the cotton once.
+TEST_F(CompanionShapesTest, CottonTintCardsAndTray) {
+    struct Report {
+        int card;  // 0 head, 1 body
+        float share;
+        float alpha;  // the cotton's alpha afterwards
+        int done;     // cards counted afterwards
+    };
+    struct Row {
+        const char* name;
+        std::vector<Report> reports;
+        bool trayMoves;
+    };
+    const Row rows[] = {
+        {"tint follows twice the progress, up to full",
+         {{0, 0.2f, 0.4f, 0}, {0, 0.45f, 0.9f, 0}, {1, 0.5f, 1.0f, 0}},
+         false},
+        {"past half the tint freezes for both cards",
+         {{0, 0.3f, 0.6f, 0}, {1, 0.7f, 1.0f, 0}, {0, 0.4f, 1.0f, 0}},
+         false},
+        {"frozen low, a done card leaves the tint",
+         {{0, 0.2f, 0.4f, 0}, {0, 0.6f, 1.0f, 0}, {1, 0.1f, 1.0f, 0}, {1, 0.97f, 1.0f, 1}},
+         false},
+        {"both cards done: the tray comes", {{0, 0.97f, 1.0f, 1}, {1, 0.99f, 1.0f, 2}}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        UIDragAndDropItem* pliers = scene->Item("Pliers", {200, 300});
+        Node* cottonImage = ShapeScene::Rect(&pliers->GetNode(), "Cotton", {50, 50}, {40, 40});
+        auto* tint = cottonImage->AddComponent<engine::Image>();
+        tint->SetRaycastTarget(false);
+        tint->SetAlpha(0);
+        auto card = [&](const char* name, Vector2 at) {
+            Node* n = scene->Target(name, at, {200, 200});
+            n->AddComponent<engine::ScratchSurface>();
+            n->AddComponent<engine::ScratchProgress>();
+            return n->AddComponent<engine::ScratchManager>();
+        };
+        engine::ScratchManager* head = card("Head", {600, 1400});
+        engine::ScratchManager* body = card("Body", {600, 1000});
+        Node* tray = scene->Target("Tray", {1000, 600}, {200, 100});
+        Node* trayIn = scene->Target("TrayIn", {200, 600}, {10, 10});
+        auto* cotton = scene->canvas->CreateChild("PliersTool")->AddComponent<PliersItem3>();
+        ASSERT_TRUE(coretest::SetField(*cotton, "_plizers3", pliers));
+        ASSERT_TRUE(coretest::SetField(*cotton, "_rectTransform", &pliers->Transform()));
+        ASSERT_TRUE(coretest::SetField(*cotton, "_scratchBloodHead", head));
+        ASSERT_TRUE(coretest::SetField(*cotton, "_scratchBloodBody", body));
+        ASSERT_TRUE(coretest::SetField(*cotton, "_tray", &tray->Transform()));
+        ASSERT_TRUE(coretest::SetField(*cotton, "_posMoveTray", &trayIn->Transform()));
+        ASSERT_TRUE(coretest::SetField(*cotton, "_colorCottonInPlizers", tint));
+        int trayHits = 0;
+        cotton->OnColliserTray.AddListener([&] { ++trayHits; });
+        harness->Step();
+        for (const Report& rep : r.reports) {
+            (rep.card == 0 ? head : body)->Card()->SetErasedShare(rep.share);
+            harness->Step();
+            EXPECT_NEAR(tint->color().a, rep.alpha, 0.01f) << rep.share;
+            EXPECT_EQ(cotton->CountScratch(), rep.done) << rep.share;
+        }
+        harness->StepSeconds(0.6);
+        const bool moved = support::GameHarness::CentreOf(tray).x < 300;
+        EXPECT_EQ(moved, r.trayMoves);
+        EXPECT_EQ(cotton->IsCheckTray(), r.trayMoves);
+        // The pliers carried onto the tray: the cotton goes in once.
+        harness->Drag(ShapeScene::At(&pliers->GetNode()), support::GameHarness::CentreOf(tray), 10);
+        harness->Step(3);
+        harness->Drag(ShapeScene::At(&pliers->GetNode()), support::GameHarness::CentreOf(tray), 10);
+        harness->Step(3);
+        EXPECT_EQ(trayHits, r.trayMoves ? 1 : 0);
     }
 }
 
