@@ -23,6 +23,7 @@
 #include "game/core/companion/JawWobble.h"
 #include "game/core/companion/MorviStepAds.h"
 #include "game/core/companion/PliersItem3.h"
+#include "game/core/companion/PliersStepController.h"
 #include "game/core/companion/SequencedHits.h"
 #include "game/core/companion/TriggerTool.h"
 #include "game/core/drag/UIDragAndDropItem.h"
@@ -46,7 +47,7 @@ void RegisterShapesSkeleton() {
     engine::SkeletonData data;
     data.name = "core-test-shapes";
     data.skins = {"default"};
-    Names names = {"idle", "key", "key2", "laser", "laser2"};
+    Names names = {"idle", "key", "key2", "laser", "laser2", "bullet"};
     for (int i = 1; i <= 12; ++i) names.push_back("idle" + std::to_string(i));
     for (int i = 1; i <= 6; ++i) names.push_back("plier" + std::to_string(i));
     for (int i = 1; i <= 10; ++i) names.push_back("crane" + std::to_string(i));
@@ -463,6 +464,63 @@ TEST_F(CompanionShapesTest, CottonTintCardsAndTray) {
         harness->Step(3);
         EXPECT_EQ(trayHits, r.trayMoves ? 1 : 0);
     }
+}
+
+// The bullet pull: a drop before 3.0 s restarts the hold; held on for 3.0 s the pliers hide,
+// "bullet" plays, and 3.0 s later the character loops "idle4" with the cotton pliers shown.
+TEST_F(CompanionShapesTest, BulletPullNeedsThreeSecondsInOneHold) {
+    UIDragAndDropItem* pliers = scene->Item("Pliers", {200, 400});
+    Node* tip = ShapeScene::Rect(&pliers->GetNode(), "Tip", {50, 90}, {30, 30});
+    Node* front = ShapeScene::Rect(&pliers->GetNode(), "Front", {30, 50}, {20, 60});
+    Node* back = ShapeScene::Rect(&pliers->GetNode(), "Back", {70, 50}, {20, 60});
+    Node* bullet = scene->Target("Bullet", {700, 900}, {60, 60});
+    Node* group = scene->canvas->CreateChild("Group");
+    group->SetActive(false);
+    Node* cottonPliers = scene->canvas->CreateChild("CottonPliers");
+    cottonPliers->SetActive(false);
+    auto* item3 = cottonPliers->AddComponent<PliersItem3>();
+    auto* step = scene->canvas->CreateChild("Step")->AddComponent<PliersStepController>();
+    ASSERT_TRUE(coretest::SetField(*step, "_charSpine", scene->view));
+    ASSERT_TRUE(coretest::SetField(*step, "_pliersItem", pliers));
+    ASSERT_TRUE(coretest::SetField(*step, "_pliersItem3", item3));
+    ASSERT_TRUE(coretest::SetField(*step, "_groupItem", group));
+    ASSERT_TRUE(coretest::SetField(*step, "_frontPilier", &front->Transform()));
+    ASSERT_TRUE(coretest::SetField(*step, "_backPilier", &back->Transform()));
+    ASSERT_TRUE(coretest::SetField(*step, "_bulletTransform", &bullet->Transform()));
+    ASSERT_TRUE(coretest::SetField(*step, "_pliersitem", &tip->Transform()));
+    step->SetEnabled(false);
+    step->SetEnabled(true);  // listens to the pliers' drop
+    harness->Step();
+    step->Play();
+    EXPECT_TRUE(group->ActiveSelf());
+    harness->StepSeconds(0.8);
+
+    // The tip onto the bullet, held 2 s, dropped, then on again: a fresh 3.0 s.
+    const Vector2 from = ShapeScene::At(&pliers->GetNode());
+    const Vector2 onBullet = from + (ShapeScene::At(bullet) - ShapeScene::At(tip));
+    auto carry = [&] {
+        harness->Press(from);
+        for (int i = 1; i <= 8; ++i) harness->Move(from + (onBullet - from) * (i / 8.0f));
+    };
+    carry();
+    EXPECT_TRUE(step->Wobble().IsHolding());
+    harness->StepSeconds(2.0);
+    harness->Release(onBullet);
+    harness->StepSeconds(0.3);
+    EXPECT_FALSE(step->Wobble().IsHolding()) << "dropped, the pliers glide home: the hold ends";
+    EXPECT_FALSE(step->Wobble().IsWobbling());
+    carry();
+    harness->StepSeconds(2.8);
+    EXPECT_TRUE(step->IsChecking()) << "not yet: the hold restarted";
+    harness->StepSeconds(0.3);
+    EXPECT_FALSE(step->IsChecking());
+    EXPECT_FALSE(pliers->GetNode().ActiveSelf());
+    EXPECT_EQ(scene->started.back(), "bullet");
+    harness->Release(onBullet);
+    EXPECT_FALSE(cottonPliers->ActiveSelf());
+    harness->StepSeconds(3.05);
+    EXPECT_EQ(scene->started.back(), "idle4");
+    EXPECT_TRUE(cottonPliers->ActiveSelf());
 }
 
 // The claw chain on the booted game, so the offer goes through the real ad-offer screen.
