@@ -311,6 +311,9 @@ void WalkthroughPlayer::CheckEnd() {
     if (!e.last.empty()) {
         Node* n = Resolve(_walkthrough.character);
         auto* view = n ? n->GetComponent<engine::SkeletonView>() : nullptr;
+        // A companion hands its own rectangle, with the character, to the finish screen: the path
+        // from the level root no longer leads there, the recorded view still does.
+        if (!view) view = _recorded.Get();
         engine::TrackEntry current = view ? view->AnimationState().GetCurrent(0) : engine::TrackEntry();
         std::string name = current ? current->AnimationName() : std::string("(none)");
         if (name != e.last) Fail("the character ends on \"" + name + "\", not \"" + e.last + "\"");

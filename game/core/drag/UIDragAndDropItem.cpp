@@ -43,6 +43,7 @@ void UIDragAndDropItem::OnDrag(engine::PointerEventData& eventData) {
     rt->SetPosition(engine::Vector3(p.x, p.y, 0));
     engine::Vector3 world = rt->position();
     OnDragging.Raise({world.x, world.y});
+    _draggingCallbacks.Raise(world);
 }
 
 void UIDragAndDropItem::OnPointerUp(engine::PointerEventData& /*eventData*/) {

@@ -14,6 +14,10 @@
 // Pointer positions are screen pixels written as world positions (screen-space canvas). The
 // pointer handlers may be called from code with empty event data: a release then drops the item
 // as a real one does.
+//
+// The drag add-ons (DragWithScratchableCustom and the others) use the item through
+// DragItemCallbacks: its pick-up and drop callbacks, its dragging callback with the world position
+// as a 3D point (raised right after OnDragging) and Disable.
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
@@ -23,13 +27,15 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/core/drag/DragItemCallbacks.h"
 
 namespace MorviTransform::BaseItem {
 
 class UIDragAndDropItem : public engine::Component,
                           public engine::IPointerDownHandler,
                           public engine::IPointerUpHandler,
-                          public engine::IDragHandler {
+                          public engine::IDragHandler,
+                          public DragItemCallbacks {
     ENGINE_COMPONENT(UIDragAndDropItem, "MorviTransform.BaseItem.UIDragAndDropItem")
 public:
     static constexpr float kReturnDuration = 0.2f;
@@ -57,7 +63,11 @@ public:
     void SetInitPosition(engine::Vector2 position) { _initialPosition = position; }
     void ResetPosition();
     void SetDefaultPosition();
-    void Disable();
+    void Disable() override;
+
+    engine::Event<>& PickupCallbacks() override { return OnPickup; }
+    engine::Event<>& DropCallbacks() override { return OnDrop; }
+    engine::Event<engine::Vector3>& DraggingCallbacks() override { return _draggingCallbacks; }
 
     engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
     engine::Vector2 InitialPosition() const { return _initialPosition; }
@@ -71,6 +81,7 @@ private:
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Vector2 _initialPosition{0, 0};
     bool _isInit = false;
+    engine::Event<engine::Vector3> _draggingCallbacks;
 };
 
 }  // namespace MorviTransform::BaseItem

@@ -175,17 +175,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The test levels, the shipped Yellow and Grey levels and the shipped monster levels are
-        // listed in the table's order,
-        // then the shipped Red and Jaye levels after the sorted ones (moved to the end in
-        // creation order, Red first); native tiles take every fourth place (counted from 0), the
-        // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 19u);
-        EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{
-                      "Orange", "Yellow",  "Sun",   "Mix1",  "N",         "Grey",   "Mint",   "UFO", "N",
-                      "Tree",   "Grimace", "Amady", "N",     "MonsterSB", "Hugiee", "Jumboo", "N",   "Mommie",
-                      "Tumatu", "Napnap",  "N",     "Sheep", "Red",       "Jaye",   "M"}));
+        // The test levels, the shipped Yellow, Grey and Black levels and the shipped monster
+        // levels are listed in the table's order, then the shipped Red and Jaye levels after the sorted ones
+        // (moved to the end in creation order, Red first); native tiles take every fourth place (counted from
+        // 0), the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 20u);
+        EXPECT_EQ(
+            ChildOrder(Lobby()),
+            (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
+                                      "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
+                                      "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
+                                      "Napnap",    "Sheep",  "Red", "N",      "Jaye",    "M"}));
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Mint, Tree ->
+    // -> Black -> Mint, Tree ->
     // the first shipped monster level (Grimace), Sheep -> Red -> Jaye, and from the last one with
     // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
@@ -251,6 +251,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grey);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Black);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
