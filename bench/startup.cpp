@@ -18,15 +18,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchBoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/time/Random.h"
-#include "game/autoplay/Autoplay.h"
-#include "platform/device/Device.h"
-#include "platform/device/DeviceKeys.h"
-#include "platform/sdk/Sdk.h"
 
 extern char** environ;
 
@@ -34,24 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The headless app's boot, as app::AppRunner does it, then the frames until the lobby shows.
-int BootToLobby(const char* dataDir) {
-    engine::Log::SetConsole(false);
-    const std::string assets = engine::Assets::ResolveDir();
-    if (!engine::Assets::Load(assets)) return 3;
-    engine::Random::InitState(12345);
-    platform::DeviceConfig device;
-    device.dataDir = dataDir;
-    platform::Device::Configure(device);
-    engine::Prefs::Open(dataDir);
-    platform::SdkConfig sdk;
-    sdk.scenarioPath = assets + "/ad-scenario.json";
-    platform::Sdk::Configure(sdk);
-    platform::DeviceKeys::Bind();
-    engine::World::Get().LoadSceneAsync("Init");
-    const bool lobby = autoplay::Autoplay::WaitForLobby();
-    engine::World::Get().Quit();
-    engine::Prefs::Close();
+int BootToLobbyChild(const char* dataDir) {
+    const bool lobby = bench::BootToLobby(dataDir);
+    bench::Shutdown();
     return lobby ? 0 : 1;
 }
 
@@ -104,7 +83,7 @@ BENCHMARK(BM_LoadCatalogues)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--boot-to-lobby") == 0) return BootToLobby(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--boot-to-lobby") == 0) return BootToLobbyChild(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -572,6 +572,18 @@ const SkeletonData* Assets::Skeleton(const std::string& name) {
     return it == m.end() ? ParseListedSkeleton(name) : &it->second;
 }
 
+const SkeletonData* Assets::FindSkeleton(const std::function<bool(const SkeletonData&)>& match) {
+    EnsureLoaded();
+    for (auto& [name, sk] : S().skeletons)
+        if (match(sk)) return &sk;
+    std::vector<std::string> unread;
+    for (auto& [name, file] : S().unparsedSkeletons) unread.push_back(name);
+    std::sort(unread.begin(), unread.end());
+    for (const std::string& name : unread)
+        if (const SkeletonData* sk = ParseListedSkeleton(name); sk && match(*sk)) return sk;
+    return nullptr;
+}
+
 namespace {
 template <class M>
 std::vector<std::string> SortedKeys(const M& m) {

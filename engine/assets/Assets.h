@@ -27,6 +27,7 @@
 // Lookups load the resolved default folder on first use when Load was never called.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,10 @@ public:
     static const SpriteInfo* Sprite(const std::string& name);
     static const SoundInfo* Sound(const std::string& name);
     static const SkeletonData* Skeleton(const std::string& name);
+
+    // The first skeleton for which `match` holds (null when none does): those already read are
+    // tried first, and a file is read only while no skeleton has matched yet.
+    static const SkeletonData* FindSkeleton(const std::function<bool(const SkeletonData&)>& match);
 
     // Sorted names.
     static std::vector<std::string> SpriteNames();

@@ -157,7 +157,13 @@ TEST_F(AssetsTest, SkeletonsAreReadWhenFirstLookedUp) {
     EXPECT_NE(hero->FindAnimation("idle"), nullptr);
     EXPECT_EQ(Assets::Skeleton("nobody"), nullptr);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, broken));
+    // A search reads files only until one matches.
+    auto hasIdle = [](const engine::SkeletonData& sk) { return sk.FindAnimation("idle") != nullptr; };
+    EXPECT_EQ(Assets::FindSkeleton(hasIdle), hero);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, broken));
 
+    EXPECT_EQ(Assets::FindSkeleton([](const engine::SkeletonData&) { return false; }), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, broken)) << "a search that fails reads every file";
     ASSERT_EQ(Assets::Faults().size(), 1u);
     EXPECT_EQ(Assets::Faults()[0].file, broken);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, broken + ": malformed JSON"));
