@@ -12,6 +12,7 @@
 // instructions per frame are World::Frame's inclusive cost in that dump over its frames counter:
 //   valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.out bench_walkthroughs --benchmark_filter=Red
 //   callgrind_annotate --inclusive=yes /tmp/cg.out.2 | grep 'World::Frame('
+// scripts/frame-instructions does both and prints every level's instructions per frame.
 
 #include <benchmark/benchmark.h>
 
