@@ -292,6 +292,8 @@ int AppRunner::RunWindow() {
         AppendAdOverlay(list);
         AppendOverlay(list, dt);
         window->Present(list);
+        // bench_window times a start to this line.
+        if (ran == 1) engine::Log::Info("First frame presented");
         InstallAudioWhenOpen(false);
         // The frame cap: the game's target frame rate (Application), 60 by default.
         const int fps = engine::Application::targetFrameRate();
