@@ -93,13 +93,10 @@ bool AppRunner::Boot(bool window) {
     if (!engine::Prefs::Open(dataDir))
         engine::Log::Errorf(
             "Saved data folder {} cannot be used; this run's progress and settings are not kept", dataDir);
-    // The window sounds through SDL_mixer; headless runs keep the silent back end.
-    if (window) {
-        if (auto sdl = engine::SdlAudioBackend::Open()) {
-            engine::Audio::SetBackend(std::move(sdl));
-            engine::Log::Infof("Audio: {} back end", engine::Audio::Backend().Name());
-        }
-    }
+    // The window sounds through SDL_mixer; headless runs keep the silent back end. The device
+    // opens on a thread (opening, or failing to, can take a tenth of a second) and is installed
+    // after the frame in which it is ready; sounds asked for before then stay silent.
+    if (window) _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
     platform::SdkConfig sdk;
     sdk.scenarioPath = ScenarioPath();
     sdk.analyticsFile =
@@ -298,6 +295,9 @@ int AppRunner::RunWindow() {
         AppendAdOverlay(list);
         AppendOverlay(list, dt);
         window->Present(list);
+        // bench_window times a start to this line.
+        if (ran == 1) engine::Log::Info("First frame presented");
+        InstallAudioWhenOpen(false);
         // The frame cap: the game's target frame rate (Application), 60 by default.
         const int fps = engine::Application::targetFrameRate();
         const double target = 1.0 / (fps > 0 ? fps : 60);
@@ -309,7 +309,19 @@ int AppRunner::RunWindow() {
     return shot ? 0 : 1;
 }
 
+void AppRunner::InstallAudioWhenOpen(bool wait) {
+    if (!_audioOpening.valid()) return;
+    if (!wait && _audioOpening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (auto sdl = _audioOpening.get()) {
+        sdl->StartTones();
+        engine::Audio::SetBackend(std::move(sdl));
+        engine::Log::Infof("Audio: {} back end", engine::Audio::Backend().Name());
+    }
+}
+
 void AppRunner::Shutdown() {
+    // A device still opening is waited for, so it closes before SDL does.
+    InstallAudioWhenOpen(true);
     auto& world = engine::World::Get();
     if (!world.QuitRequested()) world.Quit();
     // Quit saved every record and flushed; closing writes anything still pending.

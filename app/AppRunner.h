@@ -2,10 +2,12 @@
 // Runs makeover in the mode its options ask for: the window, the headless frame loop (with an
 // input script and a final screenshot), the validator or the template dump.
 
+#include <future>
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/ui/DrawList.h"
 
 namespace app {
@@ -39,6 +41,10 @@ private:
     bool _fastForward = false;
     double _fps = 0;
     int _keyF1 = 0, _keyF4 = 0, _keyF5 = 0;
+    // The window's audio device, opening on a thread from boot; installed after a frame once
+    // it is open (InstallAudioWhenOpen).
+    std::future<std::unique_ptr<engine::SdlAudioBackend>> _audioOpening;
+    void InstallAudioWhenOpen(bool wait);
 };
 
 }  // namespace app

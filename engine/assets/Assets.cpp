@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +30,31 @@ bool ReadText(const fs::path& p, std::string& out) {
     return true;
 }
 
+// A relative path with nothing to normalise: no empty, "." or ".." component.
+bool PlainRelative(const std::string& rel) {
+    if (rel.empty() || rel.front() == '/') return false;
+    std::size_t start = 0;
+    while (start <= rel.size()) {
+        std::size_t end = rel.find('/', start);
+        if (end == std::string::npos) end = rel.size();
+        std::string_view part(rel.data() + start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string JoinPath(const std::string& dir, const std::string& rel) {
     if (dir.empty()) return rel;
+    // A catalogue names hundreds of files below one folder: the folder is normalised once and a
+    // plain relative path is appended as it stands (the same text lexically_normal gives).
+    static std::string lastDir, lastNormal;
+    if (dir != lastDir) {
+        lastDir = dir;
+        lastNormal = (fs::path(dir) / "x").lexically_normal().string();
+        lastNormal.pop_back();  // the folder's normal form as a prefix, its separator included
+    }
+    if (PlainRelative(rel)) return lastNormal + rel;
     return (fs::path(dir) / rel).lexically_normal().string();
 }
 
@@ -60,19 +85,16 @@ bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults
     }
     // A name given twice in one object keeps only its last entry; the earlier one would vanish
     // without a word (a merge that leaves a catalogue key twice), so each repeat is a fault.
-    std::vector<std::vector<std::string>> keys;  // the names seen so far, per open object
+    std::vector<std::unordered_set<std::string>> keys;  // the names seen so far, per open object
     auto watch = [&](int, json::parse_event_t event, json& parsed) {
         if (event == json::parse_event_t::object_start) {
             keys.emplace_back();
         } else if (event == json::parse_event_t::object_end) {
             if (!keys.empty()) keys.pop_back();
         } else if (event == json::parse_event_t::key && !keys.empty()) {
-            const std::string name = parsed.get<std::string>();
-            std::vector<std::string>& seen = keys.back();
-            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+            const std::string& name = parsed.get_ref<const std::string&>();
+            if (!keys.back().insert(name).second)
                 faults.Add("'" + name + "' is given twice in one object; only the last is kept");
-            else
-                seen.push_back(name);
         }
         return true;
     };
@@ -95,9 +117,9 @@ bool PositiveNumber(const json& j, const std::string& what, float& out, FileFaul
     return true;
 }
 
-void CheckFile(const std::string& dir, const std::string& rel, const std::string& what, FileFaults& f) {
+void CheckFile(const std::string& path, const std::string& rel, const std::string& what, FileFaults& f) {
     std::error_code ec;
-    if (!fs::is_regular_file(fs::path(dir) / rel, ec)) f.Add(what + ": file '" + rel + "' does not exist");
+    if (!fs::is_regular_file(path, ec)) f.Add(what + ": file '" + rel + "' does not exist");
 }
 
 // Reads a catalogue file (an object of name -> entry object) and calls `read` for every entry
@@ -136,7 +158,7 @@ void ReadFileMember(const std::string& dir, const json& m, const std::string& wh
     } else if (!m.get<std::string>().empty()) {
         file = m.get<std::string>();
         filePath = JoinPath(dir, file);
-        CheckFile(dir, file, where, f);
+        CheckFile(filePath, file, where, f);
     }
 }
 
@@ -457,7 +479,9 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
     s.sprites.clear();
     s.sounds.clear();
     s.skeletons.clear();
+    s.unparsedSkeletons.clear();
     s.faults.clear();
+    s.logFaults = logFaults;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         FileFaults f{dir, s.faults};
@@ -476,19 +500,41 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         std::sort(files.begin(), files.end());
         for (const fs::path& p : files) {
             std::string name = p.lexically_relative(skDir).replace_extension().generic_string();
-            std::string file = JoinPath(dir, p.lexically_relative(dir).string());
-            std::string text;
-            if (!ReadText(p, text)) {
-                FileFaults f{file, s.faults};
-                f.Add("cannot be read");
-                continue;
-            }
-            s.skeletons[name] = ParseSkeleton(name, file, text, s.faults);
+            s.unparsedSkeletons[name] = JoinPath(dir, p.lexically_relative(dir).string());
         }
     }
     Log::Debugf("Assets loaded from {}: {} sprites, {} sounds, {} skeletons, {} faults", dir,
-                s.sprites.size(), s.sounds.size(), s.skeletons.size(), s.faults.size());
+                s.sprites.size(), s.sounds.size(), s.unparsedSkeletons.size(), s.faults.size());
     return true;
+}
+
+const SkeletonData* Assets::ParseListedSkeleton(const std::string& name) {
+    State& s = S();
+    auto pending = s.unparsedSkeletons.find(name);
+    if (pending == s.unparsedSkeletons.end()) return nullptr;
+    const std::string file = std::move(pending->second);
+    s.unparsedSkeletons.erase(pending);
+    // Faults of a file read now are logged as Load would have logged them.
+    const bool old = gLogFaults;
+    gLogFaults = s.logFaults;
+    std::string text;
+    const SkeletonData* out = nullptr;
+    if (!ReadText(file, text)) {
+        FileFaults f{file, s.faults};
+        f.Add("cannot be read");
+    } else {
+        out = &(s.skeletons[name] = ParseSkeleton(name, file, text, s.faults));
+    }
+    gLogFaults = old;
+    return out;
+}
+
+void Assets::ParseAllSkeletons() {
+    State& s = S();
+    std::vector<std::string> names;
+    for (auto& [name, file] : s.unparsedSkeletons) names.push_back(name);
+    std::sort(names.begin(), names.end());  // faults in the order of the files
+    for (const std::string& name : names) ParseListedSkeleton(name);
 }
 
 void Assets::EnsureLoaded() {
@@ -523,7 +569,19 @@ const SkeletonData* Assets::Skeleton(const std::string& name) {
     EnsureLoaded();
     auto& m = S().skeletons;
     auto it = m.find(name);
-    return it == m.end() ? nullptr : &it->second;
+    return it == m.end() ? ParseListedSkeleton(name) : &it->second;
+}
+
+const SkeletonData* Assets::FindSkeleton(const std::function<bool(const SkeletonData&)>& match) {
+    EnsureLoaded();
+    for (auto& [name, sk] : S().skeletons)
+        if (match(sk)) return &sk;
+    std::vector<std::string> unread;
+    for (auto& [name, file] : S().unparsedSkeletons) unread.push_back(name);
+    std::sort(unread.begin(), unread.end());
+    for (const std::string& name : unread)
+        if (const SkeletonData* sk = ParseListedSkeleton(name); sk && match(*sk)) return sk;
+    return nullptr;
 }
 
 namespace {
@@ -547,9 +605,13 @@ std::vector<std::string> Assets::SoundNames() {
 }
 std::vector<std::string> Assets::SkeletonNames() {
     EnsureLoaded();
-    return SortedKeys(S().skeletons);
+    std::vector<std::string> out = SortedKeys(S().skeletons);
+    for (auto& [name, file] : S().unparsedSkeletons) out.push_back(name);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 const std::vector<AssetFault>& Assets::Faults() {
+    ParseAllSkeletons();
     return S().faults;
 }
 
@@ -568,6 +630,7 @@ void Assets::AddSound(SoundInfo sound) {
 void Assets::AddSkeleton(SkeletonData skeleton) {
     EnsureLoaded();
     std::string key = skeleton.name;
+    S().unparsedSkeletons.erase(key);
     S().skeletons[key] = std::move(skeleton);
 }
 

@@ -12,7 +12,9 @@
 //   "sounds/music.ogg" } }
 //                  length (seconds, > 0) is required; tone (Hz, > 0) defaults to 440; "file" as above.
 //   skeletons/     one file per skeleton, named by its path below skeletons/ without ".json"
-//                  (format in SkeletonData.h).
+//                  (format in SkeletonData.h). Load only lists the files; a skeleton is parsed
+//                  when it is first looked up (a level's rigs when the level first needs them),
+//                  and Faults() parses every one still unread so a check sees them all.
 //
 // Where the folder comes from (ResolveDir): the explicit folder (the --assets command-line value)
 // when given; else the MAKEOVER_ASSETS environment variable; else the first "assets" folder
@@ -25,6 +27,7 @@
 // Lookups load the resolved default folder on first use when Load was never called.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,12 +80,16 @@ public:
     static const SoundInfo* Sound(const std::string& name);
     static const SkeletonData* Skeleton(const std::string& name);
 
+    // The first skeleton for which `match` holds (null when none does): those already read are
+    // tried first, and a file is read only while no skeleton has matched yet.
+    static const SkeletonData* FindSkeleton(const std::function<bool(const SkeletonData&)>& match);
+
     // Sorted names.
     static std::vector<std::string> SpriteNames();
     static std::vector<std::string> SoundNames();
     static std::vector<std::string> SkeletonNames();
 
-    // Faults found by the last Load.
+    // Faults found by the last Load, the skeletons' included (every unread skeleton is parsed).
     static const std::vector<AssetFault>& Faults();
 
     // Adds or replaces single entries (tests, tools). Replacing a skeleton invalidates pointers
@@ -103,9 +110,15 @@ private:
         std::unordered_map<std::string, SpriteInfo> sprites;
         std::unordered_map<std::string, SoundInfo> sounds;
         std::unordered_map<std::string, SkeletonData> skeletons;
+        // Skeleton files listed but not read yet: name -> file path.
+        std::unordered_map<std::string, std::string> unparsedSkeletons;
         std::vector<AssetFault> faults;
+        bool logFaults = true;  // as Load was asked, for the skeletons parsed later
     };
     static State& S();
+    // Reads a listed skeleton file into the catalogue; null when not listed or unreadable.
+    static const SkeletonData* ParseListedSkeleton(const std::string& name);
+    static void ParseAllSkeletons();
 };
 
 }  // namespace engine

@@ -9,11 +9,12 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
 namespace {
-constexpr int kSampleRate = 22050;
+constexpr int kSampleRate = SdlAudioBackend::kToneSampleRate;
 constexpr int kInitialChannels = 32;
 
 std::uint32_t Hash(const std::string& s) {
@@ -87,6 +88,12 @@ std::vector<std::uint8_t> SdlAudioBackend::WaveFile(const std::vector<std::int16
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    auto b = OpenDevice();
+    if (b) b->StartTones();
+    return b;
+}
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenDevice() {
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warnf("audio: no audio device ({}); sounds stay silent", SDL_GetError());
@@ -99,11 +106,24 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
     }
     int channels = Mix_AllocateChannels(kInitialChannels);
     b->_channelVoice.assign(static_cast<std::size_t>(channels), 0);
-    b->PreloadCatalogue();
     return b;
 }
 
+void SdlAudioBackend::StartTones() {
+    if (_tones) return;
+    // The catalogue's tones, in its order, for the worker; clips with a file load on first play.
+    std::vector<ToneWorker::Job> jobs;
+    for (const std::string& name : Assets::SoundNames()) {
+        const SoundInfo* info = Assets::Sound(name);
+        std::error_code ec;
+        if (!info || (!info->filePath.empty() && std::filesystem::exists(info->filePath, ec))) continue;
+        jobs.push_back({name, info->length, info->tone});
+    }
+    _tones = std::make_unique<ToneWorker>(std::move(jobs));
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
+    _tones.reset();
     if (!_channelVoice.empty()) Mix_HaltChannel(-1);
     for (auto& [name, chunk] : _chunks)
         if (chunk) Mix_FreeChunk(chunk);
@@ -127,12 +147,47 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
         if (!chunk) Log::Warnf("audio: '{}' could not be loaded ({}); using a tone", file, Mix_GetError());
     }
     if (!chunk) {
-        auto wav = WaveFile(Synthesize(clip.name(), clip.length(), clip.tone(), kSampleRate), kSampleRate);
+        std::vector<std::uint8_t> wav;
+        if (BeingMade(clip)) {
+            // A short clip is made here rather than wait for the worker; a long one waits.
+            const bool inline_ = clip.length() <= kInlineSeconds;
+            if (!_tones->Take(clip.name(), wav, inline_)) {
+                if (!inline_) {
+                    _tones->Want(clip.name());
+                    return nullptr;
+                }
+                wav = WaveFile(Synthesize(clip.name(), clip.length(), clip.tone(), kSampleRate), kSampleRate);
+            }
+        } else {
+            wav = WaveFile(Synthesize(clip.name(), clip.length(), clip.tone(), kSampleRate), kSampleRate);
+        }
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (!chunk) Log::Warnf("audio: tone for '{}' could not be made ({})", clip.name(), Mix_GetError());
     }
     _chunks[clip.name()] = chunk;
     return chunk;
+}
+
+bool SdlAudioBackend::BeingMade(const AudioClip& clip) const {
+    if (!_tones || !_tones->Has(clip.name())) return false;
+    // The worker makes the catalogue's clip; one made at run time under that name differs.
+    const SoundInfo* info = Assets::Sound(clip.name());
+    return info && info->length == clip.length() && info->tone == clip.tone();
+}
+
+void SdlAudioBackend::Poll() {
+    if (_waiting.empty()) return;
+    std::vector<WaitingVoice> waiting;
+    waiting.swap(_waiting);
+    for (WaitingVoice& w : waiting) {
+        Mix_Chunk* chunk = ChunkFor(w.clip);
+        if (!chunk) {
+            if (BeingMade(w.clip)) _waiting.push_back(std::move(w));
+            continue;
+        }
+        StartChunk(w.voice, chunk, w.loop, w.volume);
+        if (w.paused) Pause(w.voice);
+    }
 }
 
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {
@@ -145,7 +200,14 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 
 void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, float volume) {
     Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
+    if (!chunk) {
+        if (BeingMade(clip)) _waiting.push_back({voice, clip, loop, volume, false});
+        return;
+    }
+    StartChunk(voice, chunk, loop, volume);
+}
+
+void SdlAudioBackend::StartChunk(VoiceId voice, Mix_Chunk* chunk, bool loop, float volume) {
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) {
         // Every channel busy: grow and try once more.
@@ -163,6 +225,7 @@ void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, flo
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
+    std::erase_if(_waiting, [&](const WaitingVoice& w) { return w.voice == voice; });
     int ch = ChannelOf(voice);
     _voiceChannel.erase(voice);
     if (ch < 0) return;
@@ -171,19 +234,32 @@ void SdlAudioBackend::Stop(VoiceId voice) {
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
+    for (WaitingVoice& w : _waiting)
+        if (w.voice == voice) w.paused = true;
     int ch = ChannelOf(voice);
     if (ch >= 0) Mix_Pause(ch);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
+    for (WaitingVoice& w : _waiting)
+        if (w.voice == voice) w.paused = false;
     int ch = ChannelOf(voice);
     if (ch >= 0) Mix_Resume(ch);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
+    for (WaitingVoice& w : _waiting)
+        if (w.voice == voice) w.volume = volume;
     int ch = ChannelOf(voice);
     if (ch >= 0)
         Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
+
+namespace {
+// Voices waiting for their clip begin in the first frame after it is made.
+FrameHookRegistrar pollTones(Phase::Dispatcher, 0, "audio: tones made on the worker", [] {
+    if (auto* sdl = dynamic_cast<SdlAudioBackend*>(&Audio::Backend())) sdl->Poll();
+});
+}  // namespace
 
 }  // namespace engine

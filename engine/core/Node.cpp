@@ -53,6 +53,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
         return nullptr;
     }
     c->_parent = this;
+    c->_transform->MarkChanged();
     if (index < 0 || static_cast<std::size_t>(index) >= _children.size())
         _children.push_back(std::move(child));
     else
@@ -71,6 +72,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     p->_children.erase(it);
     _parent = nullptr;
+    _transform->MarkChanged();
     World::Get().MarkHierarchyChanged();
     RefreshActive(false);
     return self;
@@ -96,6 +98,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         sib.erase(it);
     }
     _parent = parent;
+    _transform->MarkChanged();
     parent->_children.push_back(std::move(self));
     World::Get().MarkHierarchyChanged();
 

@@ -61,49 +61,23 @@ Vector2 RectTransform::ParentPivot() const {
 }
 
 Vector2 RectTransform::Size() const {
-    return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
+    Refresh();
+    return _size;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 s = Size();
-    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
+void RectTransform::MarkChanged() {
+    if (_stale) return;  // and so is everything below
+    _stale = true;
+    for (const auto& child : GetNode().Children()) child->Transform().MarkChanged();
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return _anchoredPosition - _sizeDelta * _pivot;
-}
-Vector2 RectTransform::offsetMax() const {
-    return _anchoredPosition + _sizeDelta * (Vector2{1, 1} - _pivot);
-}
-
-void RectTransform::SetOffsetMin(Vector2 v) {
-    Vector2 mx = offsetMax();
-    _sizeDelta = mx - v;
-    _anchoredPosition = v + _sizeDelta * _pivot;
-}
-
-void RectTransform::SetOffsetMax(Vector2 v) {
-    Vector2 mn = offsetMin();
-    _sizeDelta = v - mn;
-    _anchoredPosition = mn + _sizeDelta * _pivot;
-}
-
-Vector3 RectTransform::localPosition() const {
-    Vector2 ps = ParentSize();
-    Vector2 pp = ParentPivot();
-    Vector2 anchorRef{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
-                      _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
-    Vector2 l = ps * (anchorRef - pp) + _anchoredPosition;
-    return {l.x, l.y, _localZ};
-}
-
-void RectTransform::SetLocalPosition(Vector3 p) {
-    Vector3 cur = localPosition();
-    _anchoredPosition += Vector2{p.x - cur.x, p.y - cur.y};
-    _localZ = p.z;
-}
-
-Affine2 RectTransform::LocalMatrix() const {
+void RectTransform::Refresh() const {
+    if (!_stale) return;
+    Node* p = GetNode().Parent();
+    const bool root = !p || p->IsSceneRoot();
+    if (!root) p->Transform().Refresh();
+    // The parent is current: its size and matrices are cached.
+    _size = ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta;
     // Rotation R = Ry * Rx * Rz (Z first, then X, then Y), projected onto the xy plane.
     float rx = _euler.x * math::kDeg2Rad, ry = _euler.y * math::kDeg2Rad, rz = _euler.z * math::kDeg2Rad;
     float cx = std::cos(rx), sx = std::sin(rx), cy = std::cos(ry), sy = std::sin(ry), cz = std::cos(rz),
@@ -122,14 +96,65 @@ Affine2 RectTransform::LocalMatrix() const {
     m.tx = lp.x;
     m.ty = lp.y;
     m.tz = lp.z;
-    return m;
+    _local = m;
+    // Composed child-first up the chain, the order the products have always been taken in, so
+    // every world position comes out to the same bits as before the cache.
+    Affine2 w = _local;
+    for (Node* a = p; a && !a->IsSceneRoot(); a = a->Parent()) w = a->Transform()._local * w;
+    _world = w;
+    _stale = false;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 s = Size();
+    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::offsetMin() const {
+    return _anchoredPosition - _sizeDelta * _pivot;
+}
+Vector2 RectTransform::offsetMax() const {
+    return _anchoredPosition + _sizeDelta * (Vector2{1, 1} - _pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 mx = offsetMax();
+    _sizeDelta = mx - v;
+    _anchoredPosition = v + _sizeDelta * _pivot;
+    MarkChanged();
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 mn = offsetMin();
+    _sizeDelta = v - mn;
+    _anchoredPosition = mn + _sizeDelta * _pivot;
+    MarkChanged();
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 ps = ParentSize();
+    Vector2 pp = ParentPivot();
+    Vector2 anchorRef{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
+                      _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
+    Vector2 l = ps * (anchorRef - pp) + _anchoredPosition;
+    return {l.x, l.y, _localZ};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    Vector3 cur = localPosition();
+    _anchoredPosition += Vector2{p.x - cur.x, p.y - cur.y};
+    _localZ = p.z;
+    MarkChanged();
+}
+
+Affine2 RectTransform::LocalMatrix() const {
+    Refresh();
+    return _local;
 }
 
 Affine2 RectTransform::WorldMatrix() const {
-    Affine2 m = LocalMatrix();
-    for (Node* p = GetNode().Parent(); p && !p->IsSceneRoot(); p = p->Parent())
-        m = p->Transform().LocalMatrix() * m;
-    return m;
+    Refresh();
+    return _world;
 }
 
 Vector3 RectTransform::position() const {
@@ -202,6 +227,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         _sizeDelta.x = size - ps.x * (_anchorMax.x - _anchorMin.x);
     else
         _sizeDelta.y = size - ps.y * (_anchorMax.y - _anchorMin.y);
+    MarkChanged();
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
@@ -221,6 +247,7 @@ void RectTransform::Fields(FieldVisitor& v) {
     v.Field("localScale", _localScale);
     v.Field("localEulerAngles", _euler);
     v.Field("localZ", _localZ);
+    MarkChanged();  // a visitor may have written any of them
 }
 
 }  // namespace engine

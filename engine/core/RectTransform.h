@@ -37,20 +37,20 @@ public:
     Vector3 localEulerAngles() const;  // z in [0, 360)
     Vector3 rawEulerAngles() const { return _euler; }
 
-    void SetAnchorMin(Vector2 v) { _anchorMin = v; }
-    void SetAnchorMax(Vector2 v) { _anchorMax = v; }
+    void SetAnchorMin(Vector2 v) { Set(_anchorMin, v); }
+    void SetAnchorMax(Vector2 v) { Set(_anchorMax, v); }
     void SetAnchors(Vector2 mn, Vector2 mx) {
-        _anchorMin = mn;
-        _anchorMax = mx;
+        Set(_anchorMin, mn);
+        Set(_anchorMax, mx);
     }
-    void SetPivot(Vector2 v) { _pivot = v; }  // keeps anchoredPosition
-    void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
-    void SetSizeDelta(Vector2 v) { _sizeDelta = v; }
-    void SetLocalScale(Vector3 v) { _localScale = v; }
-    void SetLocalEulerAngles(Vector3 v) { _euler = v; }
-    void SetLocalRotationZ(float z) { _euler.z = z; }
+    void SetPivot(Vector2 v) { Set(_pivot, v); }  // keeps anchoredPosition
+    void SetAnchoredPosition(Vector2 v) { Set(_anchoredPosition, v); }
+    void SetSizeDelta(Vector2 v) { Set(_sizeDelta, v); }
+    void SetLocalScale(Vector3 v) { Set(_localScale, v); }
+    void SetLocalEulerAngles(Vector3 v) { Set(_euler, v); }
+    void SetLocalRotationZ(float z) { Set(_euler.z, z); }
     float localZ() const { return _localZ; }
-    void SetLocalZ(float z) { _localZ = z; }
+    void SetLocalZ(float z) { Set(_localZ, z); }
 
     // ---- derived ----
     // Parent rectangle size (0 for a root).
@@ -76,6 +76,8 @@ public:
     // The rotated y axis in world space.
     Vector2 up() const;
 
+    // Both are cached: computed when first asked after a change to this rectangle, to one above
+    // it, or to its place in the tree (MarkChanged).
     Affine2 LocalMatrix() const;
     Affine2 WorldMatrix() const;
     Vector2 TransformPoint(Vector2 local) const { return WorldMatrix().Apply(local); }
@@ -98,7 +100,21 @@ public:
         return rt.ContainsScreenPoint(screenPoint);
     }
 
+    // Forgets the cached size and matrices of this rectangle and of everything below it (their
+    // local matrices depend on this size, their world matrices on this one). Every setter calls
+    // it; Node calls it when the node changes parent.
+    void MarkChanged();
+
 private:
+    template <class T>
+    void Set(T& field, const T& v) {
+        if (field == v) return;
+        field = v;
+        MarkChanged();
+    }
+    // Fills the caches below when stale.
+    void Refresh() const;
+
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
@@ -107,6 +123,12 @@ private:
     Vector3 _localScale{1, 1, 1};
     Vector3 _euler{0, 0, 0};
     float _localZ = 0;
+
+    // Derived values, valid while _stale is false. A stale rectangle's descendants are all stale
+    // (MarkChanged marks a whole subtree and stops at one already marked).
+    mutable bool _stale = true;
+    mutable Vector2 _size;
+    mutable Affine2 _local, _world;
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ void World::DontDestroyOnLoad(Node* node) {
     std::unique_ptr<Node> owned = TakeOwned(sceneRoot->_children, static_cast<const Node*>(root));
     if (!owned) return;
     owned->_parent = &keep.Root();
+    owned->Transform().MarkChanged();
     bool wasActive = owned->_activeInHierarchy;
     keep.Root()._children.push_back(std::move(owned));
     if (!wasActive) keep.Root()._children.back()->RefreshActive(true);
@@ -306,8 +307,10 @@ void World::Frame(double realDelta) {
     auto& t = Time::S();
     if (realDelta < 0) realDelta = 0;
 
-    // Phase 0: clocks and the scene swap.
+    // Phase 0: its hooks (before anything of the frame runs: probes that time whole frames), the
+    // clocks and the scene swap.
     _phase = Phase::FrameStart;
+    RunHooks(Phase::FrameStart);
     _destroyedThisFrame = false;
     t.timeScale = t.pendingTimeScale;
     t.frameCount += 1;

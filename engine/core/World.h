@@ -33,7 +33,8 @@ enum class Phase : int {
 
 // A hook run inside a phase. Hooks of one phase run by ascending order value; within the
 // phase they run after the engine's own work of that phase except for Input and Animation, where
-// hooks are the work itself. Registered from module static initialisers.
+// hooks are the work itself, and FrameStart, whose hooks run before anything else of the frame.
+// Registered from module static initialisers.
 struct FrameHook {
     Phase phase;
     int order;

@@ -760,10 +760,8 @@ void Builder::CheckNames(Node& node, const Context& ctx) {
                       std::string("unknown ") + what + " '" + nv.value + "' in skeleton '" + Join(skeletons) +
                           "' (" + what + "s: " + Join(available) + ")");
         } else {
-            bool found = false;
-            for (const std::string& name : Assets::SkeletonNames())
-                if (const SkeletonData* sk = Assets::Skeleton(name); sk && has(*sk)) found = true;
-            if (!found)
+            // Reads skeleton files only until one has the name (the rigs already read first).
+            if (!Assets::FindSkeleton(has))
                 Fault(ctx, &node, nv.component->TypeName(), nv.field,
                       std::string("unknown ") + what + " '" + nv.value + "': no skeleton has it");
         }

@@ -48,7 +48,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto* m : {&_images, &_texts, &_runtime})
         for (auto& [k, c] : *m) SDL_DestroyTexture(c.tex);
     for (auto& [k, c] : _rounded) SDL_DestroyTexture(c.tex);
-    for (auto* t : _frameTextures) SDL_DestroyTexture(t);
+    for (auto& [key, c] : _masked) SDL_DestroyTexture(c.tex);
     if (_atlas) SDL_DestroyTexture(_atlas);
 }
 
@@ -245,7 +245,8 @@ SdlRenderer::TexRef SdlRenderer::RoundedTexture(int w, int h, float radius) {
 }
 
 SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph,
-                                        bool rounded, float wpx, float hpx, float radius) {
+                                        bool rounded, float wpx, float hpx, float radius,
+                                        std::shared_ptr<const void> source, std::uint64_t sourceVersion) {
     const DrawMask& m = *item.mask;
     int w = std::max(m.width, pw), h = std::max(m.height, ph);
     if (!pic) {
@@ -255,6 +256,15 @@ SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t
     }
     w = std::clamp(w, 1, 4096);
     h = std::clamp(h, 1, 4096);
+    // A mask is never written while shared (a scratch card writes a fresh one when its last is
+    // still held), so holding it here makes its address a version: a changed mask has a new one.
+    const MaskedKey key{
+        item.mask.get(), pic ? source.get() : nullptr, pic ? sourceVersion : 0, w, h, rounded, wpx, hpx,
+        radius};
+    if (auto it = _masked.find(key); it != _masked.end()) {
+        it->second.lastUsed = _frame;
+        return it->second.tex;
+    }
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4, 255);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -278,7 +288,11 @@ SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t
         }
     }
     SDL_Texture* t = Upload(w, h, rgba.data());
-    if (t) _frameTextures.push_back(t);
+    Cached& c = _masked[key];
+    c.tex = t;
+    c.lastUsed = _frame;
+    c.keep = item.mask;
+    if (pic) c.keepPicture = std::move(source);
     return t;
 }
 
@@ -328,8 +342,8 @@ void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, V
 
 void SdlRenderer::Render(const DrawList& list) {
     ++_frame;
-    for (auto* t : _frameTextures) SDL_DestroyTexture(t);
-    _frameTextures.clear();
+    // Masked pictures not drawn last frame are gone or changed.
+    Evict(_masked, _frame, 1);
     SDL_RenderSetClipRect(_r, nullptr);
     SDL_Color cc = ToSdl(_clear);
     SDL_SetRenderDrawColor(_r, cc.r, cc.g, cc.b, cc.a);
@@ -388,12 +402,16 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
     int pw = 0, ph = 0;
     TexRef tex;
     std::shared_ptr<const RgbaImage> img;
+    std::shared_ptr<const void> picSource;  // what owns pic
+    std::uint64_t picVersion = 0;
     if (item.texture && item.texture->width > 0 && item.texture->height > 0 &&
         item.texture->rgba.size() >=
             static_cast<std::size_t>(item.texture->width) * item.texture->height * 4) {
         pic = item.texture->rgba.data();
         pw = item.texture->width;
         ph = item.texture->height;
+        picSource = item.texture;
+        picVersion = item.texture->version;
         if (!item.mask) tex = RuntimeTexture(item.texture);
     } else if (!item.sprite.empty()) {
         img = SpritePicture(item.sprite, c, rounded, wpx, hpx);
@@ -401,13 +419,14 @@ void SdlRenderer::DrawQuad(const DrawItem& item, bool clipped, const SDL_Rect& c
             pic = img->pixels.data();
             pw = img->width;
             ph = img->height;
+            picSource = img;
             if (!item.mask) tex = ImageTexture(img);
         }
     }
     float radius = rounded ? PlaceholderRadius(wpx, hpx, _map.sx * 2) : 0;
     const DrawMask* mask = UsableMask(item);
     if (mask)
-        tex = {MaskedTexture(item, pic, pw, ph, rounded, wpx, hpx, radius)};
+        tex = {MaskedTexture(item, pic, pw, ph, rounded, wpx, hpx, radius, picSource, picVersion)};
     else if (rounded)
         tex = RoundedTexture(static_cast<int>(std::lround(wpx)), static_cast<int>(std::lround(hpx)), radius);
     else if (!tex.tex)

@@ -93,8 +93,12 @@ private:
     TexRef RuntimeTexture(const std::shared_ptr<const Texture>& t);
     TexRef TextTexture(const std::shared_ptr<const Coverage>& cov);
     TexRef RoundedTexture(int w, int h, float radius);
+    // The item's picture through its mask, composited and uploaded when the mask, the picture or
+    // the drawn size changed since the last frame, else the texture made then. `source` owns
+    // `pic` (its identity and version key the cache).
     SDL_Texture* MaskedTexture(const DrawItem& item, const std::uint8_t* pic, int pw, int ph, bool rounded,
-                               float wpx, float hpx, float radius);
+                               float wpx, float hpx, float radius, std::shared_ptr<const void> source,
+                               std::uint64_t sourceVersion);
     SDL_Texture* Upload(int w, int h, const std::uint8_t* rgba);
 
     SDL_Renderer* _r;
@@ -114,11 +118,21 @@ private:
         SDL_Texture* tex = nullptr;
         std::uint64_t lastUsed = 0;
         std::uint64_t version = 0;
-        std::shared_ptr<const void> keep;  // keeps the source alive so its address is not reused
+        std::shared_ptr<const void> keep;         // keeps the source alive so its address is not reused
+        std::shared_ptr<const void> keepPicture;  // masked items: the picture under the mask
     };
+    struct MaskedKey {
+        const void* mask;
+        const void* picture;
+        std::uint64_t pictureVersion;
+        int w, h;
+        bool rounded;
+        float wpx, hpx, radius;
+        auto operator<=>(const MaskedKey&) const = default;
+    };
+    std::map<MaskedKey, Cached> _masked;  // dropped once a frame passes without them
     std::map<const void*, Cached> _images, _texts, _runtime;
     std::map<std::uint64_t, Cached> _rounded;
-    std::vector<SDL_Texture*> _frameTextures;  // masked items, freed after the frame
 };
 
 }  // namespace engine::render

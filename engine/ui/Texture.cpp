@@ -1,5 +1,8 @@
 #include "engine/ui/Texture.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/base/StaticReset.h"
 
 namespace engine {
@@ -18,13 +21,15 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, int w, int h, std::uin
     t->name = std::move(name);
     t->width = w > 0 ? w : 0;
     t->height = h > 0 ? h : 0;
-    t->rgba.resize(static_cast<std::size_t>(t->width) * t->height * 4);
-    for (std::size_t i = 0; i < t->rgba.size(); i += 4) {
-        t->rgba[i] = r;
-        t->rgba[i + 1] = g;
-        t->rgba[i + 2] = b;
-        t->rgba[i + 3] = a;
-    }
+    const std::size_t bytes = static_cast<std::size_t>(t->width) * t->height * 4;
+    if (bytes == 0) return t;
+    // One pixel, then the filled part copied onto the rest, doubling each time: a full-screen
+    // creative costs a few block copies instead of a loop over every byte.
+    t->rgba.resize(bytes);
+    std::uint8_t* p = t->rgba.data();
+    p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    for (std::size_t done = 4; done < bytes; done *= 2)
+        std::memcpy(p + done, p, std::min(done, bytes - done));
     return t;
 }
 

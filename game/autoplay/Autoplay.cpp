@@ -37,7 +37,7 @@ bool PopupShowing(const char* name) {
     return group && group->blocksRaycasts();
 }
 
-std::vector<std::string> DefaultRequests() {
+std::vector<std::string> LevelsWithWalkthroughs() {
     std::vector<std::string> out;
     LevelConfigCollection* collection = nullptr;
     if (ConfigManager* cm = ConfigManager::Instance())
@@ -98,6 +98,10 @@ bool Autoplay::RateUsShowing() {
     return PopupShowing("RateUs");
 }
 
+std::vector<std::string> Autoplay::Levels() {
+    return LevelsWithWalkthroughs();
+}
+
 bool Autoplay::LobbyShowing() {
     if (!UIManager::HasInstance()) return false;
     UIScreenLevelSelection* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
@@ -150,7 +154,7 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
         out << "autoplay: the lobby did not show" << std::endl;
         return 1;
     }
-    std::vector<std::string> list = requests.empty() ? DefaultRequests() : requests;
+    std::vector<std::string> list = requests.empty() ? Levels() : requests;
     if (list.empty()) {
         out << "autoplay: no level has a walkthrough" << std::endl;
         return 1;

@@ -30,6 +30,9 @@ public:
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
     // The lobby screen is registered and showing.
     static bool LobbyShowing();
+    // The levels in the lobby that have a walkthrough, in the lobby's order (what a run with no
+    // request plays).
+    static std::vector<std::string> Levels();
     // The rate popup is shown (its canvas group taking the pointer).
     static bool RateUsShowing();
     // Steps frames until the lobby shows (false after maxFrames).

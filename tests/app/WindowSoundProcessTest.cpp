@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -58,9 +59,15 @@ TEST(WindowSoundProcessTest, TheLobbyMusicReachesTheAudioDevice) {
     struct Case {
         const char* name;
         bool switchesOn;
+        fs::path raw;
+        std::future<apptest::ProcessResult> run;
     };
-    for (const Case c : {Case{"music and sound on", true}, Case{"music and sound off", false}}) {
-        SCOPED_TRACE(c.name);
+    std::vector<Case> cases;
+    cases.push_back({"music and sound on", true, {}, {}});
+    cases.push_back({"music and sound off", false, {}, {}});
+    // Both sessions play side by side (each plays its frames in real time): the data is
+    // prepared first, then the two processes run at once.
+    for (Case& c : cases) {
         const fs::path dir = root / (c.switchesOn ? "on" : "off");
         fs::create_directories(dir);
         if (!c.switchesOn) {
@@ -73,21 +80,26 @@ TEST(WindowSoundProcessTest, TheLobbyMusicReachesTheAudioDevice) {
             ASSERT_TRUE(engine::Prefs::Close());
             engine::World::Get().Reset();
         }
-        const fs::path raw = dir / "audio.raw";
+        c.raw = dir / "audio.raw";
         // In the window the boot ad waits for its close button; without one the lobby opens at once.
         const fs::path noBootAd = dir / "no-boot-ad.json";
         {
             std::ofstream f(noBootAd);
             f << R"({"admob": {"splash_interstitial": {"fill": [false]}, "app_open": {"fill": [false]}}})";
         }
-        apptest::ProcessResult r = apptest::RunMakeover(
-            "--frames " + std::to_string(kFrames) + " --data-dir '" + dir.string() + "' --ads '" +
-                noBootAd.string() + "'",
-            "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + raw.string() + "' DISPLAY=" + server.display());
+        const std::string args = "--frames " + std::to_string(kFrames) + " --data-dir '" + dir.string() +
+                                 "' --ads '" + noBootAd.string() + "'";
+        const std::string env =
+            "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + c.raw.string() + "' DISPLAY=" + server.display();
+        c.run = std::async(std::launch::async, [args, env] { return apptest::RunMakeover(args, env); });
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::ProcessResult r = c.run.get();
         ASSERT_EQ(r.exitCode, 0) << r.output;
         if (r.output.find("Window ") == std::string::npos) GTEST_SKIP() << "no SDL window: " << r.output;
         ASSERT_NE(r.output.find("Audio: sdl2_mixer back end"), std::string::npos) << r.output;
-        Output out = ReadRaw(raw);
+        Output out = ReadRaw(c.raw);
         EXPECT_GT(out.bytes, 44100u) << "the device was fed for the whole run";
         if (c.switchesOn)
             EXPECT_GT(out.nonSilentSamples, 10000u) << "the music is heard";

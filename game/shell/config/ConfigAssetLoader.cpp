@@ -106,20 +106,12 @@ std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::ParseLevelConfigCollec
             engine::Log::Error(where + ": level key " + ToString(config->LevelKey) + " is listed twice");
             bad = true;
         }
-        if (!bad) {
-            if (!TemplateExists(config->Prefab.name)) {
-                waiting.push_back(ToString(config->LevelKey));
-                bad = true;
-            } else if (const engine::Template* tpl = engine::Templates::Find(config->Prefab.name);
-                       !tpl || !tpl->Ok()) {
-                std::string faults;
-                if (tpl)
-                    for (const auto& f : tpl->Faults()) faults += (faults.empty() ? "" : "; ") + f.ToString();
-                engine::Log::Error(where + ": level template \"" + config->Prefab.name + "\" of " +
-                                   ToString(config->LevelKey) +
-                                   " cannot be built; the level is left out of the lobby: " + faults);
-                bad = true;
-            }
+        // A tile shows once its level's template exists; the template is not built for that (it
+        // is built when the level is first played). One that cannot build is the validator's to
+        // report and GameManager.PlayLevel's to refuse.
+        if (!bad && !TemplateExists(config->Prefab.name)) {
+            waiting.push_back(ToString(config->LevelKey));
+            bad = true;
         }
         configs.push_back(std::move(config));
         hasContent.push_back(!bad);

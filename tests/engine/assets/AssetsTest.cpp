@@ -139,6 +139,50 @@ TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {
     EXPECT_EQ(h->FindAnimation("bad"), nullptr);
 }
 
+// Skeleton files are listed by Load and read on first look-up: a level's rigs cost nothing until
+// it needs them, and a check that asks for the faults still sees every file's.
+TEST_F(AssetsTest, SkeletonsAreReadWhenFirstLookedUp) {
+    std::string dir = Folder({
+        {"skeletons/hero.json", R"({ "animations": { "idle": { "duration": 1 } } })"},
+        {"skeletons/props/broken.json", "{ not json"},
+    });
+    const std::string broken = (fs::path(dir) / "skeletons/props/broken.json").string();
+    engine::LogCapture log;
+    ASSERT_TRUE(Assets::Load(dir));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, broken)) << "nothing read yet";
+    EXPECT_EQ(Assets::SkeletonNames(), (std::vector<std::string>{"hero", "props/broken"}));
+    const engine::SkeletonData* hero = Assets::Skeleton("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(Assets::Skeleton("hero"), hero) << "read once";
+    EXPECT_NE(hero->FindAnimation("idle"), nullptr);
+    EXPECT_EQ(Assets::Skeleton("nobody"), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, broken));
+    // A search reads files only until one matches.
+    auto hasIdle = [](const engine::SkeletonData& sk) { return sk.FindAnimation("idle") != nullptr; };
+    EXPECT_EQ(Assets::FindSkeleton(hasIdle), hero);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, broken));
+
+    EXPECT_EQ(Assets::FindSkeleton([](const engine::SkeletonData&) { return false; }), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, broken)) << "a search that fails reads every file";
+    ASSERT_EQ(Assets::Faults().size(), 1u);
+    EXPECT_EQ(Assets::Faults()[0].file, broken);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, broken + ": malformed JSON"));
+    EXPECT_NE(Assets::Skeleton("props/broken"), nullptr) << "kept with no content, as at load";
+    EXPECT_EQ(Assets::Faults().size(), 1u) << "a file is read once";
+
+    // A quiet load stays quiet for the files it reads later.
+    engine::LogCapture quiet;
+    ASSERT_TRUE(Assets::Load(dir, false));
+    EXPECT_EQ(Assets::Faults().size(), 1u);
+    EXPECT_FALSE(quiet.Contains(engine::LogLevel::Error, broken));
+    // An entry added at run time replaces the file's.
+    Assets::Load(dir);
+    engine::SkeletonData made;
+    made.name = "hero";
+    Assets::AddSkeleton(made);
+    EXPECT_EQ(Assets::Skeleton("hero")->FindAnimation("idle"), nullptr);
+}
+
 // A name repeated in one object is a fault (the later entry wins, the earlier would vanish
 // silently); the same name in different objects is not.
 TEST_F(AssetsTest, ANameGivenTwiceInOneObjectIsAFault) {

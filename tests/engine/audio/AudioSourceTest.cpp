@@ -9,6 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 using namespace engine;
 
 namespace {
@@ -234,6 +237,42 @@ TEST(SdlAudioBackendTest, DrivesMixerChannelsOnTheDummyDriver) {
     World::Get().Reset();
     Audio::SetBackend(nullptr);
     EXPECT_STREQ(Audio::Backend().Name(), "null");
+}
+
+// A long tone is made on the worker: a voice started before it exists begins once it is made
+// (frames poll for it), and one stopped meanwhile never sounds.
+TEST(SdlAudioBackendTest, AVoiceWaitsForItsToneUnlessStopped) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    World::Get().Reset();
+    Assets::AddSound({"music/long", 6.0f, 220.0f, "", ""});
+    Assets::AddSound({"music/other", 6.0f, 330.0f, "", ""});
+    auto sdl = SdlAudioBackend::Open();
+    if (!sdl) GTEST_SKIP() << "no SDL audio driver";
+    Audio::SetBackend(std::move(sdl));
+    Scene* scene = World::Get().CreateScene("Test");
+    auto* music = scene->CreateRoot("Music")->AddComponent<AudioSource>();
+    auto* other = scene->CreateRoot("Other")->AddComponent<AudioSource>();
+    other->SetClip("music/other");
+    other->Play();
+    other->Stop();  // before its tone was made
+    music->SetClip("music/long");
+    music->SetLoop(true);
+    music->Play();
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the tone is still being made";
+    bool sounding = false;
+    for (int i = 0; i < 400 && !sounding; ++i) {
+        World::Get().Frame(1.0 / 60);
+        sounding = Mix_Playing(-1) > 0;
+        if (!sounding) SDL_Delay(5);
+    }
+    EXPECT_TRUE(sounding) << "the waiting voice began";
+    for (int i = 0; i < 60; ++i) {
+        World::Get().Frame(1.0 / 60);
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the stopped voice never began";
+    World::Get().Reset();
+    Audio::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -245,4 +245,154 @@ TEST_F(RectTransformTest, ScreenPointTestIsHalfOpen) {
     EXPECT_FALSE(rt.ContainsScreenPoint({60, 45}));
 }
 
+// Sizes and matrices are cached per rectangle. A tree whose caches were read, then changed, must
+// give what the same tree built with the change and never read gives: a stale cache anywhere
+// below the change shows as a difference.
+class TransformCacheTest : public RectTransformTest {
+protected:
+    // canvas > A (stretched) > B > C, and a second branch canvas > D; every node offset,
+    // scaled and turned so that each value shows in the children's world matrices.
+    struct Tree {
+        Node *a, *b, *c, *d;
+    };
+    Tree Build() {
+        Tree t;
+        t.a = canvas->CreateChild("A");
+        t.a->Transform().SetAnchors({0.1f, 0.2f}, {0.9f, 0.8f});
+        t.a->Transform().SetSizeDelta({-20, -40});
+        t.a->Transform().SetAnchoredPosition({15, -25});
+        t.b = t.a->CreateChild("B");
+        t.b->Transform().SetAnchors({0, 0}, {1, 0.5f});
+        t.b->Transform().SetPivot({0.25f, 0.75f});
+        t.b->Transform().SetLocalScale({1.5f, 0.5f, 1});
+        t.b->Transform().SetLocalRotationZ(30);
+        t.c = t.b->CreateChild("C");
+        t.c->Transform().SetAnchors({1, 1}, {1, 1});
+        t.c->Transform().SetAnchoredPosition({-40, -30});
+        t.c->Transform().SetSizeDelta({60, 20});
+        t.d = canvas->CreateChild("D");
+        t.d->Transform().SetAnchoredPosition({200, 300});
+        t.d->Transform().SetLocalScale({2, 2, 1});
+        t.d->Transform().SetLocalEulerAngles({0, 0, -45});
+        return t;
+    }
+    static void Read(const Tree& t) {
+        for (Node* n : {t.a, t.b, t.c, t.d}) {
+            (void)n->Transform().WorldMatrix();
+            (void)n->Transform().Size();
+        }
+    }
+    static void ExpectSame(const Tree& got, const Tree& want, const std::string& what) {
+        const char* names[] = {"A", "B", "C", "D"};
+        Node* g[] = {got.a, got.b, got.c, got.d};
+        Node* w[] = {want.a, want.b, want.c, want.d};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(what + ": node " + names[i]);
+            const Affine2 gm = g[i]->Transform().WorldMatrix(), wm = w[i]->Transform().WorldMatrix();
+            const Affine2 gl = g[i]->Transform().LocalMatrix(), wl = w[i]->Transform().LocalMatrix();
+            EXPECT_EQ(g[i]->Transform().Size(), w[i]->Transform().Size());
+            for (auto [x, y] : {std::pair{gm.a, wm.a},
+                                {gm.b, wm.b},
+                                {gm.c, wm.c},
+                                {gm.d, wm.d},
+                                {gm.tx, wm.tx},
+                                {gm.ty, wm.ty},
+                                {gm.tz, wm.tz},
+                                {gl.tx, wl.tx},
+                                {gl.ty, wl.ty}})
+                EXPECT_EQ(x, y);
+            EXPECT_EQ(g[i]->Transform().GetWorldCorners(), w[i]->Transform().GetWorldCorners());
+        }
+    }
+};
+
+TEST_F(TransformCacheTest, AChangeReachesEverythingBelowIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"anchored position of the top",
+         [](Tree& t) {
+             t.a->Transform().SetAnchoredPosition({-5, 40});
+         }},
+        {"size of a stretched parent",
+         [](Tree& t) {
+             t.a->Transform().SetSizeDelta({100, 10});
+         }},
+        {"anchors of the top",
+         [](Tree& t) {
+             t.a->Transform().SetAnchors({0, 0}, {0.5f, 1});
+         }},
+        {"pivot of the middle",
+         [](Tree& t) {
+             t.b->Transform().SetPivot({1, 0});
+         }},
+        {"scale and turn of the middle",
+         [](Tree& t) {
+             t.b->Transform().SetLocalScale({0.5f, 2, 1});
+             t.b->Transform().SetLocalEulerAngles({0, 180, 90});
+         }},
+        {"depth of the top", [](Tree& t) { t.a->Transform().SetLocalZ(-3); }},
+        {"offsets of the middle",
+         [](Tree& t) {
+             t.b->Transform().SetOffsetMin({5, 6});
+             t.b->Transform().SetOffsetMax({-7, -8});
+         }},
+        {"size along an axis",
+         [](Tree& t) { t.a->Transform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 321); }},
+        {"world position of the middle",
+         [](Tree& t) {
+             t.b->Transform().SetPosition(Vector3{500, 600, 2});
+         }},
+        {"the canvas itself",
+         [](Tree& t) {
+             t.a->Parent()->Transform().SetLocalScale({0.5f, 0.5f, 1});
+         }},
+        {"reparented, world position kept", [](Tree& t) { t.b->SetParent(t.d, true); }},
+        {"reparented, local values kept", [](Tree& t) { t.b->SetParent(t.d, false); }},
+        {"detached and added elsewhere", [](Tree& t) { t.d->AddChild(t.c->Detach(), 0); }},
+        {"changed while inactive, then shown",
+         [](Tree& t) {
+             t.a->SetActive(false);
+             t.a->Transform().SetAnchoredPosition({70, 80});
+             t.a->SetActive(true);
+         }},
+        {"a child's change leaves the parent's cache right",
+         [](Tree& t) {
+             t.c->Transform().SetSizeDelta({1, 2});
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree read = Build();
+        Read(read);
+        c.change(read);
+        Tree fresh = Build();
+        c.change(fresh);
+        ExpectSame(read, fresh, c.name);
+        // A second change after the caches were read again.
+        Read(read);
+        read.a->Transform().SetAnchoredPosition({1, 2});
+        fresh.a->Transform().SetAnchoredPosition({1, 2});
+        ExpectSame(read, fresh, std::string(c.name) + ", then moved again");
+        engine::Destroy(read.a), engine::Destroy(read.d), engine::Destroy(fresh.a), engine::Destroy(fresh.d);
+        World::Get().Sweep();
+    }
+}
+
+// Template values are written through the field visitor, not the setters.
+TEST_F(TransformCacheTest, ValuesWrittenThroughTheFieldVisitorAreSeen) {
+    Tree t = Build();
+    Read(t);
+    struct Writer : NullFieldVisitor {
+        void Vec2(const char* name, Vector2& v) override {
+            if (std::string(name) == "anchoredPosition") v = {123, 45};
+        }
+    } writer;
+    t.a->Transform().Fields(writer);
+    Tree fresh = Build();
+    fresh.a->Transform().SetAnchoredPosition({123, 45});
+    ExpectSame(t, fresh, "field visitor");
+}
+
 }  // namespace

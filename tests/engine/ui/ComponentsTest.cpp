@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTree.h"
 #include "tests/support/GameHarness.h"
@@ -150,6 +152,26 @@ TEST_F(ComponentsTest, GroupAlphaMultipliesDownTheTree) {
     list.Clear();
     UiTree::BuildDrawList(list);
     EXPECT_NEAR(list.Items()[0].color.a, 0.4f, 1e-5f);
+}
+
+// A solid texture is every pixel of its colour, whatever its size (the fill copies blocks).
+TEST_F(ComponentsTest, SolidTexturesAreTheirColourEverywhere) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : std::vector<Case>{{1, 1}, {3, 5}, {7, 1}, {1200, 628}, {0, 4}, {-2, 3}}) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        auto t = Texture::Solid("solid", c.w, c.h, 10, 20, 30, 40);
+        const int w = std::max(c.w, 0), h = std::max(c.h, 0);
+        EXPECT_EQ(t->width, w);
+        EXPECT_EQ(t->height, h);
+        ASSERT_EQ(t->rgba.size(), static_cast<std::size_t>(w) * h * 4);
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < t->rgba.size(); i += 4)
+            if (t->rgba[i] != 10 || t->rgba[i + 1] != 20 || t->rgba[i + 2] != 30 || t->rgba[i + 3] != 40)
+                ++wrong;
+        EXPECT_EQ(wrong, 0u) << "pixels not of the colour";
+    }
 }
 
 }  // namespace

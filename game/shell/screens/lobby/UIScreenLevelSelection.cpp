@@ -112,6 +112,9 @@ void UIScreenLevelSelection::LoadConfig(const std::vector<LevelConfig*>& levelCo
 }
 
 void UIScreenLevelSelection::OnShow() {
+    // The scroll view and its tiles wake first: the tiles take their clicks and the native-ad
+    // follower its event again.
+    if (engine::ScrollRect* scroll = _itemScroller.Get()) scroll->GetNode().SetActive(true);
     FrameWorkUtility::SetActive(cvGroup.Get(), true, 0);
     isShowing = true;
     // isShowing is set first: the native canvas follower reads it when the event arrives.
@@ -143,6 +146,9 @@ void UIScreenLevelSelection::OnHide() {
     isShowing = false;
     if (NativeListener* nl = NativeListener::Instance()) nl->RaiseNativeShow(false);
     if (MRECCollapManager* collap = MRECCollapManager::Instance()) collap->HideAndStopCollap();
+    // Hidden under a level, the lobby sleeps: its tiles' buttons would recompute their tint and
+    // the scroll view re-clamp every frame for a screen nobody sees.
+    if (engine::ScrollRect* scroll = _itemScroller.Get()) scroll->GetNode().SetActive(false);
 }
 
 void UIScreenLevelSelection::OnButtonSettingClick() {

@@ -25,7 +25,7 @@
 class UIScreenLevelSelection : public ScreenBase {
     ENGINE_COMPONENT(UIScreenLevelSelection, "UIScreenLevelSelection")
 public:
-    engine::Ref<engine::ScrollRect> _itemScroller;  // not read
+    engine::Ref<engine::ScrollRect> _itemScroller;  // the tiles' scroll view: asleep while hidden
     engine::Ref<engine::Node> _itemContainer;       // parent of every tile
     engine::TemplateName _levelItemPrefab;          // template of a level tile (UILevelItem at its root)
     engine::Ref<UIItemMysteryMonster> _itemMysteryMonster;

@@ -100,7 +100,9 @@ TEST_F(LevelConfigTest, ConfigurationFileKeepsEveryPositionAndMarksLevelsWithCon
     ASSERT_NE(c, nullptr);
     // Every entry holds its position; only the sound ones have content.
     ASSERT_EQ(c->LevelConfigs().size(), 7u);
-    const std::vector<bool> content = {false, true, false, false, false, false, true};
+    // A template that cannot build still shows its tile: deciding the lobby builds no level (the
+    // validator reports it, and playing it is refused).
+    const std::vector<bool> content = {false, true, false, false, false, true, true};
     for (std::size_t i = 0; i < content.size(); ++i)
         EXPECT_EQ(c->HasContent(static_cast<int>(i)), content[i]) << i;
     EXPECT_FALSE(c->HasContent(7));
@@ -119,10 +121,10 @@ TEST_F(LevelConfigTest, ConfigurationFileKeepsEveryPositionAndMarksLevelsWithCon
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unknown sprite \"no/such/sprite\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "level key UFO is listed twice"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bogus"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "level template \"levels/ShellBroken\" of Grey cannot be built"));
+    EXPECT_FALSE(log.Contains("ShellBroken")) << "the lobby's list builds no level template";
     // Next steps over the levels without content, wrapping round.
-    EXPECT_EQ(c->GetNextPlayableLevel(1), c->LevelConfigs()[6].get());
+    EXPECT_EQ(c->GetNextPlayableLevel(1), c->LevelConfigs()[5].get());
+    EXPECT_EQ(c->GetNextPlayableLevel(5), c->LevelConfigs()[6].get());
     EXPECT_EQ(c->GetNextPlayableLevel(6), &ufo);
     EXPECT_EQ(c->GetNextPlayableLevel(-1), &ufo);
     EXPECT_EQ(MakeCollection({})->GetNextPlayableLevel(0), nullptr);

@@ -325,6 +325,22 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     EXPECT_FALSE(mint->IsDestroyed());
 }
 
+// The lobby decides its tiles without building level templates: one that cannot build shows its
+// tile, and playing it is refused where the player is.
+TEST_F(GameFlowTest, ALevelWhoseTemplateCannotBuildIsRefusedWhenPlayed) {
+    engine::Templates::Register(
+        "levels/Sun", R"({"name":"Sun","components":[{"type":"NoSuchComponentHere"}]})", "Sun.json");
+    ASSERT_EQ(BootToLobby(), 652);
+    EXPECT_NE(TileOf(LevelKey::Sun), nullptr);
+    GameManager* gm = GameManager::Instance();
+    engine::LogCapture log;
+    gm->PlayLevel(LevelKey::Sun);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "level template \"levels/Sun\" of Sun cannot be built"));
+    EXPECT_EQ(gm->CurrentLevelController(), nullptr);
+    EXPECT_TRUE(LobbyShowing());
+}
+
 TEST_F(GameFlowTest, LockedTileIgnoresTapsAndUnlocksByVideo) {
     ASSERT_EQ(BootToLobby(), 652);
     User()->DataSave().LevelProgress[ConfiguredIndex(LevelKey::UFO)].IsUnlocked = false;

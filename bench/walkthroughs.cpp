@@ -1,0 +1,159 @@
+// The frames a player feels: every run of every level's walkthrough played headless on the real
+// game (booted once to the lobby, as `makeover --headless --autoplay` does), each World frame
+// timed and, where the kernel lets a process count its own instructions, counted. Per level:
+// the mean and the slowest frame (targets: no frame over 8 ms of the game's own work, a mean
+// frame of at most 25k instructions; callgrind's World::Frame inclusive cost is the reference
+// for the count).
+//
+//   bench_walkthroughs                                  every level
+//   bench_walkthroughs --benchmark_filter=Red           one level
+//
+// Under callgrind each level's runs are dumped on their own ("walkthrough <Level>"), so the
+// instructions per frame are World::Frame's inclusive cost in that dump over its frames counter:
+//   valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.out bench_walkthroughs --benchmark_filter=Red
+//   callgrind_annotate --inclusive=yes /tmp/cg.out.2 | grep 'World::Frame('
+// scripts/frame-instructions does both and prints every level's instructions per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(what)
+#endif
+
+#include "bench/BenchBoot.h"
+#include "engine/core/World.h"
+#include "game/autoplay/Autoplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// This process's user-space instruction count (perf_event_open); unavailable when the kernel
+// forbids it, and the counters then read 0.
+class InstructionCounter {
+public:
+    InstructionCounter() {
+        perf_event_attr attr{};
+        attr.size = sizeof attr;
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        _fd = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+        if (_fd >= 0) ioctl(_fd, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    ~InstructionCounter() {
+        if (_fd >= 0) close(_fd);
+    }
+    bool Ok() const { return _fd >= 0; }
+    std::uint64_t Read() const {
+        std::uint64_t n = 0;
+        if (_fd < 0 || read(_fd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) return 0;
+        return n;
+    }
+
+private:
+    int _fd = -1;
+};
+
+struct FrameStats {
+    bool recording = false;
+    Clock::time_point start;
+    std::uint64_t startInstructions = 0;
+    std::int64_t frames = 0;
+    double totalMs = 0, slowestMs = 0;
+    std::uint64_t totalInstructions = 0, mostInstructions = 0;
+    void Clear() { *this = FrameStats{}; }
+};
+
+InstructionCounter& Counter() {
+    static InstructionCounter c;
+    return c;
+}
+FrameStats& Stats() {
+    static FrameStats s;
+    return s;
+}
+
+// First and last of every frame.
+engine::FrameHookRegistrar frameBegins(engine::Phase::FrameStart, INT_MIN, "bench: frame begins", [] {
+    FrameStats& s = Stats();
+    if (!s.recording) return;
+    s.startInstructions = Counter().Read();
+    s.start = Clock::now();
+});
+engine::FrameHookRegistrar frameEnds(engine::Phase::Render, INT_MAX, "bench: frame ends", [] {
+    FrameStats& s = Stats();
+    if (!s.recording) return;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - s.start).count();
+    const std::uint64_t n = Counter().Read() - s.startInstructions;
+    ++s.frames;
+    s.totalMs += ms;
+    s.slowestMs = std::max(s.slowestMs, ms);
+    s.totalInstructions += n;
+    s.mostInstructions = std::max(s.mostInstructions, n);
+});
+
+void BM_Walkthrough(benchmark::State& state, const std::string& level) {
+    for (auto _ : state) {
+        Stats().Clear();
+        Stats().recording = true;
+        std::ostringstream out;
+        CALLGRIND_ZERO_STATS;
+        const int rc = autoplay::Autoplay::Run({level + ":*"}, out);
+        CALLGRIND_DUMP_STATS_AT(("walkthrough " + level).c_str());
+        Stats().recording = false;
+        if (rc != 0) {
+            state.SkipWithError(("walkthrough failed: " + out.str()).c_str());
+            break;
+        }
+    }
+    const FrameStats& s = Stats();
+    const double frames = static_cast<double>(std::max<std::int64_t>(s.frames, 1));
+    state.counters["frames"] = static_cast<double>(s.frames);
+    state.counters["mean_us"] = s.totalMs * 1000 / frames;
+    state.counters["slowest_ms"] = s.slowestMs;
+    if (Counter().Ok()) {
+        state.counters["instr/frame"] = static_cast<double>(s.totalInstructions) / frames;
+        state.counters["max_instr"] = static_cast<double>(s.mostInstructions);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const fs::path data = fs::temp_directory_path() / ("bench-walkthroughs-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    if (!bench::BootToLobby(data.string())) {
+        std::fprintf(stderr, "bench_walkthroughs: the game did not boot to its lobby\n");
+        return 1;
+    }
+    for (const std::string& level : autoplay::Autoplay::Levels())
+        benchmark::RegisterBenchmark(("BM_Walkthrough/" + level).c_str(), BM_Walkthrough, level)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::Shutdown();
+    fs::remove_all(data);
+    return 0;
+}
