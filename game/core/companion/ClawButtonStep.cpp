@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/companion/AnimationChain.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(ClawButtonStep)
 

@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/core/anim/SpineHelper.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/ui/UIManager.h"

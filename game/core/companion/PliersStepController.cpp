@@ -6,7 +6,7 @@
 #include "game/core/anim/SpineHelper.h"
 #include "game/core/companion/AnimationChain.h"
 #include "game/core/drag/ItemHelper.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(PliersStepController)
 

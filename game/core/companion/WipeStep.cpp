@@ -1,7 +1,7 @@
 #include "game/core/companion/WipeStep.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(WipeStep)
 ENGINE_REGISTER_COMPONENT(StainProgress)

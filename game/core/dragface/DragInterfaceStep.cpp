@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/anim/SpineHelper.h"
 #include "game/core/drag/ItemHelper.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/shell/audio/MorviSound.h"
 #include "game/shell/audio/VibrationManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/core/anim/SpineHelper.h"
 #include "game/core/companion/AnimationChain.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/levels/Black/Hammer.h"
 
 namespace MorviTransform::Black {

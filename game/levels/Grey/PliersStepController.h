@@ -15,7 +15,7 @@
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "game/core/dragface/DragInterfaceStep.h"
-#include "game/framework/Timer.h"
+#include "game/framework/time/Timer.h"
 #include "game/levels/Grey/Pliers.h"
 #include "game/levels/Grey/RemoveSwordObject.h"
 #include "game/shell/audio/MorviSound.h"
