@@ -10,6 +10,7 @@
 
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/SkeletonRig.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -76,10 +77,9 @@ bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults
         }
         return true;
     };
-    try {
-        out = json::parse(text, watch);
-    } catch (const json::parse_error& e) {
-        faults.Add(std::string("malformed JSON: ") + e.what());
+    std::string error;
+    if (!ParseJson(text, out, error, watch)) {
+        faults.Add(error);
         return false;
     }
     return true;
@@ -208,10 +208,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
     sk.file = file;
     sk.skins = {"default"};
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        f.Add(std::string("malformed JSON: ") + e.what());
+    if (std::string error; !ParseJson(text, root, error)) {
+        f.Add(error);
         return sk;
     }
     if (!root.is_object()) {

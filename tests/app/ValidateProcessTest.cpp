@@ -57,6 +57,18 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
          "level key Sun is listed twice"},
         {"a tool picture misspelt", kLevels, R"("sun/tool_pickaxe")", R"("sun/tool_pickax")",
          "unknown tool sprite \"sun/tool_pickax\""},
+        // Numbers no double holds: a fault named by where it sits, in whichever file it is.
+        {"a rect number of 1e999", kUfo, R"("pivot": [0.5, 0.5])", R"("pivot": [0.5, 1e999])",
+         "UFO.json: value out of range at /"},
+        {"a bone position of 1e999", "skeletons/ufo.json", R"("name": "root")",
+         R"("name": "root", "x": 1e999)", "ufo.json: value out of range at /bones/0/x"},
+        {"a sprite size of 1e999", "sprites.json", R"("ui/button": {"size": [400, 140])",
+         R"("ui/button": {"size": [400, 1e999])", "sprites.json: value out of range at /ui~1button/size/1"},
+        {"a sound length of -1e999", "sounds.json", R"("ui/click": { "length": 0.15)",
+         R"("ui/click": { "length": -1e999)", "sounds.json: value out of range at /ui~1click/length"},
+        {"a level list number of 1e999", kLevels, R"({"LevelKey": "Orange", )",
+         R"({"LevelKey": "Orange", "StepCount": 1e999, )",
+         "value out of range at /_levelConfigs/0/StepCount"},
     };
     const fs::path root = fs::temp_directory_path() / ("makeover-validate-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
