@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,10 +86,23 @@ bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults
     return true;
 }
 
-// A positive finite number, or a fault.
-bool PositiveNumber(const json& j, const std::string& what, float& out, FileFaults& f) {
-    if (!j.is_number() || !(j.get<double>() > 0)) {
-        f.Add(what + " must be a number above 0, not " + json_values::Describe(j));
+// Animation and mix lengths: an animation of more than ten minutes is a slip (a duration of 1e30
+// would hold a step forever), and event and key times are bounded by their animation's length.
+constexpr double kMaxSeconds = 600;
+constexpr const char* kMaxSecondsText = "600";
+constexpr double kMaxTone = 20000;  // Hz, the top of hearing
+template <class J>
+bool SaneSeconds(const J& j) {
+    const double d = j.template get<double>();
+    return d >= 0 && d <= kMaxSeconds;
+}
+
+// A number above 0 and at most `max`, or a fault.
+bool PositiveNumber(const json& j, const std::string& what, double max, float& out, FileFaults& f) {
+    if (!j.is_number() || !(j.get<double>() > 0) || j.get<double>() > max) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", max);
+        f.Add(what + " must be a number above 0 and at most " + limit + ", not " + json_values::Describe(j));
         return false;
     }
     out = j.get<float>();
@@ -183,9 +197,9 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
             for (auto m = e.begin(); m != e.end(); ++m) {
                 const std::string& k = m.key();
                 if (k == "length") {
-                    PositiveNumber(*m, where + ": length", s.length, f);
+                    PositiveNumber(*m, where + ": length", kMaxSeconds, s.length, f);
                 } else if (k == "tone") {
-                    PositiveNumber(*m, where + ": tone", s.tone, f);
+                    PositiveNumber(*m, where + ": tone", kMaxTone, s.tone, f);
                 } else if (k == "file") {
                     ReadFileMember(dir, *m, where, s.file, s.filePath, f);
                 } else {
@@ -242,8 +256,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
             f.Add(where + ": duration (seconds) is missing");
             return;
         }
-        if (!d->is_number() || d->get<double>() < 0) {
-            f.Add(where + ": duration must be a number of seconds (0 or more), not " +
+        if (!d->is_number() || !SaneSeconds(*d)) {
+            f.Add(where + ": duration must be a number of seconds (0.." + kMaxSecondsText + "), not " +
                   json_values::Describe(*d));
             return;
         }
@@ -335,8 +349,9 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
             if (!v.is_string() || v.get<std::string>() != name)
                 f.Add("name " + json_values::Describe(v) + " differs from the file's name '" + name + "'");
         } else if (k == "defaultMix") {
-            if (!v.is_number() || v.get<double>() < 0)
-                f.Add("defaultMix must be a number of seconds (0 or more), not " + json_values::Describe(v));
+            if (!v.is_number() || !SaneSeconds(v))
+                f.Add("defaultMix must be a number of seconds (0.." + std::string(kMaxSecondsText) +
+                      "), not " + json_values::Describe(v));
             else
                 sk.defaultMix = v.get<float>();
         } else if (k == "bones" || k == "slots" || (k == "skins" && v.is_object())) {
@@ -391,7 +406,7 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                 auto to = m.is_object() ? m.find("to") : m.end();
                 auto dur = m.is_object() ? m.find("duration") : m.end();
                 if (!m.is_object() || from == m.end() || to == m.end() || dur == m.end() ||
-                    !from->is_string() || !to->is_string() || !dur->is_number() || dur->get<double>() < 0 ||
+                    !from->is_string() || !to->is_string() || !dur->is_number() || !SaneSeconds(*dur) ||
                     m.size() != 3) {
                     f.Add(
                         "mixes: every mix must be {\"from\": name, \"to\": name, \"duration\": seconds}, "

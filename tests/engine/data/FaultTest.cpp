@@ -273,7 +273,7 @@ TEST_F(FaultTest, ValidatorPrintsEveryFaultOfAFolder) {
     EXPECT_EQ(faults, 3) << out.str();
     std::string text = out.str();
     EXPECT_NE(text.find((dir / "sounds.json").string() +
-                        ": sound 'x': length must be a number above 0, not the number -1"),
+                        ": sound 'x': length must be a number above 0 and at most 600, not the number -1"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find((dir / "templates" / "Bad.json").string() +
