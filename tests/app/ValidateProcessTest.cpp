@@ -41,9 +41,12 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
         const char* name;
         const char* file;
         const char* from;
-        const char* to;
+        std::string to;
         const char* reported;
     };
+    std::string longPath = R"(<path d="M0 0)";
+    for (int i = 0; i < 100000; ++i) longPath += " L1 2";
+    longPath += R"(" fill="#000"/></svg>)";
     constexpr const char* kUfo = "templates/levels/UFO.json";
     constexpr const char* kLevels = "config/LevelConfigCollection.json";
     const Case cases[] = {
