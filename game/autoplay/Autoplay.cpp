@@ -37,7 +37,9 @@ bool PopupShowing(const char* name) {
     return group && group->blocksRaycasts();
 }
 
-std::vector<std::string> DefaultRequests() {
+}  // namespace
+
+std::vector<std::string> Autoplay::LevelsWithWalkthroughs() {
     std::vector<std::string> out;
     LevelConfigCollection* collection = nullptr;
     if (ConfigManager* cm = ConfigManager::Instance())
@@ -53,6 +55,8 @@ std::vector<std::string> DefaultRequests() {
     }
     return out;
 }
+
+namespace {
 
 struct Outcome {
     bool passed = false;
@@ -150,7 +154,7 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
         out << "autoplay: the lobby did not show" << std::endl;
         return 1;
     }
-    std::vector<std::string> list = requests.empty() ? DefaultRequests() : requests;
+    std::vector<std::string> list = requests.empty() ? LevelsWithWalkthroughs() : requests;
     if (list.empty()) {
         out << "autoplay: no level has a walkthrough" << std::endl;
         return 1;

@@ -26,6 +26,9 @@ public:
     static constexpr const char* kRateUsClose = "/UICanvas/RateUs/Panel/CloseButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
 
+    // The configured levels with content that have a walkthrough file, in the level list's order
+    // (what a run with no request plays).
+    static std::vector<std::string> LevelsWithWalkthroughs();
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
     // The lobby screen is registered and showing.

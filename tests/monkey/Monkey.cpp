@@ -10,7 +10,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
@@ -19,11 +18,11 @@
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/data/DataManager.h"
 #include "game/shell/data/DataUser.h"
-#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/PopupBase.h"
 #include "game/shell/ui/UIManager.h"
 #include "platform/device/Device.h"
 #include "platform/sdk/Sdk.h"
+#include "tests/support/LobbyScroll.h"
 
 namespace monkey {
 
@@ -51,18 +50,7 @@ Monkey::Monkey(support::GameHarness& harness, std::uint32_t seed)
     : _h(harness), _rng(seed), _shipped(platform::Sdk::Context().scenario) {}
 
 std::vector<std::string> Monkey::LevelsWithContent() {
-    std::vector<std::string> out;
-    ConfigManager* cm = ConfigManager::Instance();
-    LevelConfigCollection* collection = cm ? cm->GetConfigCollection<LevelConfigCollection>() : nullptr;
-    if (!collection) return out;
-    const auto& configs = collection->LevelConfigs();
-    for (std::size_t i = 0; i < configs.size(); ++i) {
-        if (!configs[i] || !collection->HasContent(static_cast<int>(i))) continue;
-        const std::string level = ToString(configs[i]->LevelKey);
-        std::error_code ec;
-        if (std::filesystem::exists(autoplay::Walkthrough::PathFor(level), ec)) out.push_back(level);
-    }
-    return out;
+    return autoplay::Autoplay::LevelsWithWalkthroughs();
 }
 
 bool Monkey::IsExpectedError(const std::string& text) {
@@ -301,7 +289,7 @@ bool Monkey::VisitLevel(const std::string& level, int events) {
     bool entered = false;
     for (int attempt = 0; attempt < 3 && !entered; ++attempt) {
         if (attempt > 0 && !Tidy()) return false;
-        if (!ScrollLobbyToShow(level)) return false;
+        if (!support::ScrollLobbyToShow(level, [this] { return Frame(); })) return false;
         std::uniform_int_distribution<std::size_t> runPick(0, w->runs.size() - 1);
         autoplay::WalkRun run = w->runs[runPick(_rng)];
         std::uniform_int_distribution<std::size_t> stepPick(1, run.steps.size());
@@ -360,7 +348,8 @@ bool Monkey::Tidy() {
     // key for popups, then Home.
     for (int attempt = 0; attempt < 6; ++attempt) {
         platform::Sdk::PressClose();
-        if (autoplay::Autoplay::BackToLobby() && PopupShowing().empty()) return ScrollLobbyToTop();
+        if (autoplay::Autoplay::BackToLobby() && PopupShowing().empty())
+            return support::ScrollLobbyToTop([this] { return Frame(); });
         if (PopupBase* p = ShowingPopup(); p && CloseButtonOf(p->GetNode())) {
             const engine::Vector2 at = support::GameHarness::CentreOf(CloseButtonOf(p->GetNode()));
             engine::InputQueue::PointerDown(0, at);
@@ -374,58 +363,6 @@ bool Monkey::Tidy() {
     }
     const std::string popup = PopupShowing();
     return Fail(popup.empty() ? "cannot get back to the lobby" : "the popup " + popup + " cannot be closed");
-}
-
-bool Monkey::LobbyStroke(float fromY, float toY) {
-    // Over the upper rows (above where the lobby's rectangle ad sits), held still before the
-    // release so it does not fling.
-    const engine::Vector2 from{540, fromY}, to{540, toY};
-    engine::InputQueue::PointerDown(0, from);
-    if (!Frame()) return false;
-    for (int f = 1; f <= 12; ++f) {
-        engine::InputQueue::PointerMove(0, engine::Vector2::Lerp(from, to, f / 12.0f));
-        if (!Frame()) return false;
-    }
-    for (int f = 0; f < 6; ++f)
-        if (!Frame()) return false;
-    engine::InputQueue::PointerUp(0, to);
-    for (int f = 0; f < 10; ++f)
-        if (!Frame()) return false;
-    return true;
-}
-
-bool Monkey::ScrollLobbyToTop() {
-    // As a player pulls the list back to its start.
-    auto atTop = [] {
-        if (!UIManager::HasInstance()) return true;
-        auto* lobby = UIManager::Instance()->GetScreen<UIScreenLevelSelection>();
-        auto* scroll = lobby ? lobby->GetNode().GetComponentInChildren<engine::ScrollRect>() : nullptr;
-        return !scroll || scroll->verticalNormalizedPosition() >= 0.99f;
-    };
-    for (int stroke = 0; stroke < 20 && !atTop(); ++stroke)
-        if (!LobbyStroke(1600, 1150)) return false;
-    return true;
-}
-
-bool Monkey::ScrollLobbyToShow(const std::string& level) {
-    // As a player scrolls to the tile they want, keeping the finger in the upper rows.
-    auto* lobby =
-        UIManager::HasInstance() ? UIManager::Instance()->GetScreen<UIScreenLevelSelection>() : nullptr;
-    if (!lobby) return true;
-    engine::Ref<engine::Node> tile;
-    for (const auto& ref : lobby->ListItemLevels())
-        if (ref && ToString(ref->LevelKey()) == level && ref->_button) tile = &ref->_button->GetNode();
-    for (int stroke = 0; stroke < 20 && tile; ++stroke) {
-        const float y = support::GameHarness::CentreOf(tile.Get()).y;
-        if (y > 1450) {
-            if (!LobbyStroke(1450, 1200)) return false;
-        } else if (y < 1150) {
-            if (!LobbyStroke(1200, 1450)) return false;
-        } else {
-            break;
-        }
-    }
-    return true;
 }
 
 bool Monkey::Run(int events) {

@@ -87,9 +87,6 @@ private:
     static std::string PopupShowing();
     // Closes what the monkey left open and goes back to the lobby (a failed check when it cannot).
     bool Tidy();
-    bool ScrollLobbyToTop();
-    bool ScrollLobbyToShow(const std::string& level);
-    bool LobbyStroke(float fromY, float toY);
     void RestoreServices();
 
     support::GameHarness& _h;
