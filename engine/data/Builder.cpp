@@ -612,7 +612,10 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
         return;
     }
     RectTransform& rt = node.Transform();
-    for (const auto& [k, v] : Members(j)) {
+    for (const auto& member : Members(j)) {
+        // Named references, not a structured binding: the checks below capture them in lambdas.
+        const std::string& k = member.first;
+        const json& v = member.second;
         Vector2 v2;
         Vector3 v3;
         auto bad = [&](const char* what) {

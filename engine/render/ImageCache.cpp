@@ -101,8 +101,12 @@ std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    const std::string text = ss.str();
-    if (std::string fault = SvgBoundsFault(text, limits); !fault.empty()) {
+    return RasteriseSvg(ss.str(), w, h);
+}
+
+std::shared_ptr<RgbaImage> RasteriseSvg(const std::string& text, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    if (std::string fault = SvgBoundsFault(text); !fault.empty()) {
         SDL_SetError("too complex to draw: %s", fault.c_str());
         return nullptr;
     }
