@@ -94,3 +94,35 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
 }
 
 }  // namespace
+
+namespace {
+
+// One level template with a number no double holds loses that level only: the game boots, the
+// lobby offers the other levels, and they play through.
+TEST(ValidateProcessTest, OneUnreadableLevelTemplateLeavesTheRestOfTheLobby) {
+    const std::string shipped = ShippedAssets();
+    ASSERT_FALSE(shipped.empty()) << "MAKEOVER_ASSETS names the shipped assets";
+    const fs::path root = fs::temp_directory_path() / ("makeover-lobby-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(shipped, root, fs::copy_options::recursive);
+    const fs::path sheep = root / "templates/levels/Sheep.json";
+    std::string text = ReadText(sheep);
+    const auto at = text.find("\"StepIndex\": 0");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"StepIndex\": 0").size(), "\"StepIndex\": 1e999");
+    std::ofstream(sheep, std::ios::binary | std::ios::trunc) << text;
+    const fs::path data = root.string() + "-data";
+    fs::remove_all(data);
+
+    apptest::ProcessResult r = apptest::RunMakeover("--headless --autoplay Red --assets '" + root.string() +
+                                                    "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Red accept passed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the level is left out of the lobby"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("value out of range at /"), std::string::npos) << r.output;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    fs::remove_all(data, ec);
+}
+
+}  // namespace
