@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_walkthroughs: the game did not boot to its lobby\n");
         return 1;
     }
-    for (const std::string& level : autoplay::Autoplay::Levels())
+    for (const std::string& level : autoplay::Autoplay::LevelsWithWalkthroughs())
         benchmark::RegisterBenchmark(("BM_Walkthrough/" + level).c_str(), BM_Walkthrough, level)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "engine/assets/JsonValues.h"
 #include "engine/assets/SkeletonRig.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -98,19 +100,31 @@ bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults
         }
         return true;
     };
-    try {
-        out = json::parse(text, watch);
-    } catch (const json::parse_error& e) {
-        faults.Add(std::string("malformed JSON: ") + e.what());
+    std::string error;
+    if (!ParseJson(text, out, error, watch)) {
+        faults.Add(error);
         return false;
     }
     return true;
 }
 
-// A positive finite number, or a fault.
-bool PositiveNumber(const json& j, const std::string& what, float& out, FileFaults& f) {
-    if (!j.is_number() || !(j.get<double>() > 0)) {
-        f.Add(what + " must be a number above 0, not " + json_values::Describe(j));
+// Animation and mix lengths: an animation of more than ten minutes is a slip (a duration of 1e30
+// would hold a step forever), and event and key times are bounded by their animation's length.
+constexpr double kMaxSeconds = 600;
+constexpr const char* kMaxSecondsText = "600";
+constexpr double kMaxTone = 20000;  // Hz, the top of hearing
+template <class J>
+bool SaneSeconds(const J& j) {
+    const double d = j.template get<double>();
+    return d >= 0 && d <= kMaxSeconds;
+}
+
+// A number above 0 and at most `max`, or a fault.
+bool PositiveNumber(const json& j, const std::string& what, double max, float& out, FileFaults& f) {
+    if (!j.is_number() || !(j.get<double>() > 0) || j.get<double>() > max) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", max);
+        f.Add(what + " must be a number above 0 and at most " + limit + ", not " + json_values::Describe(j));
         return false;
     }
     out = j.get<float>();
@@ -205,9 +219,9 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
             for (auto m = e.begin(); m != e.end(); ++m) {
                 const std::string& k = m.key();
                 if (k == "length") {
-                    PositiveNumber(*m, where + ": length", s.length, f);
+                    PositiveNumber(*m, where + ": length", kMaxSeconds, s.length, f);
                 } else if (k == "tone") {
-                    PositiveNumber(*m, where + ": tone", s.tone, f);
+                    PositiveNumber(*m, where + ": tone", kMaxTone, s.tone, f);
                 } else if (k == "file") {
                     ReadFileMember(dir, *m, where, s.file, s.filePath, f);
                 } else {
@@ -230,10 +244,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
     sk.file = file;
     sk.skins = {"default"};
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        f.Add(std::string("malformed JSON: ") + e.what());
+    if (std::string error; !ParseJson(text, root, error)) {
+        f.Add(error);
         return sk;
     }
     if (!root.is_object()) {
@@ -266,8 +278,8 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
             f.Add(where + ": duration (seconds) is missing");
             return;
         }
-        if (!d->is_number() || d->get<double>() < 0) {
-            f.Add(where + ": duration must be a number of seconds (0 or more), not " +
+        if (!d->is_number() || !SaneSeconds(*d)) {
+            f.Add(where + ": duration must be a number of seconds (0.." + kMaxSecondsText + "), not " +
                   json_values::Describe(*d));
             return;
         }
@@ -359,8 +371,9 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
             if (!v.is_string() || v.get<std::string>() != name)
                 f.Add("name " + json_values::Describe(v) + " differs from the file's name '" + name + "'");
         } else if (k == "defaultMix") {
-            if (!v.is_number() || v.get<double>() < 0)
-                f.Add("defaultMix must be a number of seconds (0 or more), not " + json_values::Describe(v));
+            if (!v.is_number() || !SaneSeconds(v))
+                f.Add("defaultMix must be a number of seconds (0.." + std::string(kMaxSecondsText) +
+                      "), not " + json_values::Describe(v));
             else
                 sk.defaultMix = v.get<float>();
         } else if (k == "bones" || k == "slots" || (k == "skins" && v.is_object())) {
@@ -415,7 +428,7 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
                 auto to = m.is_object() ? m.find("to") : m.end();
                 auto dur = m.is_object() ? m.find("duration") : m.end();
                 if (!m.is_object() || from == m.end() || to == m.end() || dur == m.end() ||
-                    !from->is_string() || !to->is_string() || !dur->is_number() || dur->get<double>() < 0 ||
+                    !from->is_string() || !to->is_string() || !dur->is_number() || !SaneSeconds(*dur) ||
                     m.size() != 3) {
                     f.Add(
                         "mixes: every mix must be {\"from\": name, \"to\": name, \"duration\": seconds}, "

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Utf8.h"
 
 namespace engine::JsonRecord {
@@ -276,17 +277,9 @@ private:
 }  // namespace
 
 Result Parse(std::string_view text, Json& out) {
-    try {
-        if (Utf8::IsValid(text)) {
-            out = Json::parse(text.begin(), text.end());
-        } else {
-            std::string clean = Utf8::Sanitize(text);
-            out = Json::parse(clean);
-        }
-        return Result::Ok();
-    } catch (const std::exception& e) {
-        return Result::Fail(std::string("malformed JSON: ") + e.what());
-    }
+    std::string error;
+    bool ok = Utf8::IsValid(text) ? ParseJson(text, out, error) : ParseJson(Utf8::Sanitize(text), out, error);
+    return ok ? Result::Ok() : Result::Fail(std::move(error));
 }
 
 // The library's printer, except for floating-point numbers: its Grisu2 output is round-trip but

@@ -91,6 +91,8 @@ std::string Suggest(const std::string& type) {
 
 // ---- reading fields ---------------------------------------------------------------------------
 
+constexpr double kFieldNumberLimit = 1.0e6;
+
 class ReadVisitor final : public FieldVisitor {
 public:
     ReadVisitor(Builder& b, const Builder::Context& ctx, Node& holder, Component& comp, const json& obj)
@@ -140,15 +142,17 @@ public:
                 v = static_cast<int>(j->get<double>());
             } else {
                 WrongKind("an int", *j);
+                return;
             }
+            if (!Sane(*j)) v = 0;
         }
     }
     void Float(const char* name, float& v) override {
         if (const json* j = Take(name)) {
-            if (j->is_number())
-                v = j->get<float>();
-            else
+            if (!j->is_number())
                 WrongKind("a number", *j);
+            else if (Sane(*j))
+                v = j->get<float>();
         }
     }
     void String(const char* name, std::string& v, AssetKind kind) override {
@@ -367,6 +371,14 @@ private:
 
     static std::string MissingRequired(const char* name) {
         return std::string("missing required field '") + name + "': the component cannot work without it";
+    }
+    // A count, duration, time or distance past kFieldNumberLimit is no value play can use (a step
+    // that waits 1e30 s, a count of taps no player reaches): a fault, as absurd rect numbers are.
+    bool Sane(const json& j) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= kFieldNumberLimit) return true;
+        Fault("bad number: " + j.dump() + " is outside -1e+06..1e+06");
+        return false;
     }
     void WrongKind(const char* expected, const json& got) {
         Fault(std::string("wrong kind: expected ") + expected + ", not " + json_values::Describe(got));
@@ -600,7 +612,10 @@ void Builder::ApplyRect(const json& j, Node& node, const Context& ctx) {
         return;
     }
     RectTransform& rt = node.Transform();
-    for (const auto& [k, v] : Members(j)) {
+    for (const auto& member : Members(j)) {
+        // Named references, not a structured binding: the checks below capture them in lambdas.
+        const std::string& k = member.first;
+        const json& v = member.second;
         Vector2 v2;
         Vector3 v3;
         auto bad = [&](const char* what) {

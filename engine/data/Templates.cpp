@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Builder.h"
@@ -202,11 +203,8 @@ const Template* Templates::Load(const std::string& fullName, bool scene) {
     if (!readable) {
         t->_faults.push_back({t->_file, "", "", "", "malformed JSON: the file cannot be read"});
     } else {
-        try {
-            t->_json = json::parse(text);
-        } catch (const json::parse_error& e) {
-            t->_faults.push_back({t->_file, "", "", "", std::string("malformed JSON: ") + e.what()});
-        }
+        if (std::string error; !ParseJson(text, t->_json, error))
+            t->_faults.push_back({t->_file, "", "", "", error});
     }
     if (t->_faults.empty()) {
         std::string key = (scene ? "scene:" : "") + fullName;

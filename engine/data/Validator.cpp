@@ -1,6 +1,9 @@
 #include "engine/data/Validator.h"
 
+#include <cctype>
+
 #include "engine/assets/Assets.h"
+#include "engine/assets/SvgBounds.h"
 #include "engine/data/Builder.h"
 #include "engine/data/FieldWriter.h"
 #include "engine/data/Templates.h"
@@ -35,6 +38,19 @@ int RunValidator(const std::string& assetsDir, std::ostream& out) {
                         << "' is not in the sprite catalogue\n";
                     ++faults;
                 }
+    }
+    // Pictures the renderer would refuse to rasterise (too large or too complex to draw in time).
+    for (const std::string& name : Assets::SpriteNames()) {
+        const SpriteInfo* sp = Assets::Sprite(name);
+        if (!sp || sp->filePath.size() < 4) continue;
+        std::string ext = sp->filePath.substr(sp->filePath.size() - 4);
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext != ".svg") continue;
+        if (std::string fault = SvgFileBoundsFault(sp->filePath); !fault.empty()) {
+            out << sp->filePath << ": sprite '" << name << "': picture too complex to draw: " << fault
+                << "\n";
+            ++faults;
+        }
     }
     std::vector<std::string> templates = Templates::Names();
     std::vector<std::string> scenes = Templates::SceneNames();

@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <tuple>
 
+#include "engine/assets/SvgBounds.h"
 #include "engine/base/Log.h"
 
 namespace engine::render {
@@ -81,7 +85,32 @@ std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
 
 std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    // A picture past the bounds is never rasterised (it would block the frame): it draws as an
+    // unreadable one.
+    const SvgLimits limits;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > limits.bytes) {
+        SDL_SetError("too large to draw: %llu bytes (at most %zu)", static_cast<unsigned long long>(size),
+                     limits.bytes);
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SDL_SetError("the file cannot be opened");
+        return nullptr;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return RasteriseSvg(ss.str(), w, h);
+}
+
+std::shared_ptr<RgbaImage> RasteriseSvg(const std::string& text, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    if (std::string fault = SvgBoundsFault(text); !fault.empty()) {
+        SDL_SetError("too complex to draw: %s", fault.c_str());
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);

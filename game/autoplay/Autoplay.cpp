@@ -37,7 +37,9 @@ bool PopupShowing(const char* name) {
     return group && group->blocksRaycasts();
 }
 
-std::vector<std::string> LevelsWithWalkthroughs() {
+}  // namespace
+
+std::vector<std::string> Autoplay::LevelsWithWalkthroughs() {
     std::vector<std::string> out;
     LevelConfigCollection* collection = nullptr;
     if (ConfigManager* cm = ConfigManager::Instance())
@@ -53,6 +55,8 @@ std::vector<std::string> LevelsWithWalkthroughs() {
     }
     return out;
 }
+
+namespace {
 
 struct Outcome {
     bool passed = false;
@@ -96,10 +100,6 @@ bool Autoplay::IsGameDebugLine(const std::string& text) {
 
 bool Autoplay::RateUsShowing() {
     return PopupShowing("RateUs");
-}
-
-std::vector<std::string> Autoplay::Levels() {
-    return LevelsWithWalkthroughs();
 }
 
 bool Autoplay::LobbyShowing() {
@@ -154,7 +154,7 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
         out << "autoplay: the lobby did not show" << std::endl;
         return 1;
     }
-    std::vector<std::string> list = requests.empty() ? Levels() : requests;
+    std::vector<std::string> list = requests.empty() ? LevelsWithWalkthroughs() : requests;
     if (list.empty()) {
         out << "autoplay: no level has a walkthrough" << std::endl;
         return 1;

@@ -26,13 +26,13 @@ public:
     static constexpr const char* kRateUsClose = "/UICanvas/RateUs/Panel/CloseButton";
     static constexpr const char* kIngameHome = "/UICanvas/UIScreenIngame/HomeButton";
 
+    // The configured levels with content that have a walkthrough file, in the level list's order
+    // (what a run with no request plays).
+    static std::vector<std::string> LevelsWithWalkthroughs();
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
     // The lobby screen is registered and showing.
     static bool LobbyShowing();
-    // The levels in the lobby that have a walkthrough, in the lobby's order (what a run with no
-    // request plays).
-    static std::vector<std::string> Levels();
     // The rate popup is shown (its canvas group taking the pointer).
     static bool RateUsShowing();
     // Steps frames until the lobby shows (false after maxFrames).

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/JsonText.h"
 
 namespace autoplay {
 
@@ -198,9 +199,9 @@ const WalkRun* Walkthrough::FindRun(const std::string& name) const {
 
 std::optional<Walkthrough> Walkthrough::Parse(const std::string& text, const std::string& file,
                                               std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = file + ": malformed JSON";
+    json root;
+    if (std::string fault; !engine::ParseJson(text, root, fault)) {
+        error = file + ": " + fault;
         return std::nullopt;
     }
     Walkthrough w;

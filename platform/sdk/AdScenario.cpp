@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/JsonText.h"
 
 namespace platform {
 namespace {
@@ -187,9 +189,11 @@ AdScenario AdScenario::Load(const std::string& path, std::vector<std::string>& e
         errors.push_back(path + ": cannot be read");
         return Defaults();
     }
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        errors.push_back(path + ": is not valid JSON");
+    std::ostringstream text;
+    text << in.rdbuf();
+    json j;
+    if (std::string error; !engine::ParseJson(text.str(), j, error)) {
+        errors.push_back(path + ": is not valid JSON (" + error + ")");
         return Defaults();
     }
     std::vector<std::string> fieldErrors;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -152,12 +153,16 @@ TEST_F(SavedDataProcessTest, UnreadableDataStartsFreshAndIsKeptAside) {
     struct Case {
         const char* name;
         bool garbageFile;        // the store file itself is not a database
-        const char* recordText;  // else: the user record's stored text
+        std::string recordText;  // else: the user record's stored text
     };
+    const int deep = 200000;  // far past the readers' nesting limit, deep enough to end a recursive walk
     const Case cases[] = {
-        {"garbage store file", true, nullptr},
+        {"garbage store file", true, ""},
         {"not Base64", false, "@@@ not base64 @@@"},
         {"Base64 of malformed JSON", false, "eyJpc05vQWQiOg=="},  // {"isNoAd":
+        {"a number no double holds", false, engine::Base64::Encode(R"({"isNoAd":false,"coin":1e999})")},
+        {"nested past the readers' limit", false,
+         engine::Base64::Encode(R"({"isNoAd":)" + std::string(deep, '[') + std::string(deep, ']') + "}")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,9 +41,12 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
         const char* name;
         const char* file;
         const char* from;  // null: the whole file becomes `to`
-        const char* to;
+        std::string to;
         const char* reported;
     };
+    std::string longPath = R"(<path d="M0 0)";
+    for (int i = 0; i < 100000; ++i) longPath += " L1 2";
+    longPath += R"(" fill="#000"/></svg>)";
     constexpr const char* kUfo = "templates/levels/UFO.json";
     constexpr const char* kLevels = "config/LevelConfigCollection.json";
     constexpr const char* kSprites = "sprites.json";
@@ -63,6 +66,18 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
          R"("sprites/ui/lock_gone.svg")", "file 'sprites/ui/lock_gone.svg' does not exist"},
         {"a picture file that is no picture", kLock, nullptr, "not a picture\n",
          "sprite 'ui/lock': file 'sprites/ui/lock.svg' cannot be read as a picture"},
+        // Numbers no double holds: a fault named by where it sits, in whichever file it is.
+        {"a rect number of 1e999", kUfo, R"("pivot": [0.5, 0.5])", R"("pivot": [0.5, 1e999])",
+         "UFO.json: value out of range at /"},
+        {"a bone position of 1e999", "skeletons/ufo.json", R"("name": "root")",
+         R"("name": "root", "x": 1e999)", "ufo.json: value out of range at /bones/0/x"},
+        {"a sprite size of 1e999", "sprites.json", R"("ui/button": {"size": [400, 140])",
+         R"("ui/button": {"size": [400, 1e999])", "sprites.json: value out of range at /ui~1button/size/1"},
+        {"a sound length of -1e999", "sounds.json", R"("ui/click": { "length": 0.15)",
+         R"("ui/click": { "length": -1e999)", "sounds.json: value out of range at /ui~1click/length"},
+        {"a level list number of 1e999", kLevels, R"({"LevelKey": "Orange", )",
+         R"({"LevelKey": "Orange", "StepCount": 1e999, )",
+         "value out of range at /_levelConfigs/0/StepCount"},
     };
     const fs::path root = fs::temp_directory_path() / ("makeover-validate-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
@@ -85,6 +100,38 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
     }
     std::error_code ec;
     fs::remove_all(root, ec);
+}
+
+}  // namespace
+
+namespace {
+
+// One level template with a number no double holds loses that level only: the game boots, the
+// lobby offers the other levels, and they play through.
+TEST(ValidateProcessTest, OneUnreadableLevelTemplateLeavesTheRestOfTheLobby) {
+    const std::string shipped = ShippedAssets();
+    ASSERT_FALSE(shipped.empty()) << "MAKEOVER_ASSETS names the shipped assets";
+    const fs::path root = fs::temp_directory_path() / ("makeover-lobby-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::copy(shipped, root, fs::copy_options::recursive);
+    const fs::path sheep = root / "templates/levels/Sheep.json";
+    std::string text = ReadText(sheep);
+    const auto at = text.find("\"StepIndex\": 0");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("\"StepIndex\": 0").size(), "\"StepIndex\": 1e999");
+    std::ofstream(sheep, std::ios::binary | std::ios::trunc) << text;
+    const fs::path data = root.string() + "-data";
+    fs::remove_all(data);
+
+    apptest::ProcessResult r = apptest::RunMakeover("--headless --autoplay Red --assets '" + root.string() +
+                                                    "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Red accept passed"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the level is left out of the lobby"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("value out of range at /"), std::string::npos) << r.output;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    fs::remove_all(data, ec);
 }
 
 }  // namespace

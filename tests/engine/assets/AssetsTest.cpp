@@ -28,7 +28,7 @@ protected:
         if (!tmp.empty()) fs::remove_all(tmp);
     }
     // A scratch assets folder with the given files (path -> contents).
-    std::string Folder(std::initializer_list<std::pair<const char*, const char*>> files) {
+    std::string Folder(std::initializer_list<std::pair<const char*, std::string>> files) {
         tmp = fs::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()));
         fs::remove_all(tmp);
         for (auto& [path, text] : files) {
@@ -83,6 +83,35 @@ TEST_F(AssetsTest, FixtureCataloguesLoad) {
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->skins, (std::vector<std::string>{"default"}));  // no skins listed
     EXPECT_EQ(tool->FindAnimation("use")->events.at(0).stringValue, "test/hit");
+}
+
+// Numbers no double holds and nests deeper than any reader allows are faults of their file, named
+// by where they sit; the boot goes on with the rest.
+TEST_F(AssetsTest, UnrepresentableNumbersAndDeepNestsAreFaultsOfTheirFile) {
+    std::string dir = Folder({
+        {"sprites.json", R"({ "ui/a": { "size": [10, 1e999] } })"},
+        {"sounds.json", R"({ "ui/click": { "length": 0.2, "tone": )" + std::string(20000, '[') + "}"},
+        {"skeletons/hero.json", R"({ "animations": { "idle": { "duration": 1e999 } } })"},
+        {"skeletons/deep.json", R"({ "bones": )" + std::string(20000, '[') + std::string(20000, ']') + "}"},
+        {"skeletons/fine.json", R"({ "animations": { "idle": { "duration": 1 } } })"},
+    });
+    ASSERT_TRUE(Assets::Load(dir));
+    const std::pair<const char*, const char*> expected[] = {
+        {"sprites.json", ": value out of range at /ui~1a/size/1: "},
+        {"sounds.json", ": nesting too deep: "},
+        {"skeletons/hero.json", ": value out of range at /animations/idle/duration: "},
+        {"skeletons/deep.json", ": nesting too deep: "},
+    };
+    std::vector<std::string> faults;
+    for (auto& f : Assets::Faults()) faults.push_back(f.ToString());
+    ASSERT_EQ(faults.size(), std::size(expected)) << ::testing::PrintToString(faults);
+    for (const auto& [file, start] : expected) {
+        const std::string prefix = (fs::path(dir) / file).string() + start;
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) {
+            return f.rfind(prefix, 0) == 0;
+        })) << prefix;
+    }
+    EXPECT_NE(Assets::Skeleton("fine"), nullptr);
 }
 
 TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/JsonText.h"
 #include "engine/core/JsonRecord.h"
 
 using namespace engine;
@@ -243,14 +244,33 @@ TEST(JsonRecord, DamagedUtf8CostsOnlyTheDamagedCharacters) {
     EXPECT_EQ(JsonRecord::Write(t), "{\"text\":\"x\xEF\xBF\xBDy\",\"after\":1}");
 }
 
-TEST(JsonRecord, DeeplyNestedInputParsesAndPrintsWithoutRecursion) {
+TEST(JsonRecord, DeepNestingPrintsWithoutRecursionAndIsRefusedWhenRead) {
+    // A value built in code prints iteratively, however deep.
     const std::size_t depth = 200000;
+    Json nest = Json::array();
+    for (std::size_t i = 1; i < depth; ++i) {
+        Json outer = Json::array();
+        outer.push_back(std::move(nest));
+        nest = std::move(outer);
+    }
+    Json deep = Json::object();
+    deep["coins"] = 4;
+    deep["x"] = std::move(nest);
     const std::string text = R"({"coins":4,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    EXPECT_EQ(JsonRecord::Dump(deep), text);
+
+    // Read text is refused past the nesting limit (a damaged record is set aside, not walked).
     Json j;
-    ASSERT_TRUE(JsonRecord::Parse(text, j));
-    EXPECT_EQ(JsonRecord::Dump(j), text);
+    JsonRecord::Result r = JsonRecord::Parse(text, j);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.error.rfind("nesting too deep: ", 0), 0u) << r.error;
     Profile p;
-    ASSERT_TRUE(JsonRecord::FromJson(j, p));
+    EXPECT_FALSE(JsonRecord::Read(text, p));
+
+    const std::size_t allowed = kMaxJsonDepth - 1;  // the record object is one level
+    const std::string fits =
+        R"({"coins":4,"x":)" + std::string(allowed, '[') + std::string(allowed, ']') + "}";
+    ASSERT_TRUE(JsonRecord::Read(fits, p));
     EXPECT_EQ(p.coins, 4);
 }
 

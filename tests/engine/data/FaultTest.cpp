@@ -120,6 +120,9 @@ TEST_F(FaultTest, EachFaultClassHasOneClearMessage) {
         {"class that throws", R"({ "name": "Root", "components": [ { "type": "Test.Data.Thrower" } ] })",
          "case.json: /: Test.Data.Thrower: bad component: creating it threw: boom"},
         {"malformed JSON", R"({ "name": "Root", )", nullptr},
+        {"number no double holds", R"({ "name": "Root", "rect": { "pos": [0, 1e999] } })", nullptr},
+        {"nesting past the readers' limit", R"({ "name": "Root", "x": )" + std::string(5000, '[') + "}",
+         nullptr},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,6 +208,12 @@ TEST_F(FaultTest, MalformedJsonSaysWhere) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].file, "case.json");
     EXPECT_EQ(faults[0].message.rfind("malformed JSON: ", 0), 0u) << faults[0].message;
+
+    faults = FaultsOf(R"({ "name": "Root", "components": [ { "type": "Step", "StepIndex": 1e999 } ] })");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].file, "case.json");
+    EXPECT_EQ(faults[0].message.rfind("value out of range at /components/0/StepIndex: ", 0), 0u)
+        << faults[0].message;
 }
 
 TEST_F(FaultTest, EveryFaultOfATemplateIsReported) {
@@ -264,7 +273,7 @@ TEST_F(FaultTest, ValidatorPrintsEveryFaultOfAFolder) {
     EXPECT_EQ(faults, 3) << out.str();
     std::string text = out.str();
     EXPECT_NE(text.find((dir / "sounds.json").string() +
-                        ": sound 'x': length must be a number above 0, not the number -1"),
+                        ": sound 'x': length must be a number above 0 and at most 600, not the number -1"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find((dir / "templates" / "Bad.json").string() +

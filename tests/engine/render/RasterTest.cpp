@@ -7,11 +7,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
@@ -296,6 +298,38 @@ TEST(SvgPictureTest, RasterisedAtTheDrawnSizeAndCachedPerSize) {
     }
     EXPECT_EQ(ImageCache::SvgCount(), 2u);
     EXPECT_FALSE(ImageCache::GetSized(render_test::TempDir() + "/missing.svg", 50, 50));
+}
+
+// Pictures past the bounds are refused before the rasteriser sees them (a million path points
+// would block the frame for minutes): quickly, with the reason logged; the item then draws grey.
+TEST(SvgPictureTest, PicturesPastTheBoundsAreRefusedQuickly) {
+    std::string manyPoints =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><path d="M0 0)";
+    for (int i = 0; i < 100000; ++i)
+        manyPoints += " L" + std::to_string(i % 10) + " " + std::to_string(i % 5);
+    manyPoints += R"(Z" fill="#FF0000"/></svg>)";
+    std::string manyStops = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><defs>)"
+                            R"(<linearGradient id="g">)";
+    for (int i = 0; i < 1000; ++i) manyStops += R"(<stop offset="0.5" stop-color="#00FF00"/>)";
+    manyStops += R"svg(</linearGradient></defs><rect width="100" height="50" fill="url(#g)"/></svg>)svg";
+    const std::string large =
+        manyStops.substr(0, manyStops.size() - 6) + std::string(2u << 20, ' ') + "</svg>";
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"points", manyPoints, "too complex to draw: 200002 path points"},
+        {"stops", manyStops, "too complex to draw: 1000 gradient stops"},
+        {"bytes", large, "too large to draw"},
+    };
+    for (const auto& [name, text, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = render_test::TempDir() + "/huge_" + name + ".svg";
+        std::ofstream(path) << text;
+        ImageCache::Clear();
+        LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(ImageCache::GetSized(path, 400, 200));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, reason));
+    }
 }
 
 TEST(SvgPictureTest, SpriteDrawsOnBothBackEnds) {
