@@ -3,11 +3,14 @@
 #include "engine/core/Application.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
+
+#include <SDL.h>
 
 #include "app/AdOverlay.h"
 #include "app/GameBoot.h"
@@ -35,6 +38,25 @@ namespace app {
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+
+// Headless runs quit on SIGTERM and SIGINT as the window quits on its close button: the records
+// are saved and the store flushed (the window gets the same signals from SDL as a quit event).
+void HandleQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { engine::World::RequestQuitFromSignal(signal); };
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// A run a signal ended exits as the shell reports a signal (128 + its number), after its clean quit.
+int ExitCode(int rc) {
+    const int signal = engine::World::QuitSignal();
+    return signal != 0 ? 128 + signal : rc;
+}
+
+}  // namespace
+
 AppRunner::AppRunner(AppOptions options) : _o(std::move(options)) {}
 AppRunner::~AppRunner() {
     UnbindDebugKeys();
@@ -60,6 +82,7 @@ int AppRunner::RunAutoplayMode() {
         std::string pattern = (std::filesystem::temp_directory_path() / "makeover-autoplay-XXXXXX").string();
         if (mkdtemp(pattern.data())) _o.dataDir = tempData = pattern;
     }
+    HandleQuitSignals();
     if (!Boot(false)) return 1;
     int rc = RunAutoplay(_o);
     // The last run's final frame (its finish screen) when a screenshot is asked.
@@ -69,7 +92,7 @@ int AppRunner::RunAutoplayMode() {
         std::error_code ec;
         std::filesystem::remove_all(tempData, ec);
     }
-    if (rc >= 0) return rc;
+    if (rc >= 0) return ExitCode(rc);
     std::fprintf(stderr, "makeover: --autoplay: the game has no walkthroughs yet\n");
     return 1;
 }
@@ -89,9 +112,19 @@ bool AppRunner::Boot(bool window) {
     // folder the device resolved (--data-dir, else the user's data folder). The store flushes on
     // every pause and at quit; Shutdown closes it.
     const std::string dataDir = platform::Device::StandIns().app.DataDir();
-    if (!engine::Prefs::Open(dataDir))
+    if (!engine::Prefs::Open(dataDir)) {
+        if (engine::Prefs::FolderInUse()) {
+            // Another game plays on this folder: this one neither saves nor logs analytics there.
+            const std::string text = "The saved data folder " + dataDir +
+                                     " is in use by another game. Close that one first, or play "
+                                     "on another folder (--data-dir).";
+            std::fprintf(stderr, "makeover: %s\n", text.c_str());
+            if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Makeover", text.c_str(), nullptr);
+            return false;
+        }
         engine::Log::Errorf(
             "Saved data folder {} cannot be used; this run's progress and settings are not kept", dataDir);
+    }
     // The window sounds through SDL_mixer; headless runs keep the silent back end.
     if (window) {
         if (auto sdl = engine::SdlAudioBackend::Open()) {
@@ -222,6 +255,7 @@ int AppRunner::RunHeadless() {
             return 1;
         }
     }
+    HandleQuitSignals();
     if (!Boot(false)) return 1;
     int frames = _o.frames >= 0 ? _o.frames : AppOptions::kDefaultHeadlessFrames;
     if (script && _o.frames < 0) frames = script->LastFrame() + 1;
@@ -242,7 +276,7 @@ int AppRunner::RunHeadless() {
     bool shot = WriteScreenshot();
     Shutdown();
     std::printf("frames %d elapsed %.3f ms\n", ran, ms);
-    return shot ? 0 : 1;
+    return ExitCode(shot ? 0 : 1);
 }
 
 int AppRunner::RunWindow() {

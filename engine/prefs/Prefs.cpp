@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolderLock.h"
 
 namespace engine {
 namespace {
@@ -446,6 +447,8 @@ namespace {
 struct Subscriptions {
     EventToken pause = 0;
     EventToken quit = 0;
+    DataFolderLock lock;
+    bool inUse = false;
 
     void Drop() {
         if (pause) World::Get().OnApplicationPauseEvent.Remove(pause);
@@ -463,6 +466,8 @@ Subscriptions& Subs() {
 StaticResetRegistrar g_prefsReset([] {
     Subs().Drop();
     Prefs::Store().Discard();
+    Subs().lock.Release();
+    Subs().inUse = false;
 });
 
 }  // namespace
@@ -473,9 +478,28 @@ PrefsStore& Prefs::Store() {
 }
 
 bool Prefs::Open(const std::filesystem::path& dataDir) {
-    bool ok = Store().Open(dataDir);
     auto& subs = Subs();
     subs.Drop();
+    subs.inUse = false;
+    // The folder open so far is saved and let go first (Acquire drops its lock).
+    if (Store().IsOpen()) Store().Close();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    std::string why;
+    switch (subs.lock.Acquire(dataDir, why)) {
+        case DataFolderLock::Result::Locked:
+            break;
+        case DataFolderLock::Result::InUse:
+            subs.inUse = true;
+            Log::Errorf("Prefs: the data folder {} is in use by another game; nothing is saved there",
+                        dataDir.string());
+            return false;
+        case DataFolderLock::Result::Unavailable:
+            // A folder where no lock file can be made cannot be written either: the store says so.
+            Log::Warnf("Prefs: cannot lock the data folder ({})", why);
+            break;
+    }
+    bool ok = Store().Open(dataDir);
     subs.pause = World::Get().OnApplicationPauseEvent.Add([](bool paused) {
         if (paused) Store().Save();
     });
@@ -485,11 +509,16 @@ bool Prefs::Open(const std::filesystem::path& dataDir) {
 
 bool Prefs::Close() {
     Subs().Drop();
-    return Store().Close();
+    const bool saved = Store().Close();
+    Subs().lock.Release();
+    return saved;
 }
 
 bool Prefs::IsOpen() {
     return Store().IsOpen();
+}
+bool Prefs::FolderInUse() {
+    return Subs().inUse;
 }
 bool Prefs::HasKey(std::string_view key) {
     return Store().HasKey(key);

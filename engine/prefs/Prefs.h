@@ -98,14 +98,20 @@ private:
 
 // The game-facing preferences, one store for the process. World::Reset() (through StaticReset)
 // discards the store: unsaved writes are dropped and the file is closed; call Open again.
+//
+// The process holds the data folder (a DataFolderLock) from Open to Close: a folder another game
+// process holds is not opened at all (FolderInUse), the store stays in memory and nothing is
+// written there.
 class Prefs {
 public:
-    // Opens <dataDir>/prefs.sqlite and subscribes the flushes to the application pause
-    // (World::OnApplicationPauseEvent with true) and quit (World::OnQuit) events.
+    // Locks the folder, opens <dataDir>/prefs.sqlite and subscribes the flushes to the application
+    // pause (World::OnApplicationPauseEvent with true) and quit (World::OnQuit) events.
     static bool Open(const std::filesystem::path& dataDir);
-    // Flushes, closes the file and leaves the events.
+    // Flushes, closes the file, leaves the events and lets the folder go.
     static bool Close();
     static bool IsOpen();
+    // The last Open found its folder held by another process.
+    static bool FolderInUse();
 
     static bool HasKey(std::string_view key);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);

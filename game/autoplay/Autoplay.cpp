@@ -105,7 +105,7 @@ bool Autoplay::LobbyShowing() {
 }
 
 bool Autoplay::WaitForLobby(int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
+    for (int i = 0; i < maxFrames && !engine::World::Get().QuitRequested(); ++i) {
         if (LobbyShowing()) return true;
         engine::World::Get().Frame(WalkthroughPlayer::kStep);
     }
@@ -185,6 +185,10 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
             Outcome o = PlayRun(*w, *run);
             out << o.line << std::endl;
             if (!o.passed) ++failures;
+            if (engine::World::Get().QuitRequested()) {
+                out << "autoplay: stopped, the game quit" << std::endl;
+                return 1;
+            }
             if (!BackToLobby()) {
                 out << "autoplay: cannot get back to the lobby after " << level << " " << run->name
                     << std::endl;

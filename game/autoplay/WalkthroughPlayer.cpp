@@ -236,6 +236,11 @@ void WalkthroughPlayer::Unrecord() {
 
 bool WalkthroughPlayer::Frame() {
     if (_status != Status::Running) return false;
+    if (engine::World::Get().QuitRequested()) {
+        Fail("the game quit");
+        Unrecord();
+        return false;
+    }
     Record();
     bool more = false;
     try {
