@@ -20,7 +20,10 @@ void DataManager::Initiate() {
                 if (data->HasData()) engine::Log::Error(fmt::format("{0} has Update!!", data->GetName()));
             }
         } else {
+            // A new player's record (with its first-start time) is stored at once: a game killed
+            // before its first pause would otherwise start as a new player again.
             data->NewData();
+            data->SaveData();
         }
         data->Initiate();
     }

@@ -71,7 +71,8 @@ TEST_F(SavedDataTest, FirstStartThenSecondStart) {
         EXPECT_EQ(Unlocks(user), (std::vector<bool>{true, true, true, true}));
         EXPECT_EQ(user->DataSave().startTimeString, "1/15/2026 10:00:00 AM");  // the device clock's start
         EXPECT_TRUE(user->DataSave().startTime.has_value());
-        EXPECT_FALSE(engine::Prefs::HasKey("DataUser")) << "nothing is stored before the first save";
+        EXPECT_TRUE(engine::Prefs::HasKey("DataUser")) << "a new player's record is stored at once";
+        EXPECT_FALSE(engine::Prefs::Store().HasUnsavedChanges()) << "...and flushed";
         EXPECT_FALSE(log.Contains("has Update!!"));
         // A setting changes and a level gets locked in the stored list.
         user->DataSave().LevelProgress[3].IsUnlocked = false;
@@ -225,18 +226,22 @@ TEST_F(SavedDataTest, SoundSubscribersRunBeforeTheStoreIsWritten) {
     AddDataManager();
     std::vector<std::string> seen;
     User()->SoundSettingChanged.Add([&](bool on) {
-        seen.push_back(std::string(on ? "on" : "off") +
-                       (engine::Prefs::HasKey("DataUser") ? " stored" : " unstored"));
+        // The new player's record is stored already; the change is not yet.
+        seen.push_back(
+            std::string(on ? "on" : "off") +
+            (StoredJson().find(R"("isSoundOn":false)") != std::string::npos ? " stored" : " unstored"));
     });
     User()->SetSound(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"off unstored"}));
-    EXPECT_TRUE(engine::Prefs::HasKey("DataUser"));
+    EXPECT_NE(StoredJson().find(R"("isSoundOn":false)"), std::string::npos);
 }
 
 TEST_F(SavedDataTest, SavedOnPauseAndQuitNotOnResume) {
     AddConfigManager(MakeCollectionOfSize(2));
     AddDataManager();
     Step();
+    // The record a first start stores at once goes, so that a save shows as the key coming back.
+    engine::Prefs::DeleteKey("DataUser");
     User()->UnlockLevel(1);  // memory only
     EXPECT_FALSE(engine::Prefs::HasKey("DataUser"));
     engine::World::Get().QueueApplicationPause(false);
