@@ -344,7 +344,9 @@ void AppRunner::Shutdown() {
     auto& world = engine::World::Get();
     if (!world.QuitRequested()) world.Quit();
     // Quit saved every record and flushed; closing writes anything still pending.
-    if (engine::Prefs::IsOpen() && !engine::Prefs::Close())
+    // A read-only store said at open that nothing would be saved.
+    const bool readOnly = engine::Prefs::Store().IsReadOnly();
+    if (engine::Prefs::IsOpen() && !engine::Prefs::Close() && !readOnly)
         engine::Log::Error("Saved data could not be written at exit");
     // The audio device closes before SDL does.
     engine::Audio::SetBackend(nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/base/Base64.h"
@@ -209,6 +210,40 @@ TEST_F(SavedDataTest, UnreadableStoredRecordIsTreatedAsAbsentAndKeptAside) {
         // Writes work again.
         user->SetSound(false);
         EXPECT_NE(StoredJson().find(R"("isSoundOn":false)"), std::string::npos);
+    }
+}
+
+TEST_F(SavedDataTest, ARecordStoredAsANumberIsKeptAsideAsItWasWithWhatWasWrong) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        const char* said;
+        std::function<bool()> keptAside;
+    };
+    const std::vector<Case> cases = {
+        {"an integer", [] { engine::Prefs::SetInt("DataUser", 42); }, "stored value is an integer (42)",
+         [] {
+             return engine::Prefs::TypeOf("DataUser.corrupt") == engine::PrefsStore::ValueType::Int &&
+                    engine::Prefs::GetInt("DataUser.corrupt") == 42;
+         }},
+        {"a float", [] { engine::Prefs::SetFloat("DataUser", 0.5f); }, "stored value is a number (0.5",
+         [] {
+             return engine::Prefs::TypeOf("DataUser.corrupt") == engine::PrefsStore::ValueType::Float &&
+                    engine::Prefs::GetFloat("DataUser.corrupt") == 0.5f;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        scene = engine::World::Get().CreateScene("Test");
+        c.store();
+        engine::LogCapture log;
+        AddConfigManager(MakeCollectionOfSize(2));
+        AddDataManager();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.said)) << "the message says what was wrong";
+        EXPECT_FALSE(log.Contains("not valid")) << "not a misleading text fault";
+        EXPECT_TRUE(c.keptAside()) << "kept with its own type, not as empty text";
+        EXPECT_TRUE(User()->HasSound());
     }
 }
 
