@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/Templates.h"
 #include "engine/data/Validator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -29,6 +31,8 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/shell/config/ConfigAssetLoader.h"
+#include "game/shell/config/LevelConfigCollection.h"
+#include "game/shell/config/ServerConfigsManager.h"
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
@@ -39,6 +43,35 @@ namespace app {
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// The level-sorting table the game's scenes give their ServerConfigsManager (the built-in one when
+// no scene has a manager, or when its fields are not set).
+LevelSortingServerData SortingTableOfTheScenes() {
+    const nlohmann::json* fields = nullptr;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
+        if (fields) return;
+        if (j.is_object()) {
+            if (auto t = j.find("type"); t != j.end() && *t == "ServerConfigsManager") {
+                fields = &j;
+                return;
+            }
+            for (const auto& [key, value] : j.items()) find(value);
+        } else if (j.is_array()) {
+            for (const auto& value : j) find(value);
+        }
+    };
+    for (const std::string& name : engine::Templates::SceneNames())
+        if (const engine::Template* scene = engine::Templates::FindScene(name)) find(scene->Json());
+    auto text = [&](const char* key, const std::string& otherwise) {
+        if (!fields) return otherwise;
+        auto it = fields->find(key);
+        return it != fields->end() && it->is_string() ? it->get<std::string>() : otherwise;
+    };
+    const bool debug = fields && fields->value("_isDebug", false);
+    return ServerConfigsManager::TableInUse(
+        debug, text("LEVEL_SORTING_DEFAULT", ServerConfigsManager::kLevelSortingDefault),
+        text("_sortingConfigString", ""));
+}
 
 // Headless runs quit on SIGTERM and SIGINT as the window quits on its close button: the records
 // are saved and the store flushed (the window gets the same signals from SDL as a quit event).
@@ -370,8 +403,19 @@ int AppRunner::RunValidate() {
     // give one level two places.
     {
         engine::LogCapture log;
-        ConfigAssetLoader::LoadCollection("LevelConfigCollection");
-        const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+        auto levels = std::dynamic_pointer_cast<LevelConfigCollection>(
+            ConfigAssetLoader::LoadCollection("LevelConfigCollection"));
+        // A level whose template builds but that the level-sorting table in use gives no tile is
+        // never shown nor played.
+        if (levels) {
+            const LevelSortingServerData table = SortingTableOfTheScenes();
+            for (const std::string& level : ServerConfigsManager::LevelsWithoutTile(*levels, table))
+                engine::Log::Errorf(
+                    "level list: {} has a level template but no lobby tile (no turned-on entry "
+                    "in the level-sorting table)",
+                    level);
+        }
+        std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
         for (const std::string& e : errors) std::cout << e << "\n";
         if (!errors.empty()) std::cout << "level list: " << errors.size() << " fault(s)\n";
         faults += static_cast<int>(errors.size());

@@ -55,6 +55,9 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
          "RectTransform.pivot: bad number"},
         {"a level listed twice", kLevels, R"({"LevelKey": "Yellow", )", R"({"LevelKey": "Sun", )",
          "level key Sun is listed twice"},
+        {"a level's tile turned off in the level-sorting table", "scenes/Game.json",
+         R"(lv_name\":\"UFO\",\"index\":10,\"turn_on\":1)", R"(lv_name\":\"UFO\",\"index\":10,\"turn_on\":0)",
+         "level list: UFO has a level template but no lobby tile"},
         {"a tool picture misspelt", kLevels, R"("sun/tool_pickaxe")", R"("sun/tool_pickax")",
          "unknown tool sprite \"sun/tool_pickax\""},
     };
