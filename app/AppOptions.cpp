@@ -20,6 +20,8 @@ const char* Usage() {
            "  --offline               start with no network\n"
            "  --autoplay [LEVEL...]   play levels through their walkthroughs (LEVEL, LEVEL:RUN or LEVEL:*;\n"
            "                          none: every level), one line per run\n"
+           "  --shuffle SEED          with --autoplay: every run the levels name (none: every run of\n"
+           "                          every level), in an order drawn from SEED\n"
            "  --validate              check every asset file and report faults\n"
            "  --dump-template NAME    print a template's built tree\n"
            "  --help                  this text\n";
@@ -82,6 +84,14 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::s
             o.offline = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--shuffle") {
+            long long n;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, 0, std::numeric_limits<std::uint32_t>::max(), n)) {
+                error = "--shuffle needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.shuffleSeed = static_cast<std::uint32_t>(n);
         } else if (a == "--validate") {
             o.validate = true;
         } else if (a == "--dump-template") {
@@ -94,6 +104,10 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.shuffleSeed && !o.autoplay) {
+        error = "--shuffle plays with --autoplay";
+        return std::nullopt;
     }
     return o;
 }

@@ -4,6 +4,7 @@
 //   makeover                                  the window (540 x 960); no display: headless
 //   makeover --headless --frames N [--seed S] [--data-dir D] [--screenshot F.png] [--script F.json]
 //   makeover --headless --autoplay [LEVEL[:RUN]...]  plays levels through their walkthroughs
+//   makeover --headless --autoplay --shuffle SEED [LEVEL[:RUN]...]  every run, in a seeded order
 //   makeover --validate [--assets DIR]        checks every asset file
 //   makeover --dump-template NAME [--assets DIR]
 
@@ -25,7 +26,8 @@ struct AppOptions {
     std::string adsScenario;  // --ads FILE
     bool offline = false;
     bool autoplay = false;
-    std::vector<std::string> autoplayLevels;  // LEVEL or LEVEL:RUN after --autoplay; empty: every level
+    std::vector<std::string> autoplayLevels;   // LEVEL or LEVEL:RUN after --autoplay; empty: every level
+    std::optional<std::uint32_t> shuffleSeed;  // --shuffle SEED: every run named, in a seeded order
     bool validate = false;
     std::string dumpTemplate;  // --dump-template NAME
     bool help = false;

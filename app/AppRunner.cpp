@@ -3,11 +3,15 @@
 #include "engine/core/Application.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <thread>
+
+#include <SDL.h>
 
 #include "app/AdOverlay.h"
 #include "app/GameBoot.h"
@@ -16,6 +20,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/data/Templates.h"
 #include "engine/data/Validator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -27,6 +32,8 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "game/shell/config/ConfigAssetLoader.h"
+#include "game/shell/config/LevelConfigCollection.h"
+#include "game/shell/config/ServerConfigsManager.h"
 #include "platform/device/BackgroundGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceKeys.h"
@@ -35,6 +42,54 @@
 namespace app {
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The level-sorting table the game's scenes give their ServerConfigsManager (the built-in one when
+// no scene has a manager, or when its fields are not set).
+LevelSortingServerData SortingTableOfTheScenes() {
+    const nlohmann::json* fields = nullptr;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
+        if (fields) return;
+        if (j.is_object()) {
+            if (auto t = j.find("type"); t != j.end() && *t == "ServerConfigsManager") {
+                fields = &j;
+                return;
+            }
+            for (const auto& [key, value] : j.items()) find(value);
+        } else if (j.is_array()) {
+            for (const auto& value : j) find(value);
+        }
+    };
+    for (const std::string& name : engine::Templates::SceneNames())
+        if (const engine::Template* scene = engine::Templates::FindScene(name)) find(scene->Json());
+    auto text = [&](const char* key, const std::string& otherwise) {
+        if (!fields) return otherwise;
+        auto it = fields->find(key);
+        return it != fields->end() && it->is_string() ? it->get<std::string>() : otherwise;
+    };
+    const bool debug = fields && fields->value("_isDebug", false);
+    return ServerConfigsManager::TableInUse(
+        debug, text("LEVEL_SORTING_DEFAULT", ServerConfigsManager::kLevelSortingDefault),
+        text("_sortingConfigString", ""));
+}
+
+// Headless runs quit on SIGTERM and SIGINT as the window quits on its close button: the records
+// are saved and the store flushed (the window gets the same signals from SDL as a quit event).
+void HandleQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { engine::World::RequestQuitFromSignal(signal); };
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+// A run a signal ended exits as the shell reports a signal (128 + its number), after its clean quit.
+int ExitCode(int rc) {
+    const int signal = engine::World::QuitSignal();
+    return signal != 0 ? 128 + signal : rc;
+}
+
+}  // namespace
 
 AppRunner::AppRunner(AppOptions options) : _o(std::move(options)) {}
 AppRunner::~AppRunner() {
@@ -61,6 +116,7 @@ int AppRunner::RunAutoplayMode() {
         std::string pattern = (std::filesystem::temp_directory_path() / "makeover-autoplay-XXXXXX").string();
         if (mkdtemp(pattern.data())) _o.dataDir = tempData = pattern;
     }
+    HandleQuitSignals();
     if (!Boot(false)) return 1;
     int rc = RunAutoplay(_o);
     // The last run's final frame (its finish screen) when a screenshot is asked.
@@ -70,7 +126,7 @@ int AppRunner::RunAutoplayMode() {
         std::error_code ec;
         std::filesystem::remove_all(tempData, ec);
     }
-    if (rc >= 0) return rc;
+    if (rc >= 0) return ExitCode(rc);
     std::fprintf(stderr, "makeover: --autoplay: the game has no walkthroughs yet\n");
     return 1;
 }
@@ -90,9 +146,19 @@ bool AppRunner::Boot(bool window) {
     // folder the device resolved (--data-dir, else the user's data folder). The store flushes on
     // every pause and at quit; Shutdown closes it.
     const std::string dataDir = platform::Device::StandIns().app.DataDir();
-    if (!engine::Prefs::Open(dataDir))
+    if (!engine::Prefs::Open(dataDir)) {
+        if (engine::Prefs::FolderInUse()) {
+            // Another game plays on this folder: this one neither saves nor logs analytics there.
+            const std::string text = "The saved data folder " + dataDir +
+                                     " is in use by another game. Close that one first, or play "
+                                     "on another folder (--data-dir).";
+            std::fprintf(stderr, "makeover: %s\n", text.c_str());
+            if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Makeover", text.c_str(), nullptr);
+            return false;
+        }
         engine::Log::Errorf(
             "Saved data folder {} cannot be used; this run's progress and settings are not kept", dataDir);
+    }
     // The window sounds through SDL_mixer; headless runs keep the silent back end. The device
     // opens on a thread (opening, or failing to, can take a tenth of a second) and is installed
     // after the frame in which it is ready; sounds asked for before then stay silent.
@@ -222,6 +288,7 @@ int AppRunner::RunHeadless() {
             return 1;
         }
     }
+    HandleQuitSignals();
     if (!Boot(false)) return 1;
     int frames = _o.frames >= 0 ? _o.frames : AppOptions::kDefaultHeadlessFrames;
     if (script && _o.frames < 0) frames = script->LastFrame() + 1;
@@ -242,7 +309,7 @@ int AppRunner::RunHeadless() {
     bool shot = WriteScreenshot();
     Shutdown();
     std::printf("frames %d elapsed %.3f ms\n", ran, ms);
-    return shot ? 0 : 1;
+    return ExitCode(shot ? 0 : 1);
 }
 
 int AppRunner::RunWindow() {
@@ -325,7 +392,9 @@ void AppRunner::Shutdown() {
     auto& world = engine::World::Get();
     if (!world.QuitRequested()) world.Quit();
     // Quit saved every record and flushed; closing writes anything still pending.
-    if (engine::Prefs::IsOpen() && !engine::Prefs::Close())
+    // A read-only store said at open that nothing would be saved.
+    const bool readOnly = engine::Prefs::Store().IsReadOnly();
+    if (engine::Prefs::IsOpen() && !engine::Prefs::Close() && !readOnly)
         engine::Log::Error("Saved data could not be written at exit");
     // The audio device closes before SDL does.
     engine::Audio::SetBackend(nullptr);
@@ -355,8 +424,19 @@ int AppRunner::RunValidate() {
     // give one level two places.
     {
         engine::LogCapture log;
-        ConfigAssetLoader::LoadCollection("LevelConfigCollection");
-        const std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+        auto levels = std::dynamic_pointer_cast<LevelConfigCollection>(
+            ConfigAssetLoader::LoadCollection("LevelConfigCollection"));
+        // A level whose template builds but that the level-sorting table in use gives no tile is
+        // never shown nor played.
+        if (levels) {
+            const LevelSortingServerData table = SortingTableOfTheScenes();
+            for (const std::string& level : ServerConfigsManager::LevelsWithoutTile(*levels, table))
+                engine::Log::Errorf(
+                    "level list: {} has a level template but no lobby tile (no turned-on entry "
+                    "in the level-sorting table)",
+                    level);
+        }
+        std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
         for (const std::string& e : errors) std::cout << e << "\n";
         if (!errors.empty()) std::cout << "level list: " << errors.size() << " fault(s)\n";
         faults += static_cast<int>(errors.size());

@@ -21,6 +21,15 @@ void BootGame(const AppOptions&) {
 }
 
 int RunAutoplay(const AppOptions& options) {
+    if (options.shuffleSeed) {
+        // The level list is read once the game has booted.
+        autoplay::Autoplay::WaitForLobby();
+        std::vector<std::string> order = autoplay::Autoplay::ShuffledOrder(
+            autoplay::Autoplay::ExpandRuns(options.autoplayLevels), *options.shuffleSeed);
+        std::cout << "autoplay: " << order.size() << " runs in the order of seed " << *options.shuffleSeed
+                  << std::endl;
+        return autoplay::Autoplay::Run(order, std::cout);
+    }
     return autoplay::Autoplay::Run(options.autoplayLevels, std::cout);
 }
 

@@ -471,12 +471,21 @@ std::string Assets::ResolveDir(const std::string& explicitDir) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
-            if (LooksLikeAssets(p / "assets")) return (p / "assets").string();
-            if (p == p.root_path()) break;
-        }
+        if (std::string found = FindNearExecutable(exe); !found.empty()) return found;
     }
     return "assets";
+}
+
+std::string Assets::FindNearExecutable(const std::filesystem::path& exe) {
+    // A build folder (in the repo, or anywhere: the build links its assets/ at its top), then an
+    // install (<prefix>/bin/makeover with <prefix>/share/makeover/assets).
+    for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
+        if (LooksLikeAssets(p / "assets")) return (p / "assets").string();
+        if (LooksLikeAssets(p / "share" / "makeover" / "assets"))
+            return (p / "share" / "makeover" / "assets").string();
+        if (p == p.root_path()) break;
+    }
+    return "";
 }
 
 bool Assets::Load(const std::string& dir, bool logFaults) {

@@ -17,16 +17,19 @@
 //                  and Faults() parses every one still unread so a check sees them all.
 //
 // Where the folder comes from (ResolveDir): the explicit folder (the --assets command-line value)
-// when given; else the MAKEOVER_ASSETS environment variable; else the first "assets" folder
-// holding sprites.json, sounds.json, templates/ or scenes/ found walking up from the running
-// executable's folder (so a binary inside build-*/ of the repo finds the repo's assets/); else
-// "assets" relative to the working directory.
+// when given; else the MAKEOVER_ASSETS environment variable; else the first "assets" or
+// "share/makeover/assets" folder holding sprites.json, sounds.json, templates/ or scenes/ found
+// walking up from the running executable's folder (a binary inside build-*/ of the repo finds the
+// repo's assets/; a build folder anywhere else has assets/ linked at its top by CMake; an install
+// has <prefix>/bin/makeover and <prefix>/share/makeover/assets); else "assets" relative to the
+// working directory.
 //
 // Faults (malformed JSON, missing or wrongly typed members, unknown members, missing files) are
 // logged as errors with the file name and kept in Faults(); the rest of the file still loads.
 // Lookups load the resolved default folder on first use when Load was never called.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -63,6 +66,8 @@ class Assets {
 public:
     // The folder to load, by the rule above.
     static std::string ResolveDir(const std::string& explicitDir = "");
+    // The walk up from an executable's path of that rule; empty when nothing is found.
+    static std::string FindNearExecutable(const std::filesystem::path& exe);
     // Replaces every catalogue with the folder's contents. False when the folder does not exist
     // (the catalogues are then empty and a fault says so). logFaults = false keeps faults out of
     // the log (the validator prints them itself).

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include "engine/base/StaticReset.h"
 #include "engine/core/Component.h"
@@ -294,6 +295,18 @@ void World::QueueApplicationFocus(bool focused) {
     _pendingPause.push_back(focused ? 3 : 2);
 }
 
+namespace {
+volatile std::sig_atomic_t g_quitSignal = 0;
+}  // namespace
+
+void World::RequestQuitFromSignal(int signal) {
+    g_quitSignal = signal;
+}
+
+int World::QuitSignal() {
+    return g_quitSignal;
+}
+
 void World::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;
@@ -304,6 +317,7 @@ void World::Quit() {
 }
 
 void World::Frame(double realDelta) {
+    if (g_quitSignal != 0 && !_quitRequested) Quit();
     auto& t = Time::S();
     if (realDelta < 0) realDelta = 0;
 
@@ -409,6 +423,7 @@ void World::Frame(double realDelta) {
 }
 
 void World::Reset() {
+    g_quitSignal = 0;
     _phase = Phase::None;
     _pendingLoads.clear();
     for (auto& s : _scenes) DestroyRootsOf(*s);

@@ -120,6 +120,11 @@ public:
     // Sends OnApplicationQuit to every active component, then raises OnQuit (preferences flush).
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
+    // Async-signal-safe (a SIGTERM or SIGINT handler): the next Frame starts with Quit(), the
+    // same clean quit as closing the window.
+    static void RequestQuitFromSignal(int signal);
+    // The signal that asked for the quit, 0 when none did.
+    static int QuitSignal();
     Event<bool> OnApplicationPauseEvent;  // after components got it
     Event<> OnQuit;
 

@@ -1,5 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
+#include <unistd.h>
+
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -10,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
+#include "engine/prefs/DataFolderLock.h"
 
 namespace engine {
 namespace {
@@ -111,12 +114,47 @@ bool PrefsStore::Open(const std::filesystem::path& dataDir) {
     return OpenLocked(_file);
 }
 
+namespace {
+
+// A store that exists but cannot be written where it is (a read-only file or folder): it is read,
+// never written.
+bool ReadOnlyPlace(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return ::access(file.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0;
+}
+
+// Opens a store for reading only. Its write-ahead log index cannot be made in a read-only folder,
+// so a store SQLite cannot open that way is read as it stands on disk (immutable).
+int OpenReadOnly(const std::filesystem::path& file, sqlite3** db) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    char* uri = sqlite3_mprintf("file:%s?mode=ro", file.string().c_str());
+    int rc = sqlite3_open_v2(uri, db, flags, nullptr);
+    sqlite3_free(uri);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(*db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return rc;
+    sqlite3_close_v2(*db);
+    *db = nullptr;
+    uri = sqlite3_mprintf("file:%s?immutable=1", file.string().c_str());
+    rc = sqlite3_open_v2(uri, db, flags, nullptr);
+    sqlite3_free(uri);
+    return rc;
+}
+
+}  // namespace
+
 bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
+    _readOnly = ReadOnlyPlace(file);
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(file.string().c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        int rc = _readOnly ? OpenReadOnly(file, &db)
+                           : sqlite3_open_v2(file.string().c_str(), &db,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                             nullptr);
         std::map<std::string, Value, std::less<>> loaded;
+        bool hasTable = false;
         std::string problem;
         OpenFailure failure = OpenFailure::None;
 
@@ -163,11 +201,13 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                 if (step != SQLITE_ROW) {
                     fail(step, ErrorText(db, step));
                 } else if (sqlite3_column_int(exists.get(), 0) > 0) {
+                    hasTable = true;
                     Statement probe(db, "SELECT key, type, value FROM prefs LIMIT 0");
                     if (!probe.Ok()) fail(probe.PrepareCode(), ErrorText(db, probe.PrepareCode()));
                 }
             }
-            if (failure == OpenFailure::None) {
+            // A read-only store is read as it is: no journal switch, no table made.
+            if (failure == OpenFailure::None && !_readOnly) {
                 Statement wal(db, "PRAGMA journal_mode=WAL");
                 int step = wal.Ok() ? sqlite3_step(wal.get()) : wal.PrepareCode();
                 if (step != SQLITE_ROW) {
@@ -179,7 +219,7 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                                    mode ? reinterpret_cast<const char*>(mode) : "?");
                 }
             }
-            if (failure == OpenFailure::None) {
+            if (failure == OpenFailure::None && !_readOnly) {
                 rc = Exec(db, "PRAGMA synchronous=FULL");
                 if (rc == SQLITE_OK)
                     rc = Exec(db,
@@ -187,7 +227,9 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                               "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
                 if (rc != SQLITE_OK) fail(rc, ErrorText(db, rc));
             }
-            if (failure == OpenFailure::None) {
+            if (failure == OpenFailure::None && _readOnly && !hasTable) {
+                // A read-only store without our table holds nothing.
+            } else if (failure == OpenFailure::None) {
                 Statement select(db, "SELECT key, type, value FROM prefs");
                 if (!select.Ok()) {
                     fail(select.PrepareCode(), ErrorText(db, select.PrepareCode()));
@@ -218,8 +260,38 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                                 std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
                             continue;
                         }
-                        Log::Warnf("Prefs: {} holds an unreadable value for key \"{}\"; ignored",
-                                   file.string(), key);
+                        // A value that does not match its type tag is kept as what SQLite holds,
+                        // so whoever reads the key finds it (and can set it aside) rather than
+                        // writing over it.
+                        const char* tagged = type == kInt      ? "an integer"
+                                             : type == kFloat  ? "a float"
+                                             : type == kString ? "text"
+                                                               : "of an unknown type";
+                        if (column == SQLITE_INTEGER) {
+                            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+                            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                                v <= std::numeric_limits<std::int32_t>::max())
+                                loaded[key] = static_cast<std::int32_t>(v);
+                            else
+                                loaded[key] = std::to_string(v);
+                        } else if (column == SQLITE_FLOAT) {
+                            loaded[key] = static_cast<float>(sqlite3_column_double(s, 2));
+                        } else if (column == SQLITE_TEXT || column == SQLITE_BLOB) {
+                            const auto* t = static_cast<const char*>(sqlite3_column_blob(s, 2));
+                            loaded[key] =
+                                std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 2)));
+                        }
+                        const char* held = column == SQLITE_INTEGER ? "an integer"
+                                           : column == SQLITE_FLOAT ? "a float"
+                                           : column == SQLITE_TEXT  ? "text"
+                                           : column == SQLITE_BLOB  ? "bytes"
+                                                                    : "nothing";
+                        if (column == SQLITE_NULL)
+                            Log::Warnf("Prefs: {}: key \"{}\" should hold {} but holds nothing; ignored",
+                                       file.string(), key, tagged);
+                        else
+                            Log::Warnf("Prefs: {}: key \"{}\" should hold {} but holds {}; read as {}",
+                                       file.string(), key, tagged, held, held);
                     }
                     if (step != SQLITE_DONE) fail(step, ErrorText(db, step));
                 }
@@ -230,6 +302,11 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
             _db = db;
             _values = std::move(loaded);
             ApplyPendingLocked();
+            if (_readOnly)
+                Log::Errorf(
+                    "Prefs: {} is read-only: the saved settings and progress are used, but nothing "
+                    "this session changes will be saved",
+                    file.string());
             return true;
         }
         sqlite3_close_v2(db);
@@ -274,6 +351,8 @@ bool PrefsStore::FlushLocked() {
         if (_file.empty() || !OpenLocked(_file)) return false;
     }
     if (!_pendingClear && _pending.empty()) return true;
+    // Said once, when the store opened.
+    if (_readOnly) return false;
 
     int rc = Exec(_db, "BEGIN IMMEDIATE");
     std::string problem;
@@ -350,6 +429,11 @@ void PrefsStore::Discard() {
     _pendingClear = false;
 }
 
+bool PrefsStore::IsReadOnly() const {
+    std::lock_guard lock(_mutex);
+    return _db != nullptr && _readOnly;
+}
+
 bool PrefsStore::IsOpen() const {
     std::lock_guard lock(_mutex);
     return _db != nullptr;
@@ -369,6 +453,15 @@ const T* PrefsStore::FindLocked(std::string_view key) const {
 bool PrefsStore::HasKey(std::string_view key) const {
     std::lock_guard lock(_mutex);
     return _values.find(key) != _values.end();
+}
+
+PrefsStore::ValueType PrefsStore::TypeOf(std::string_view key) const {
+    std::lock_guard lock(_mutex);
+    auto it = _values.find(key);
+    if (it == _values.end()) return ValueType::None;
+    if (std::holds_alternative<std::int32_t>(it->second)) return ValueType::Int;
+    if (std::holds_alternative<float>(it->second)) return ValueType::Float;
+    return ValueType::String;
 }
 
 std::int32_t PrefsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -446,6 +539,8 @@ namespace {
 struct Subscriptions {
     EventToken pause = 0;
     EventToken quit = 0;
+    DataFolderLock lock;
+    bool inUse = false;
 
     void Drop() {
         if (pause) World::Get().OnApplicationPauseEvent.Remove(pause);
@@ -463,6 +558,8 @@ Subscriptions& Subs() {
 StaticResetRegistrar g_prefsReset([] {
     Subs().Drop();
     Prefs::Store().Discard();
+    Subs().lock.Release();
+    Subs().inUse = false;
 });
 
 }  // namespace
@@ -473,9 +570,28 @@ PrefsStore& Prefs::Store() {
 }
 
 bool Prefs::Open(const std::filesystem::path& dataDir) {
-    bool ok = Store().Open(dataDir);
     auto& subs = Subs();
     subs.Drop();
+    subs.inUse = false;
+    // The folder open so far is saved and let go first (Acquire drops its lock).
+    if (Store().IsOpen()) Store().Close();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    std::string why;
+    switch (subs.lock.Acquire(dataDir, why)) {
+        case DataFolderLock::Result::Locked:
+            break;
+        case DataFolderLock::Result::InUse:
+            subs.inUse = true;
+            Log::Errorf("Prefs: the data folder {} is in use by another game; nothing is saved there",
+                        dataDir.string());
+            return false;
+        case DataFolderLock::Result::Unavailable:
+            // A folder where no lock file can be made cannot be written either: the store says so.
+            Log::Infof("Prefs: the data folder is not locked ({})", why);
+            break;
+    }
+    bool ok = Store().Open(dataDir);
     subs.pause = World::Get().OnApplicationPauseEvent.Add([](bool paused) {
         if (paused) Store().Save();
     });
@@ -485,14 +601,22 @@ bool Prefs::Open(const std::filesystem::path& dataDir) {
 
 bool Prefs::Close() {
     Subs().Drop();
-    return Store().Close();
+    const bool saved = Store().Close();
+    Subs().lock.Release();
+    return saved;
 }
 
 bool Prefs::IsOpen() {
     return Store().IsOpen();
 }
+bool Prefs::FolderInUse() {
+    return Subs().inUse;
+}
 bool Prefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
+}
+PrefsStore::ValueType Prefs::TypeOf(std::string_view key) {
+    return Store().TypeOf(key);
 }
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t d) {
     return Store().GetInt(key, d);

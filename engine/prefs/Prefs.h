@@ -12,6 +12,10 @@
 //   "prefs.sqlite.corrupt-<unix time>" with an error log and the store starts empty. A file that
 //   cannot be opened for another reason (permissions, locked) is left alone: the store keeps
 //   working in memory and every flush tries to open it again.
+// - A file that exists where it cannot be written (a read-only file or folder) is read and used,
+//   said once at open; writes stay in memory and no flush ever writes (nor complains again).
+// - A value that does not match its stored type tag (written by something else) is read as the
+//   type SQLite holds, with a warning naming the key and both types; nothing is dropped.
 //
 // `engine::Prefs` is the game-facing static facade over one shared `PrefsStore`.
 
@@ -48,10 +52,15 @@ public:
     // Closes without flushing and forgets every value (test resets).
     void Discard();
     bool IsOpen() const;
+    // Open on a file that cannot be written (see above).
+    bool IsReadOnly() const;
     // The file path given to the last Open (empty before).
     std::filesystem::path FilePath() const;
 
     bool HasKey(std::string_view key) const;
+    enum class ValueType { None, Int, Float, String };
+    // What the key holds (None when absent).
+    ValueType TypeOf(std::string_view key) const;
     // The stored value, or the default when the key is absent or holds another type.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -88,6 +97,7 @@ private:
     sqlite3* _db = nullptr;
     std::filesystem::path _file;
     int _busyTimeoutMs = 2000;
+    bool _readOnly = false;
 
     std::map<std::string, Value, std::less<>> _values;
     // Changes not yet on disk: a cleared store (DeleteAll) first, then per key its new value or
@@ -98,16 +108,23 @@ private:
 
 // The game-facing preferences, one store for the process. World::Reset() (through StaticReset)
 // discards the store: unsaved writes are dropped and the file is closed; call Open again.
+//
+// The process holds the data folder (a DataFolderLock) from Open to Close: a folder another game
+// process holds is not opened at all (FolderInUse), the store stays in memory and nothing is
+// written there.
 class Prefs {
 public:
-    // Opens <dataDir>/prefs.sqlite and subscribes the flushes to the application pause
-    // (World::OnApplicationPauseEvent with true) and quit (World::OnQuit) events.
+    // Locks the folder, opens <dataDir>/prefs.sqlite and subscribes the flushes to the application
+    // pause (World::OnApplicationPauseEvent with true) and quit (World::OnQuit) events.
     static bool Open(const std::filesystem::path& dataDir);
-    // Flushes, closes the file and leaves the events.
+    // Flushes, closes the file, leaves the events and lets the folder go.
     static bool Close();
     static bool IsOpen();
+    // The last Open found its folder held by another process.
+    static bool FolderInUse();
 
     static bool HasKey(std::string_view key);
+    static PrefsStore::ValueType TypeOf(std::string_view key);
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");

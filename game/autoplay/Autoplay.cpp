@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -109,7 +110,7 @@ bool Autoplay::LobbyShowing() {
 }
 
 bool Autoplay::WaitForLobby(int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
+    for (int i = 0; i < maxFrames && !engine::World::Get().QuitRequested(); ++i) {
         if (LobbyShowing()) return true;
         engine::World::Get().Frame(WalkthroughPlayer::kStep);
     }
@@ -147,6 +148,40 @@ bool Autoplay::BackToLobby() {
     back.expect.screen.clear();
     WalkthroughPlayer player(w, back);
     return player.Play() == WalkthroughPlayer::Status::Passed;
+}
+
+std::vector<std::string> Autoplay::ExpandRuns(const std::vector<std::string>& requests) {
+    std::vector<std::string> levels = requests;
+    if (levels.empty())
+        for (const std::string& level : DefaultRequests()) levels.push_back(level + ":*");
+    std::vector<std::string> out;
+    for (const std::string& request : levels) {
+        const auto colon = request.find(':');
+        const std::string level = request.substr(0, colon);
+        const std::string runName = colon == std::string::npos ? "" : request.substr(colon + 1);
+        std::string error;
+        auto w = Walkthrough::Load(Walkthrough::PathFor(level), error);
+        if (!w || w->runs.empty() || (runName != "*" && !runName.empty())) {
+            out.push_back(request);
+            continue;
+        }
+        if (runName.empty()) {
+            out.push_back(level + ":" + w->runs.front().name);
+            continue;
+        }
+        for (const WalkRun& r : w->runs) out.push_back(level + ":" + r.name);
+    }
+    return out;
+}
+
+std::vector<std::string> Autoplay::ShuffledOrder(std::vector<std::string> list, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    // Not std::shuffle nor a distribution: their results differ between standard libraries.
+    for (std::size_t i = list.size(); i > 1; --i) {
+        const std::size_t j = static_cast<std::size_t>(rng() % i);
+        std::swap(list[i - 1], list[j]);
+    }
+    return list;
 }
 
 int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
@@ -189,6 +224,10 @@ int Autoplay::Run(const std::vector<std::string>& requests, std::ostream& out) {
             Outcome o = PlayRun(*w, *run);
             out << o.line << std::endl;
             if (!o.passed) ++failures;
+            if (engine::World::Get().QuitRequested()) {
+                out << "autoplay: stopped, the game quit" << std::endl;
+                return 1;
+            }
             if (!BackToLobby()) {
                 out << "autoplay: cannot get back to the lobby after " << level << " " << run->name
                     << std::endl;

@@ -13,7 +13,12 @@
 //
 // Requests: "UFO" (the file's first run), "UFO:refuse-accept" (that run), "UFO:*" (every run).
 // No request: the first run of every configured level that has a walkthrough file.
+//
+// A session in any order: ShuffledOrder(ExpandRuns(requests), seed) lists every run the requests
+// name as LEVEL:RUN in an order drawn from the seed (`makeover --autoplay --shuffle SEED`); each
+// run starts from the lobby the one before went back to, whatever that run left behind.
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +36,14 @@ public:
     static std::vector<std::string> LevelsWithWalkthroughs();
     // 0 when every run passed, 1 otherwise.
     static int Run(const std::vector<std::string>& requests, std::ostream& out);
+    // Every run the requests name, one LEVEL:RUN each ("UFO" its first run, "UFO:*" every run);
+    // no request: every run of every configured level with a walkthrough, in the level list's
+    // order (read from the booted game: call it once the lobby shows). A request naming no
+    // walkthrough or no run is kept as it is (Run reports it).
+    static std::vector<std::string> ExpandRuns(const std::vector<std::string>& requests);
+    // The list in an order drawn from the seed, the same on every machine and standard library
+    // (a Fisher-Yates shuffle over std::mt19937's own sequence).
+    static std::vector<std::string> ShuffledOrder(std::vector<std::string> list, std::uint32_t seed);
     // The lobby screen is registered and showing.
     static bool LobbyShowing();
     // The rate popup is shown (its canvas group taking the pointer).

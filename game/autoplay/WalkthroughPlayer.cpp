@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
@@ -62,6 +63,9 @@ bool FrameScript::Next() {
 namespace {
 
 constexpr float kFollowTolerance = 1.5f;  // points between a held tool's pivot and the finger
+// The shortest scroll stroke, well past the event system's drag threshold (a shorter move is a tap
+// on the tile under the finger).
+constexpr float kMinScrollStroke = 40;
 
 struct Corners {
     std::array<engine::Vector3, 4> c{};
@@ -109,6 +113,32 @@ bool CentreOutOfScrollView(const Node* n) {
     engine::Rect view = WorldRect(&scroll->GetNode());
     const Vector2 c = WalkthroughPlayer::CentreOf(n);
     return c.y < view.yMin() || c.y > view.yMax();
+}
+
+// Where a stroke that moves `dy` (after a move of `back` the other way) can start in the scroll
+// view: every point of it inside the view with a margin, and a press there reaching the view
+// itself or something in it. Nearest the view's centre first; none when all of it is covered.
+std::optional<Vector2> ScrollStrokeStart(const engine::ScrollRect* scroll, float dy, float back) {
+    const Node* viewNode = &scroll->GetNode();
+    const engine::Rect view = WorldRect(viewNode);
+    const float margin = 30;
+    const float low = std::min({0.0f, dy, back}), high = std::max({0.0f, dy, back});
+    const float yMin = view.yMin() + margin - low, yMax = view.yMax() - margin - high;
+    if (yMax < yMin) return std::nullopt;
+    std::vector<Vector2> candidates;
+    constexpr int kRows = 24, kColumns = 7;
+    for (int r = 0; r <= kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            candidates.push_back({view.x + view.width * (static_cast<float>(c) + 0.5f) / kColumns,
+                                  yMin + (yMax - yMin) * static_cast<float>(r) / kRows});
+    const Vector2 centre{view.x + view.width / 2, (yMin + yMax) / 2};
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](Vector2 a, Vector2 b) { return (a - centre).Length() < (b - centre).Length(); });
+    for (Vector2 p : candidates) {
+        const Node* top = engine::EventSystem::Get().Raycast(p).node.Get();
+        if (top && (top == viewNode || top->IsChildOf(viewNode))) return p;
+    }
+    return std::nullopt;
 }
 
 Vector2 Pivot(const Node* n) {
@@ -237,6 +267,11 @@ void WalkthroughPlayer::Unrecord() {
 
 bool WalkthroughPlayer::Frame() {
     if (_status != Status::Running) return false;
+    if (engine::World::Get().QuitRequested()) {
+        Fail("the game quit");
+        Unrecord();
+        return false;
+    }
     Record();
     bool more = false;
     try {
@@ -501,6 +536,9 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     if (tile->_lockPanel && tile->_lockPanel->ActiveInHierarchy() && tile->_watchAdUnlockButton) {
         Node* unlock = nullptr;
         engine::Ref<Node> unlockNode = &tile->_watchAdUnlockButton->GetNode();
+        // A locked tile below the first screen: its button is brought into the view first.
+        AUTOPLAY_AWAIT(ScrollIntoView(unlockNode));
+        if (_status != Status::Running) co_return;
         AUTOPLAY_AWAIT(WaitReadyNode([unlockNode] { return unlockNode.Get(); },
                                      "the unlock button of the " + level + " tile", step.timeout, unlock));
         if (!unlock) co_return;
@@ -526,21 +564,33 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     AUTOPLAY_AWAIT(TapAt(CentreOf(ready)));
 }
 
-// Drags the scroll view until the node shows in it.
+// Drags the scroll view until the node shows in it. Each stroke starts where a press reaches the
+// scroll view (not an overlay over it, such as the collapsible rectangle's close overlay: whatever
+// is over the list is found by a raycast, so it may move or change size) and is long enough to be
+// a drag, never a tap: a short move first goes the other way and comes back.
 FrameScript WalkthroughPlayer::ScrollIntoView(engine::Ref<Node> avatar) {
     for (int attempt = 0; attempt < 12 && avatar; ++attempt) {
         float dy = ScrollNeeded(avatar.Get());
         if (std::fabs(dy) < 1) break;
-        engine::Rect view = WorldRect(&avatar->GetComponentInParent<engine::ScrollRect>()->GetNode());
+        auto* scroll = avatar->GetComponentInParent<engine::ScrollRect>();
+        engine::Rect view = WorldRect(&scroll->GetNode());
         dy = std::clamp(dy, -view.height * 0.6f, view.height * 0.6f);
-        // A stroke shorter than the drag threshold is a tap on whatever tile lies under it: move
-        // at least a few thresholds (the loop measures again after each stroke).
-        const float least = 3 * engine::EventSystem::Get().dragThreshold();
-        if (std::fabs(dy) < least) dy = dy < 0 ? -least : least;
-        Vector2 from{view.x + view.width / 2, view.y + view.height / 2 - dy / 2};
+        const float shortest = std::max(kMinScrollStroke, 4 * engine::EventSystem::Get().dragThreshold());
+        const float back = std::fabs(dy) < shortest ? (dy > 0 ? -shortest : shortest) : 0;
+        std::optional<Vector2> from = ScrollStrokeStart(scroll, dy, back);
+        if (!from) {
+            Fail("step " + std::to_string(_stepIndex) +
+                 ": nothing of the lobby's list can be pressed to scroll it");
+            co_return;
+        }
         std::vector<Vector2> line;
-        for (int i = 0; i <= 20; ++i) line.push_back(from + Vector2{0, dy * static_cast<float>(i) / 20});
-        for (int i = 0; i < 6; ++i) line.push_back(from + Vector2{0, dy});  // hold still: no fling
+        if (back != 0)
+            for (int i = 1; i <= 6; ++i) line.push_back(*from + Vector2{0, back * static_cast<float>(i) / 6});
+        const Vector2 turn = line.empty() ? *from : line.back();
+        line.insert(line.begin(), *from);
+        for (int i = 1; i <= 20; ++i)
+            line.push_back(Vector2::Lerp(turn, *from + Vector2{0, dy}, static_cast<float>(i) / 20));
+        for (int i = 0; i < 6; ++i) line.push_back(*from + Vector2{0, dy});  // hold still: no fling
         AUTOPLAY_AWAIT(Stroke(nullptr, line, {}));
     }
 }

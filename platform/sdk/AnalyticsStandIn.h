@@ -3,11 +3,17 @@
 // <data folder>/analytics.jsonl), appends it there as one JSON line:
 //   {"frame":12,"time":0.2,"name":"level_start","parameters":[["level","ufo"]]}
 // Parameters keep their order and type. Nothing leaves the machine.
+//
+// A line can be torn (a full disk, a killed game): each session starts its lines on a fresh line,
+// a failed write is reported once (the events stay in memory; each later event tries again), and
+// ReadFile skips a line that is not a whole event.
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/device/Stamp.h"
 #include "platform/sdk/AnalyticsService.h"
@@ -35,8 +41,15 @@ public:
 
     // One record as its JSON line (without the newline).
     static std::string ToJsonLine(const AnalyticsRecord& record);
+    // The events of a log file in order, one JSON object per line; a line that is not one is
+    // skipped (and counted in `skipped`).
+    static std::vector<nlohmann::json> ReadFile(const std::filesystem::path& file,
+                                                std::size_t* skipped = nullptr);
 
 private:
+    void OpenFile();
+    void ReportFailure(const std::string& what);
+
     std::vector<AnalyticsRecord> _records;
     std::filesystem::path _file;
     std::ofstream _out;

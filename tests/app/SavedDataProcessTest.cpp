@@ -6,9 +6,15 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/base/Base64.h"
 #include "engine/base/Log.h"
@@ -68,6 +74,26 @@ protected:
         return c ? c->IndexOf(c->GetConfig(key)) : -1;
     }
     std::string DataArg() const { return " --data-dir '" + dir.string() + "'"; }
+    // A headless game that keeps running on the folder until signalled, once its store is open.
+    std::unique_ptr<apptest::SpawnedMakeover> StartLongRun() {
+        auto p = std::make_unique<apptest::SpawnedMakeover>(
+            std::vector<std::string>{"--headless", "--frames", "1000000000", "--data-dir", dir.string()},
+            (dir.parent_path() / (dir.filename().string() + ".log")).string());
+        // The store file appears once the folder is held.
+        for (int i = 0; i < 500 && !fs::exists(dir / engine::PrefsStore::kFileName); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // ...and the analytics log a little later, once the services are up.
+        for (int i = 0; i < 500 && !fs::exists(dir / "analytics.jsonl"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return p;
+    }
+    std::string ReadText(const fs::path& file) const {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     fs::path dir;
 };
@@ -204,6 +230,53 @@ TEST_F(SavedDataProcessTest, AnUnusableDataFolderIsReportedAndTheRunStillWorks) 
     ProcessResult r = RunMakeover("--headless --frames 60 --data-dir '" + blocked.string() + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("cannot be used"), std::string::npos) << r.output;
+}
+
+TEST_F(SavedDataProcessTest, ASecondGameOnTheSameFolderRefusesAndWritesNothing) {
+    auto first = StartLongRun();
+    ASSERT_TRUE(first->Started());
+    const std::string firstLine = [&] {
+        std::string text = ReadText(dir / "analytics.jsonl");
+        return text.substr(0, text.find('\n') + 1);
+    }();
+    ASSERT_FALSE(firstLine.empty());
+
+    for (const char* mode : {"--headless --frames 600", "--headless --autoplay Orange"}) {
+        SCOPED_TRACE(mode);
+        ProcessResult second = RunMakeover(std::string(mode) + DataArg());
+        EXPECT_NE(second.exitCode, 0) << second.output;
+        EXPECT_NE(second.output.find("is in use by another game"), std::string::npos) << second.output;
+        EXPECT_EQ(second.output.find("passed"), std::string::npos) << "nothing was played:\n"
+                                                                   << second.output;
+    }
+    // The second game would have logged the same session start again (headless runs repeat).
+    const std::string log = ReadText(dir / "analytics.jsonl");
+    std::size_t copies = 0;
+    for (std::size_t at = log.find(firstLine); at != std::string::npos; at = log.find(firstLine, at + 1))
+        ++copies;
+    EXPECT_EQ(copies, 1u) << log;
+
+    // Once the first game has quit, the folder is free again.
+    first->Signal(SIGTERM);
+    EXPECT_EQ(first->Wait(), 128 + SIGTERM);
+    ProcessResult later = RunMakeover("--headless --frames 60" + DataArg());
+    EXPECT_EQ(later.exitCode, 0) << later.output;
+}
+
+TEST_F(SavedDataProcessTest, TerminateAndInterruptQuitCleanlyAndSave) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto game = StartLongRun();
+        ASSERT_TRUE(game->Started());
+        game->Signal(signal);
+        EXPECT_EQ(game->Wait(), 128 + signal) << "the exit says which signal ended the run";
+        // A clean close folds the write-ahead log into the file; a killed process leaves it.
+        EXPECT_FALSE(fs::exists(dir / (std::string(engine::PrefsStore::kFileName) + "-wal")));
+        DataSaveUser user;
+        EXPECT_TRUE(ReadUser(user)) << "the user record was saved at quit";
+    }
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ void GrimaceStepCombHairclip::OnPickupComb() {
     _hand.Hide();
 }
 
+// A drop re-enters its comb's state only while it is current: comb 1 released after its tuft is
+// done (comb 2 already in) must not take the step back to the first tuft (see the README).
 void GrimaceStepCombHairclip::OnDropComb1() {
     if (_currentState == State::BrushHair1) engine::StartTask(this, UpdateState(State::BrushHair1));
 }

@@ -119,8 +119,8 @@ void HuggyStepScissors::Cut(engine::Image* target, engine::RectTransform* piece,
             animator->Play("Cut");
         }
     }
-    // Tagged, unlike the rest of the cut: the buzz must not outlive the level.
-    H::DelayLoops(this, 0.3f, 3, [] { H::Vibrate(); });
+    // Untagged, unlike the stage transitions; bound to the step, it still dies with the level.
+    engine::Tween::DelayedCall(0.3f, [] { H::Vibrate(); }).SetLoops(3).SetTarget(this);
     engine::Ref<HuggyStepScissors> self(this);
     engine::Ref<engine::RectTransform> pieceRef(piece);
     engine::Tween::Int(from, to, 2.0f,

@@ -100,7 +100,7 @@ void MrTomatoStepTrimmer::OnDraggingTrimmer(engine::Vector2 /*position*/) {
     _lastTrimmerPos = p;
     engine::CanvasGroup* lemon = _lemonBefore.Get();
     if (!lemon) return;
-    float alpha = std::max(lemon->alpha() - engine::Time::deltaTime(), 0.0f);
+    float alpha = std::max(lemon->alpha() - kAlphaPerCountedMove, 0.0f);
     lemon->SetAlpha(alpha);
     SetProgress(100 - alpha * 100);
     if (Progress() >= kDone) {

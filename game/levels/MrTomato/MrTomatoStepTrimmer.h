@@ -21,6 +21,12 @@ class MrTomatoStepTrimmer : public GrellTransformStepController {
 public:
     static constexpr float kSoundMargin = 0.3f;
     static constexpr float kDone = 98;
+    // What one counted move takes off the picture's alpha: a 60-frames-a-second frame's time,
+    // whatever the frame rate. Moves are counted by distance (more than a fifteenth of the screen
+    // since the last one), so taking the frame's own time would make the same rub take four times
+    // as long at 120 frames a second as at 30; as with the Sun's shower (which adds the frame's
+    // time to a per-frame count), the step takes the same game time at any frame rate.
+    static constexpr float kAlphaPerCountedMove = 1.0f / 60;
 
     void Fields(engine::FieldVisitor& v) override;
     void Update() override;

@@ -56,6 +56,8 @@ void AnalyticsManager::Once(const std::string& guard, const std::function<void()
     try {
         if (engine::Prefs::HasKey(guard)) return;
         engine::Prefs::SetInt(guard, 0);
+        // On disk before the event goes: a game killed later never sends it twice.
+        engine::Prefs::Save();
         send();
     } catch (const std::exception& e) {
         FrameWorkUtility::Log(e);

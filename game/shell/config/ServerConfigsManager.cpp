@@ -38,9 +38,16 @@ void ServerConfigsManager::Parse() {
     _parsed = true;
     if (!_isDebug) _sortingConfigString.clear();
     if (_sortingConfigString.empty()) _sortingConfigString = LEVEL_SORTING_DEFAULT;
+    _sortingConfigs = TableInUse(_isDebug, LEVEL_SORTING_DEFAULT, _sortingConfigString);
+}
+
+LevelSortingServerData ServerConfigsManager::TableInUse(bool isDebug, const std::string& levelSortingDefault,
+                                                        std::string sortingConfigString) {
+    if (!isDebug) sortingConfigString.clear();
+    if (sortingConfigString.empty()) sortingConfigString = levelSortingDefault;
     LevelSortingServerData table;
-    engine::JsonRecord::Result r = engine::JsonRecord::Read(_sortingConfigString, table);
-    if (!r && _sortingConfigString != kLevelSortingDefault) {
+    engine::JsonRecord::Result r = engine::JsonRecord::Read(sortingConfigString, table);
+    if (!r && sortingConfigString != kLevelSortingDefault) {
         engine::Log::Error("ServerConfigsManager: the level-sorting table does not parse (" + r.error +
                            "); the built-in table is used");
         table = LevelSortingServerData{};
@@ -49,7 +56,21 @@ void ServerConfigsManager::Parse() {
     if (!r)
         engine::Log::Error("ServerConfigsManager: the built-in level-sorting table does not parse: " +
                            r.error);
-    _sortingConfigs = std::move(table);
+    return table;
+}
+
+std::vector<std::string> ServerConfigsManager::LevelsWithoutTile(const LevelConfigCollection& levels,
+                                                                 const LevelSortingServerData& table) {
+    std::vector<std::string> out;
+    const auto& configs = levels.LevelConfigs();
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        const LevelConfig* config = configs[i].get();
+        if (!config || config->LevelKey == ::LevelKey::Native || !levels.HasContent(static_cast<int>(i)))
+            continue;
+        const LevelSortingConfig* entry = table.Find(static_cast<int>(config->LevelKey));
+        if (!entry || entry->turn_on == 0) out.push_back(ToString(config->LevelKey));
+    }
+    return out;
 }
 
 const LevelSortingServerData& ServerConfigsManager::SortingConfigs() {

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "game/framework/singletons/MonoSingleton.h"
+#include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/config/LevelSortingServerData.h"
 
 class ServerConfigsManager : public MonoSingleton<ServerConfigsManager> {
@@ -31,6 +34,14 @@ public:
     // The table in use; parsed on first use if the object has not started yet (the lobby reads it
     // while the scene starts).
     const LevelSortingServerData& SortingConfigs();
+
+    // The table a manager with these field values uses (the rule above), faults logged.
+    static LevelSortingServerData TableInUse(bool isDebug, const std::string& levelSortingDefault,
+                                             std::string sortingConfigString);
+    // The configured levels with content that the table gives no lobby tile (no entry, or one
+    // turned off): such a level is never shown and never played.
+    static std::vector<std::string> LevelsWithoutTile(const LevelConfigCollection& levels,
+                                                      const LevelSortingServerData& table);
 
 private:
     void Parse();

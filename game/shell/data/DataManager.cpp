@@ -20,7 +20,10 @@ void DataManager::Initiate() {
                 if (data->HasData()) engine::Log::Error(fmt::format("{0} has Update!!", data->GetName()));
             }
         } else {
+            // A new player's record (with its first-start time) is stored at once: a game killed
+            // before its first pause would otherwise start as a new player again.
             data->NewData();
+            data->SaveData();
         }
         data->Initiate();
     }
@@ -36,6 +39,18 @@ bool DataManager::TryLoadJson(const std::string& key, engine::JsonRecord::Json& 
     if (!engine::Prefs::HasKey(key)) {
         error = "no stored value";
         return false;
+    }
+    switch (engine::Prefs::TypeOf(key)) {
+        case engine::PrefsStore::ValueType::Int:
+            error = "stored value is an integer (" + std::to_string(engine::Prefs::GetInt(key)) +
+                    "), not the record's text";
+            return false;
+        case engine::PrefsStore::ValueType::Float:
+            error = "stored value is a number (" + std::to_string(engine::Prefs::GetFloat(key)) +
+                    "), not the record's text";
+            return false;
+        default:
+            break;
     }
     std::optional<std::string> bytes = engine::Base64::DecodeToString(engine::Prefs::GetString(key));
     if (!bytes) {
@@ -64,7 +79,18 @@ std::string DataManager::SetAside(const std::string& key) {
     if (!engine::Prefs::HasKey(key)) return "";
     std::string aside = key + ".corrupt";
     for (int n = 1; engine::Prefs::HasKey(aside); ++n) aside = key + ".corrupt." + std::to_string(n);
-    engine::Prefs::SetString(aside, engine::Prefs::GetString(key));
+    // Kept as it was stored, with its type.
+    switch (engine::Prefs::TypeOf(key)) {
+        case engine::PrefsStore::ValueType::Int:
+            engine::Prefs::SetInt(aside, engine::Prefs::GetInt(key));
+            break;
+        case engine::PrefsStore::ValueType::Float:
+            engine::Prefs::SetFloat(aside, engine::Prefs::GetFloat(key));
+            break;
+        default:
+            engine::Prefs::SetString(aside, engine::Prefs::GetString(key));
+            break;
+    }
     engine::Prefs::DeleteKey(key);
     engine::Prefs::Save();
     return aside;

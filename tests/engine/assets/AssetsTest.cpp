@@ -253,6 +253,48 @@ TEST_F(AssetsTest, FolderComesFromTheCommandLineThenTheEnvironmentThenTheRepo) {
     if (old) setenv("MAKEOVER_ASSETS", saved.c_str(), 1);
 }
 
+TEST_F(AssetsTest, TheFolderIsFoundFromWhereverTheExecutableIs) {
+    const fs::path root = fs::temp_directory_path() / ("assets-layouts-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    auto makeAssets = [](const fs::path& dir) {
+        fs::create_directories(dir);
+        std::ofstream(dir / "sprites.json") << "{}";
+    };
+    struct Case {
+        const char* name;
+        std::vector<fs::path> assets;  // folders holding a catalogue
+        fs::path exe;
+        fs::path expected;  // empty: none found
+    };
+    const Case cases[] = {
+        {"a build folder inside the repo",
+         {root / "repo/assets"},
+         root / "repo/build/default/app/makeover",
+         root / "repo/assets"},
+        {"a build folder anywhere, its assets/ linked at its top",
+         {root / "elsewhere/assets"},
+         root / "elsewhere/app/makeover",
+         root / "elsewhere/assets"},
+        {"an install",
+         {root / "prefix/share/makeover/assets"},
+         root / "prefix/bin/makeover",
+         root / "prefix/share/makeover/assets"},
+        {"the nearest wins",
+         {root / "near/assets", root / "near/bin/assets"},
+         root / "near/bin/makeover",
+         root / "near/bin/assets"},
+        {"a folder that is not one", {}, root / "empty/bin/makeover", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& a : c.assets) makeAssets(a);
+        fs::create_directories(c.exe.parent_path());
+        fs::create_directories(root / "empty/assets");  // no catalogue in it
+        EXPECT_EQ(Assets::FindNearExecutable(c.exe), c.expected.string());
+    }
+    fs::remove_all(root);
+}
+
 TEST_F(AssetsTest, EntriesCanBeAddedAtRunTime) {
     Assets::Load(FixtureAssets());
     engine::SkeletonData sk;

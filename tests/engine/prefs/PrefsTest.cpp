@@ -529,3 +529,97 @@ TEST_F(PrefsTest, FacadeCloseFlushesAndLeavesTheEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rewrites one stored row behind the store's back (another program, an older build).
+void ForceRow(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, AValueOfTheWrongStoredTypeIsReadAsItIsAndNamed) {
+    {
+        PrefsStore s;
+        ASSERT_TRUE(s.Open(dir));
+        for (const char* key : {"record", "count", "ratio", "big"}) s.SetString(key, "x");
+        ASSERT_TRUE(s.Close());
+    }
+    // (key, type tag, value): the tags are 0 int, 1 float, 2 text.
+    ForceRow(file,
+             "UPDATE prefs SET type = 2, value = 42 WHERE key = 'record';"
+             "UPDATE prefs SET type = 0, value = 'seven' WHERE key = 'count';"
+             "UPDATE prefs SET type = 1, value = 'half' WHERE key = 'ratio';"
+             "UPDATE prefs SET type = 0, value = 1099511627776 WHERE key = 'big';");
+    LogCapture log;
+    PrefsStore s;
+    ASSERT_TRUE(s.Open(dir));
+    struct Case {
+        const char* key;
+        PrefsStore::ValueType type;
+        std::string text;  // GetString for text, else the number as text
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"record", PrefsStore::ValueType::Int, "42", "key \"record\" should hold text but holds an integer"},
+        {"count", PrefsStore::ValueType::String, "seven",
+         "key \"count\" should hold an integer but holds text"},
+        {"ratio", PrefsStore::ValueType::String, "half", "key \"ratio\" should hold a float but holds text"},
+        {"big", PrefsStore::ValueType::String, "1099511627776",
+         "key \"big\" should hold an integer but holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(s.TypeOf(c.key), c.type);
+        EXPECT_EQ(c.type == PrefsStore::ValueType::Int ? std::to_string(s.GetInt(c.key)) : s.GetString(c.key),
+                  c.text);
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, c.warning)) << "the warning names the key and both types";
+    }
+}
+
+// Runs `body` in a child process that cannot write the folder (as another user when the tests
+// run as root, whom permissions do not stop); the child's exit code is what body returned.
+int AsAnUnprivilegedProcess(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST_F(PrefsTest, AReadOnlyStoreIsUsedAndSaysOnceThatNothingIsSaved) {
+    {
+        PrefsStore s;
+        ASSERT_TRUE(s.Open(dir));
+        s.SetInt("unlocked", 3);
+        s.SetString("name", "kept");
+        ASSERT_TRUE(s.Close());
+    }
+    const std::string before = ReadAll(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const int result = AsAnUnprivilegedProcess([&] {
+        LogCapture log;
+        PrefsStore s;
+        if (!s.Open(dir) || !s.IsReadOnly()) return 1;
+        if (s.GetInt("unlocked") != 3 || s.GetString("name") != "kept") return 2;  // never a new player
+        s.SetInt("unlocked", 4);
+        if (s.Save() || s.Save() || s.Close()) return 3;  // nothing claims to be saved
+        if (s.GetInt("unlocked") != 4) return 4;          // the session keeps its own changes
+        if (log.Count(LogLevel::Error) != 1 || !log.Contains(LogLevel::Error, "is read-only")) return 5;
+        return 0;
+    });
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(result, 0) << "1 not opened read-only, 2 saved values lost, 3 a save claimed, 4 the session's "
+                            "change lost, 5 not said exactly once";
+    EXPECT_EQ(ReadAll(file), before) << "the file is untouched";
+}
+
+}  // namespace

@@ -186,6 +186,39 @@ TEST_F(SdkTest, AnalyticsGoToTheJsonLinesFileInOrderWithTypes) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(SdkTest, ATornAnalyticsLineIsSkippedAndTheNextSessionStartsOnAFreshLine) {
+    const auto dir = Temp("analytics-torn");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "analytics.jsonl";
+    {
+        // An earlier session: one whole event, then one cut short by a full disk.
+        std::ofstream out(file, std::ios::binary);
+        out << R"({"frame":1,"time":0.1,"name":"first_open","parameters":[]})" << '\n'
+            << R"({"frame":9,"time":0.2,"name":"level_st)";
+    }
+    platform::Sdk::Configure({"", file.string(), false});
+    platform::Sdk::Analytics().LogEvent("level_start", {{"level", std::string("ufo")}});
+    std::size_t skipped = 0;
+    const std::vector<json> events = platform::AnalyticsStandIn::ReadFile(file, &skipped);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["name"], "first_open");
+    EXPECT_EQ(events[1]["name"], "level_start") << "the new event is whole, not glued to the torn one";
+    EXPECT_EQ(skipped, 1u);
+    platform::Sdk::Configure({});
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(SdkTest, AFailedAnalyticsWriteIsReportedOnceAndTheEventsStayInMemory) {
+    engine::LogCapture log;
+    platform::Sdk::Configure({"", "/dev/full", false});  // every write fails: no space left
+    for (int i = 0; i < 3; ++i) platform::Sdk::Analytics().LogEvent("level_start", {{"n", std::int64_t{i}}});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be written"));
+    EXPECT_EQ(platform::Sdk::StandIns().analytics.Records().size(), 3u);
+    platform::Sdk::Configure({});
+}
+
 TEST_F(SdkTest, OtherThreadCallbacksComeFromAWorkerOrThroughTheDispatcher) {
     for (bool onMain : {false, true}) {
         SCOPED_TRACE(onMain ? "SDK asked for main-thread events" : "SDK thread");

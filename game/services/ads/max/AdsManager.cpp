@@ -25,11 +25,13 @@ ENGINE_REGISTER_COMPONENT(AdsManager)
 KeptInstance<AdsManager> AdsManager::instance;
 std::function<void()> AdsManager::actionFullAds;
 std::function<void()> AdsManager::actionRewarded;
+std::function<void()> AdsManager::rewardGranted;
 std::string AdsManager::forceAdsPosition;
 std::string AdsManager::rewardAdsPosition;
 static engine::StaticResetRegistrar resetAds([] {
     AdsManager::actionFullAds = nullptr;
     AdsManager::actionRewarded = nullptr;
+    AdsManager::rewardGranted = nullptr;
     AdsManager::forceAdsPosition.clear();
     AdsManager::rewardAdsPosition.clear();
 });
@@ -212,6 +214,7 @@ void AdsManager::InitializeRewardedAds() {
         OnMainThread(this, [](AdsManager& self, const std::string&, const Error&, const Info&) {
             self._rewardShowing = false;
             actionRewarded = nullptr;  // no video, no reward: the request is over
+            rewardGranted = nullptr;
             engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadRewardedAd, 0.5));
             self.LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", "");
         });
@@ -221,7 +224,10 @@ void AdsManager::InitializeRewardedAds() {
         OnMainThread(this, [](AdsManager& self, const std::string&, const platform::MaxReward&, const Info&) {
             if (actionRewarded) {
                 std::function<void()> action = std::move(actionRewarded);
+                std::function<void()> granted = std::move(rewardGranted);
                 actionRewarded = nullptr;
+                rewardGranted = nullptr;
+                if (granted) granted();
                 engine::StartTask(&self, self.RewardAfterWait(std::move(action)));
             }
             self.doneAdsInterval = false;
@@ -233,6 +239,7 @@ void AdsManager::InitializeRewardedAds() {
         self._rewardShowing = false;
         // Closed before the reward: the continuation is dropped, never run by a later close.
         actionRewarded = nullptr;
+        rewardGranted = nullptr;
         engine::StartTask(&self, CallAfter(&self, &AdsManager::LoadRewardedAd, 0.5));
         AppOpenAdManager::ResumeFromAds = false;
         self.LogAdEvent("reward_ad", "RewardedVideoAdDismissedEvent", "");
@@ -257,8 +264,10 @@ bool AdsManager::IsRewardedReady() const {
     return !isDebug && Max().IsRewardedAdReady(RewardedAdUnitId);
 }
 
-void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position) {
+void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::string& position,
+                                 std::function<void()> granted) {
     if (isDebug) {
+        if (granted) granted();
         if (actionDone) actionDone();
         return;
     }
@@ -268,6 +277,7 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
         AppOpenAdManager::ResumeFromAds = true;
         AppsFlyer("af_rewarded_successfullyloaded");
         actionRewarded = std::move(actionDone);
+        rewardGranted = std::move(granted);
         isAdsShowing = true;
         _rewardShowing = true;
         Max().ShowRewardedAd(RewardedAdUnitId);
@@ -280,7 +290,11 @@ void AdsManager::ShowRewardVideo(std::function<void()> actionDone, const std::st
     }
     GoogleMobileAdsManager* admob = GoogleMobileAdsManager::instance.Get();
     if (admob && admob->CanShowReward()) {
-        admob->ShowRewardVideo(std::move(actionDone));
+        // The fallback runs its continuation at the grant itself.
+        admob->ShowRewardVideo([granted = std::move(granted), done = std::move(actionDone)] {
+            if (granted) granted();
+            if (done) done();
+        });
         return;
     }
     ShowMessage("No internet connection!");

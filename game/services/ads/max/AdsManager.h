@@ -12,6 +12,10 @@
 //   actionRewarded  the MAX rewarded video: runs once, 0.2 s of real time after the reward; a video
 //                   hidden without a reward, or failing to display, drops it (it never runs later,
 //                   and no interstitial ever runs it)
+//   the granted part  ShowRewardVideo's `granted`, when given, runs the moment the reward is granted
+//                   (before the wait, on every path that grants one): what must be saved of the
+//                   reward goes there, so a game killed during the wait still has it at its next
+//                   start
 // Retries: each format reloads after 2^min(6, n) s of scaled time after n consecutive failures.
 //
 // HideMRECs clears AppOpenAdManager::ResumeFromAds 2 s later only when none of the game's
@@ -32,6 +36,7 @@ public:
     static KeptInstance<AdsManager> instance;
     static std::function<void()> actionFullAds;
     static std::function<void()> actionRewarded;
+    static std::function<void()> rewardGranted;  // the granted part of actionRewarded's request
     static std::string forceAdsPosition;
     static std::string rewardAdsPosition;
     static constexpr int MRECX_DP = 300;
@@ -66,7 +71,8 @@ public:
     void LoadInterstitial();
 
     // ---- rewarded video ----
-    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position = "");
+    void ShowRewardVideo(std::function<void()> actionDone, const std::string& position = "",
+                         std::function<void()> granted = nullptr);
     void LoadRewardedAd();
     // Whether the MAX rewarded video is ready.
     bool IsRewardedReady() const;

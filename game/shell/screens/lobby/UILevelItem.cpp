@@ -95,11 +95,20 @@ void UILevelItem::HandleUnlockButtonClick() {
         return;
     }
     engine::Ref<UILevelItem> self(this);
+    const int levelIndex = _levelIndex;
     ads->ShowRewardVideo(
         [self] {
             if (UILevelItem* item = self.Get()) item->HandleAdsResult(true);
         },
-        "unlock");
+        "unlock",
+        // Stored the moment the video grants it: the tile opens after the reward's short wait, and
+        // a game killed in that wait still finds the level unlocked at its next start.
+        [levelIndex] {
+            if (DataUser* user = UserRecord()) {
+                user->UnlockLevel(levelIndex);
+                user->SaveData();
+            }
+        });
 }
 
 void UILevelItem::HandleAdsResult(bool isSuccess) {

@@ -127,6 +127,38 @@ TEST_F(LineHandlerTest, RecomputedEveryDelayFramesUntilStopped) {
     ExpectPoint(20, {200, 0});  // the cable keeps its last shape
 }
 
+// A delay below one frame (a template's 0 or a negative number) recomputes every frame, never
+// twice in a frame nor in a loop that never yields.
+TEST_F(LineHandlerTest, DelayFramesBelowOneMeanEveryFrame) {
+    struct Case {
+        int delayFrame;
+        int framesToShow;  // frames until a moved plug shows in the cable
+    };
+    const Case cases[] = {{-5, 1}, {0, 1}, {1, 1}, {3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delayFrame);
+        LineHandler* handler = Build("MorviTransform.Robot.UILine.QuadraticLineHandler", {0, 0}, {100, 0},
+                                     ", \"delayFrame\": " + std::to_string(c.delayFrame));
+        ASSERT_NE(handler, nullptr);
+        Step();
+        handler->StartCalculating();
+        engine::RectTransform& plug = cable->Find("Plug")->Transform();
+        for (float x : {200.0f, 260.0f}) {
+            const Vector2 before = line->Point(20);
+            plug.SetAnchoredPosition({x, 0});
+            for (int f = 1; f < c.framesToShow; ++f) {
+                Step();
+                ExpectPoint(20, before);
+            }
+            Step();
+            ExpectPoint(20, {x, 0});
+        }
+        handler->StopCalculating();
+        engine::Destroy(cable);
+        Step();
+    }
+}
+
 TEST_F(LineHandlerTest, PlugFollowsTheTargetUntilStopUpdate) {
     LineHandler* handler = Build("MorviTransform.Robot.UILine.QuadraticLineHandler", {0, 0}, {100, 0});
     ASSERT_NE(handler, nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,32 @@ TEST_F(RubOverStepsTest, TrimmerCountsOnlyMovesLongerThanAFifteenthOfTheScreen) 
             EXPECT_TRUE(Plays("MrTomato_Trimmer").empty());
         }
     }
+}
+
+// The same rub (the finger to and fro at 1000 points a second) shaves the head in the same game
+// time at 30 and at 120 frames a second.
+TEST_F(RubOverStepsTest, TrimmerTakesTheSameTimeAtAnyFrameRate) {
+    std::vector<double> seconds;
+    for (double step : {1.0 / 30, 1.0 / 120}) {
+        SCOPED_TRACE(step);
+        TearDown();
+        SetUp();
+        Boot();
+        MrTomatoStepTrimmer* s = Trimmer();
+        Begin(s);
+        trimmer->OnPickup.Raise();
+        double t = 0;
+        while (finishes.empty() && t < 30) {
+            engine::World::Get().Frame(step);
+            t += step;
+            // A triangle wave 400 points wide around the head's centre.
+            const double phase = std::fmod(t * 1000, 800);
+            DragTo(static_cast<float>(340 + (phase < 400 ? phase : 800 - phase)));
+        }
+        ASSERT_EQ(finishes.size(), 1u) << "not shaved after " << t << " s";
+        seconds.push_back(t);
+    }
+    EXPECT_NEAR(seconds[0], seconds[1], 0.1 * seconds[0]);
 }
 
 TEST_F(RubOverStepsTest, TrimmerOffTheHeadStopsItsSoundAtOnceAndRestartsOnTheFirstCountedMove) {

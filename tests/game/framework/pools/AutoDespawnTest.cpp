@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/JsonRecord.h"
 #include "engine/core/World.h"
+#include "engine/data/Templates.h"
 #include "engine/time/Time.h"
 #include "game/framework/pools/AutoDespawn.h"
+#include "game/framework/pools/PoolData.h"
 #include "game/framework/pools/PoolManager.h"
 
 namespace {
@@ -51,6 +54,31 @@ TEST_F(AutoDespawnTest, APooledObjectIsParkedAndSwitchingItOffCancelsTheDespawn)
     b->SetActive(false);  // off before its time: nothing happens to it
     Step(30);
     EXPECT_FALSE(b->IsDestroyed());
+}
+
+// A pool record read from data names the pool and its template; spawning from it builds the
+// template once and reuses a parked object of that pool after.
+TEST_F(AutoDespawnTest, APoolRecordFromDataFillsItsPool) {
+    engine::Templates::Register(
+        "framework-test-spark",
+        R"({ "name": "Spark", "components": [ { "type": "AutoDespawn", "pool": "sparks" } ] })");
+    PoolData data;
+    const auto read =
+        engine::JsonRecord::Read(R"({"poolType": "sparks", "prefab": "framework-test-spark"})", data);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(data.poolType, "sparks");
+    EXPECT_EQ(data.prefab.name, "framework-test-spark");
+    EXPECT_EQ(engine::JsonRecord::Read(engine::JsonRecord::Write(data), data).error, "") << "written as read";
+
+    auto* manager = scene->CreateRoot("Pools")->AddComponent<PoolManager>();
+    engine::Node* parent = scene->CreateRoot("Fx");
+    engine::Node* first = manager->Spawn(data.poolType, data.prefab.name, parent);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Parent(), parent);
+    Step(20);  // its life is over: parked in its pool
+    EXPECT_EQ(manager->ParkedCount(data.poolType), 1u);
+    EXPECT_EQ(manager->Spawn(data.poolType, data.prefab.name, parent), first);
+    EXPECT_EQ(manager->ParkedCount(data.poolType), 0u);
 }
 
 }  // namespace

@@ -105,6 +105,26 @@ TEST_F(SunSteps, ShowerKeepsItsHeightAndFillsTheBarWithTheBubble) {
     harness->Release(at);
 }
 
+// Watering takes the bubble off in 5 s of game time at 30 and at 120 frames a second.
+TEST(SunShowerFrameRate, TheBubbleTakesTheSameTimeAtAnyFrameRate) {
+    for (double step : {1.0 / 30, 1.0 / 120}) {
+        SCOPED_TRACE(step);
+        support::GameHarness harness;
+        engine::Node* root = harness.CreateScene()->CreateRoot("Foam");
+        root->AddComponent<engine::CanvasGroup>();
+        auto* bubble = root->AddComponent<SoapBubble>();
+        int cleaned = 0;
+        bubble->Clean.Add([&] { ++cleaned; });
+        int frames = 0;
+        while (cleaned == 0 && frames < 10000) {
+            engine::World::Get().Frame(step);
+            bubble->OnWatering();
+            ++frames;
+        }
+        EXPECT_NEAR(frames * step, SoapBubble::kCleanProgress, step + 1e-6);
+    }
+}
+
 TEST_F(SunSteps, TorchBurnIsTheSumOfTheFramesOverTheBodyAcrossDrags) {
     PlayPrefix(kRun, SlotTap(kRun, 1) + 1);
     StepUntilToolRests("~/Tools/Torch");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -124,6 +128,21 @@ TEST_F(AdServicesTest, DoneAdsIsCreatedOnceAndFlushed) {
     engine::Prefs::SetInt("done_ads", 7);
     ads->SetDone();
     EXPECT_EQ(engine::Prefs::GetInt("done_ads", 0), 7) << "an existing key is left alone";
+}
+
+TEST_F(AdServicesTest, ALevelStartGuardIsOnDiskBeforeTheEventGoes) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("makeover-once-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    ASSERT_TRUE(engine::Prefs::Open(dir));
+    analytics->LogLevelSelectedEvent("ufo");
+    // What a game killed now would find at its next start.
+    engine::PrefsStore disk;
+    ASSERT_TRUE(disk.Open(dir));
+    EXPECT_TRUE(disk.HasKey("level_ufo"));
+    disk.Discard();
+    engine::World::Get().Reset();
+    fs::remove_all(dir);
 }
 
 TEST_F(AdServicesTest, LevelStartIsSentOncePerLevelEver) {

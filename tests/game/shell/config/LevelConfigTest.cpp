@@ -150,4 +150,58 @@ TEST_F(LevelConfigTest, ShippedConfigurationLoads) {
     EXPECT_EQ(ConfigAssetLoader::LoadCollection("LevelConfigCollection"), asset) << "shared for the run";
 }
 
+// Saved progress is keyed by a level's position in the list: the shipped list only grows at its
+// end. A level moved, removed or put in the middle would give every later player's unlocks to
+// other levels.
+TEST_F(LevelConfigTest, TheShippedListKeepsEveryLevelAtItsPosition) {
+    const std::vector<std::string> shipped = {"Orange",
+                                              "Yellow",
+                                              "Sun",
+                                              "Mix1",
+                                              "Grey",
+                                              "Black",
+                                              "Navi",
+                                              "Mint",
+                                              "Blue",
+                                              "Purple",
+                                              "UFO",
+                                              "Tree",
+                                              "Robot",
+                                              "Pink",
+                                              "Hat",
+                                              "White",
+                                              "Brown",
+                                              "Grimace",
+                                              "Amady",
+                                              "MonsterSB",
+                                              "Hugiee",
+                                              "Jumboo",
+                                              "Mommie",
+                                              "Tumatu",
+                                              "Napnap",
+                                              "Sheep",
+                                              "Yellow2",
+                                              "PC",
+                                              "Green",
+                                              "Red",
+                                              "Clock",
+                                              "Jaye",
+                                              "Dorn",
+                                              "PinkiDoll",
+                                              "SalesMan",
+                                              "Woker",
+                                              "Thanos",
+                                              "Doll2",
+                                              "TuneTuneTuneSahur",
+                                              "ChimpanziniBananini",
+                                              "BrrBrrPatapim"};
+    auto* collection = dynamic_cast<LevelConfigCollection*>(
+        ConfigAssetLoader::LoadCollection("LevelConfigCollection").get());
+    ASSERT_NE(collection, nullptr);
+    const auto& configs = collection->LevelConfigs();
+    ASSERT_GE(configs.size(), shipped.size()) << "levels are only added at the end";
+    for (std::size_t i = 0; i < shipped.size(); ++i)
+        EXPECT_EQ(configs[i] ? ToString(configs[i]->LevelKey) : "<none>", shipped[i]) << "position " << i;
+}
+
 }  // namespace

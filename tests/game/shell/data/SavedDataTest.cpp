@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/base/Base64.h"
@@ -71,7 +72,8 @@ TEST_F(SavedDataTest, FirstStartThenSecondStart) {
         EXPECT_EQ(Unlocks(user), (std::vector<bool>{true, true, true, true}));
         EXPECT_EQ(user->DataSave().startTimeString, "1/15/2026 10:00:00 AM");  // the device clock's start
         EXPECT_TRUE(user->DataSave().startTime.has_value());
-        EXPECT_FALSE(engine::Prefs::HasKey("DataUser")) << "nothing is stored before the first save";
+        EXPECT_TRUE(engine::Prefs::HasKey("DataUser")) << "a new player's record is stored at once";
+        EXPECT_FALSE(engine::Prefs::Store().HasUnsavedChanges()) << "...and flushed";
         EXPECT_FALSE(log.Contains("has Update!!"));
         // A setting changes and a level gets locked in the stored list.
         user->DataSave().LevelProgress[3].IsUnlocked = false;
@@ -211,6 +213,40 @@ TEST_F(SavedDataTest, UnreadableStoredRecordIsTreatedAsAbsentAndKeptAside) {
     }
 }
 
+TEST_F(SavedDataTest, ARecordStoredAsANumberIsKeptAsideAsItWasWithWhatWasWrong) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        const char* said;
+        std::function<bool()> keptAside;
+    };
+    const std::vector<Case> cases = {
+        {"an integer", [] { engine::Prefs::SetInt("DataUser", 42); }, "stored value is an integer (42)",
+         [] {
+             return engine::Prefs::TypeOf("DataUser.corrupt") == engine::PrefsStore::ValueType::Int &&
+                    engine::Prefs::GetInt("DataUser.corrupt") == 42;
+         }},
+        {"a float", [] { engine::Prefs::SetFloat("DataUser", 0.5f); }, "stored value is a number (0.5",
+         [] {
+             return engine::Prefs::TypeOf("DataUser.corrupt") == engine::PrefsStore::ValueType::Float &&
+                    engine::Prefs::GetFloat("DataUser.corrupt") == 0.5f;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        scene = engine::World::Get().CreateScene("Test");
+        c.store();
+        engine::LogCapture log;
+        AddConfigManager(MakeCollectionOfSize(2));
+        AddDataManager();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.said)) << "the message says what was wrong";
+        EXPECT_FALSE(log.Contains("not valid")) << "not a misleading text fault";
+        EXPECT_TRUE(c.keptAside()) << "kept with its own type, not as empty text";
+        EXPECT_TRUE(User()->HasSound());
+    }
+}
+
 TEST_F(SavedDataTest, SecondUnreadableRecordDoesNotOverwriteTheFirstCopy) {
     engine::Prefs::SetString("DataUser.corrupt", "older");
     engine::Prefs::SetString("DataUser", "newer!");
@@ -225,18 +261,22 @@ TEST_F(SavedDataTest, SoundSubscribersRunBeforeTheStoreIsWritten) {
     AddDataManager();
     std::vector<std::string> seen;
     User()->SoundSettingChanged.Add([&](bool on) {
-        seen.push_back(std::string(on ? "on" : "off") +
-                       (engine::Prefs::HasKey("DataUser") ? " stored" : " unstored"));
+        // The new player's record is stored already; the change is not yet.
+        seen.push_back(
+            std::string(on ? "on" : "off") +
+            (StoredJson().find(R"("isSoundOn":false)") != std::string::npos ? " stored" : " unstored"));
     });
     User()->SetSound(false);
     EXPECT_EQ(seen, (std::vector<std::string>{"off unstored"}));
-    EXPECT_TRUE(engine::Prefs::HasKey("DataUser"));
+    EXPECT_NE(StoredJson().find(R"("isSoundOn":false)"), std::string::npos);
 }
 
 TEST_F(SavedDataTest, SavedOnPauseAndQuitNotOnResume) {
     AddConfigManager(MakeCollectionOfSize(2));
     AddDataManager();
     Step();
+    // The record a first start stores at once goes, so that a save shows as the key coming back.
+    engine::Prefs::DeleteKey("DataUser");
     User()->UnlockLevel(1);  // memory only
     EXPECT_FALSE(engine::Prefs::HasKey("DataUser"));
     engine::World::Get().QueueApplicationPause(false);
