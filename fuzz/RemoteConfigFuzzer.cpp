@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/services/RemoteConfigControl.h"
+#include "game/services/remote/RemoteConfigControl.h"
 #include "platform/sdk/Sdk.h"
 
 namespace {
