@@ -153,7 +153,7 @@ bool Autoplay::BackToLobby() {
 std::vector<std::string> Autoplay::ExpandRuns(const std::vector<std::string>& requests) {
     std::vector<std::string> levels = requests;
     if (levels.empty())
-        for (const std::string& level : DefaultRequests()) levels.push_back(level + ":*");
+        for (const std::string& level : LevelsWithWalkthroughs()) levels.push_back(level + ":*");
     std::vector<std::string> out;
     for (const std::string& request : levels) {
         const auto colon = request.find(':');
