@@ -63,7 +63,7 @@ void World::LogException(const Object* o, const char* what, const char* message)
 
 void World::SetStartTime(double t) {
     auto& s = Time::S();
-    s.time = s.unscaledTime = s.fixedTime = t;
+    s.time = s.unscaledTime = s.fixedTime = s.realtime = t;
 }
 
 Scene* World::CreateScene(std::string name) {
@@ -305,6 +305,9 @@ void World::Quit() {
 void World::Frame(double realDelta) {
     auto& t = Time::S();
     if (realDelta < 0) realDelta = 0;
+    // The device's time goes on; the game's stands still while the app is suspended.
+    t.realtime += realDelta;
+    if (_suspended) realDelta = 0;
 
     // Phase 0: clocks and the scene swap.
     _phase = Phase::FrameStart;
@@ -420,6 +423,7 @@ void World::Reset() {
     _dispatchFixed.clear();
     _dispatchLate.clear();
     _pendingPause.clear();
+    _suspended = false;
     _quitRequested = false;
     _fixedAccumulator = 0;
     _destroyedThisFrame = false;

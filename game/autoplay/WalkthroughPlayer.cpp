@@ -12,12 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/services/AdsManager.h"
 #include "game/services/NativeInterManager.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/lobby/UILevelItem.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
+#include "platform/sdk/AdLayout.h"
 #include "platform/sdk/Sdk.h"
 
 namespace autoplay {
@@ -173,6 +175,25 @@ bool WalkthroughPlayer::Reachable(const Node* node, std::string& why) {
     if (p.x < 0 || p.x > 1080 || p.y < 0 || p.y > 1920) {
         why = "its centre is off the screen";
         return false;
+    }
+    // The ads take the taps that land on them: a tap there would be an ad click.
+    if (platform::Sdk::Overlay().fullScreen.showing) {
+        why = "under a full-screen ad";
+        return false;
+    }
+    if (engine::Input::PressSwallowedAt(p)) {
+        why = "where the close button of an ad just was";
+        return false;
+    }
+    if (AdsManager* ads = AdsManager::instance.Get()) {
+        if (ads->MRECBox().Contains(p)) {
+            why = "under the medium rectangle";
+            return false;
+        }
+        if (ads->BannerBox().Contains(p)) {
+            why = "under the banner";
+            return false;
+        }
     }
     engine::RaycastResult hit = engine::EventSystem::Get().Raycast(p);
     Node* top = hit.node.Get();
@@ -399,9 +420,12 @@ FrameScript WalkthroughPlayer::WaitAdClosed() {
         }
         return !platform::Sdk::Overlay().fullScreen.showing && !NativeInterShowing();
     }));
-    const double closed = engine::Time::unscaledTime();
-    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout, [closed] {
-        return engine::Time::unscaledTime() - closed >= kAfterAdSeconds - 1e-9;
+    // A press where an ad's close button was is swallowed for a moment after the close: the
+    // player waits that out too.
+    const double closed = engine::Time::realtimeSinceStartup();
+    const double pause = std::max(kAfterAdSeconds, platform::kCloseGraceSeconds + kStep);
+    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout, [closed, pause] {
+        return engine::Time::realtimeSinceStartup() - closed >= pause - 1e-9;
     }));
 }
 
@@ -526,10 +550,37 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
 FrameScript WalkthroughPlayer::ScrollIntoView(engine::Ref<Node> avatar) {
     for (int attempt = 0; attempt < 12 && avatar; ++attempt) {
         float dy = ScrollNeeded(avatar.Get());
-        if (std::fabs(dy) < 1) break;
+        // A shorter drag would be a tap on the tile it starts on (the drag threshold is 10): the
+        // tile is within its margin by then anyway.
+        if (std::fabs(dy) < 15) break;
         engine::Rect view = WorldRect(&avatar->GetComponentInParent<engine::ScrollRect>()->GetNode());
         dy = std::clamp(dy, -view.height * 0.6f, view.height * 0.6f);
-        Vector2 from{view.x + view.width / 2, view.y + view.height / 2 - dy / 2};
+        // The drag runs down a column clear of the medium rectangle (it would take the press), and
+        // starts on something of the scroll view's own (a press on a gap between rows would drag
+        // the screen behind it).
+        Node* scrollNode = &avatar->GetComponentInParent<engine::ScrollRect>()->GetNode();
+        const engine::Rect box = AdsManager::instance ? AdsManager::instance->MRECBox() : engine::Rect{};
+        float x = view.x + view.width / 2;
+        if (box.width > 0 && x >= box.xMin() && x < box.xMax())
+            x = box.xMin() - view.x >= view.xMax() - box.xMax() ? std::max(view.x + 1, box.xMin() - 20)
+                                                                : std::min(view.xMax() - 1, box.xMax() + 20);
+        Vector2 from{x, view.y + view.height / 2 - dy / 2};
+        for (float shift = 0; shift < view.height / 2; shift += 25) {
+            bool found = false;
+            for (float sign : {-1.0f, 1.0f}) {
+                Vector2 at{x, view.y + view.height / 2 - dy / 2 + sign * shift};
+                if (at.y < view.yMin() || at.y > view.yMax() || at.y + dy < view.yMin() ||
+                    at.y + dy > view.yMax())
+                    continue;
+                Node* hit = engine::EventSystem::Get().Raycast(at).node.Get();
+                if (hit && hit->IsChildOf(scrollNode)) {
+                    from = at;
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
         std::vector<Vector2> line;
         for (int i = 0; i <= 20; ++i) line.push_back(from + Vector2{0, dy * static_cast<float>(i) / 20});
         for (int i = 0; i < 6; ++i) line.push_back(from + Vector2{0, dy});  // hold still: no fling

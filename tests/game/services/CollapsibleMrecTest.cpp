@@ -69,6 +69,39 @@ TEST_F(CollapsibleMrecTest, CloseTapCollapsesAtOnceAndKeepsTheNextOpening) {
     EXPECT_TRUE(Open()) << "open again at 25 s";
 }
 
+// While the game asks the player something the box waits for the answer: an open box collapses
+// when the question comes, an opening that comes due meanwhile waits, and the box opens once the
+// last question is answered, for a whole open phase. The refresh cycle goes on meanwhile.
+TEST_F(CollapsibleMrecTest, TheBoxWaitsWhileTheGameAsksSomething) {
+    StartCollap();
+    collap->ShowCollap();
+    StepSeconds(2);
+    int offer = 0, popup = 0;
+    MRECCollapManager::HoldWhile(&offer);
+    StepSeconds(0.1);
+    EXPECT_FALSE(Open()) << "out of the question's way at once";
+    EXPECT_TRUE(Banner().visible);
+    StepSeconds(25);  // the refresh comes due at 25 s
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(collap->IsOpenWaiting());
+    MRECCollapManager::HoldWhile(&popup);
+    MRECCollapManager::Release(&offer);
+    StepSeconds(1);
+    EXPECT_FALSE(Open()) << "a second question still holds it";
+    MRECCollapManager::Release(&popup);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Open()) << "answered: the box opens";
+    StepSeconds(4.8);
+    EXPECT_TRUE(Open()) << "for a whole open phase";
+    StepSeconds(0.3);
+    EXPECT_FALSE(Open());
+    // Without an open due, answering brings nothing.
+    MRECCollapManager::HoldWhile(&offer);
+    MRECCollapManager::Release(&offer);
+    StepSeconds(1);
+    EXPECT_FALSE(Open());
+}
+
 TEST_F(CollapsibleMrecTest, TimersStandStillAtTimeScaleZero) {
     StartCollap();
     collap->ShowCollap();
