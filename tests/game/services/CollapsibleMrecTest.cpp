@@ -2,6 +2,8 @@
 // time, the close button, the overlay that only opens over a rectangle that shows, and the banner
 // that stays up.
 
+#include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/services/MRECCollapManager.h"
 #include "tests/game/services/AdLayerFixture.h"
@@ -100,6 +102,30 @@ TEST_F(CollapsibleMrecTest, TheBoxWaitsWhileTheGameAsksSomething) {
     MRECCollapManager::Release(&offer);
     StepSeconds(1);
     EXPECT_FALSE(Open());
+}
+
+// A tap meant for the close button as the box collapses by itself does not reach the game under
+// it; a moment later the place is the game's again.
+TEST_F(CollapsibleMrecTest, APressJustAfterTheCollapseIsSwallowed) {
+    StartCollap();
+    close->GetNode().Transform().SetSizeDelta({110, 110});
+    close->GetNode().Transform().SetPosition(engine::Vector2{980, 1200});
+    collap->ShowCollap();
+    StepSeconds(4.9);
+    ASSERT_TRUE(Open());
+    StepSeconds(0.2);
+    ASSERT_FALSE(Open());
+    const engine::Vector2 where{990, 1210};  // on the close button that just went away
+    engine::InputQueue::PointerDown(0, where);
+    Step();
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+    engine::InputQueue::PointerUp(0, where);
+    StepSeconds(0.5);
+    engine::InputQueue::PointerDown(0, where);
+    Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0)) << "after the grace time";
+    engine::InputQueue::PointerUp(0, where);
+    Step();
 }
 
 TEST_F(CollapsibleMrecTest, TimersStandStillAtTimeScaleZero) {
