@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/input/Input.h"
 #include "platform/device/Device.h"
+#include "platform/sdk/AdLayout.h"
 #include "platform/sdk/Sdk.h"
 
 namespace app {
@@ -35,53 +35,18 @@ void Label(engine::DrawList& list, const std::string& text, float x, float y, fl
     list.Add(t);
 }
 
-// Canvas points per density-independent pixel.
-float PointsPerDp() {
-    const auto& app = platform::Device::App();
-    const float screenW = app.ScreenWidth() > 0 ? static_cast<float>(app.ScreenWidth()) : kCanvasW;
-    return app.Density() * kCanvasW / screenW;
-}
-
 }  // namespace
-
-void RouteInputToAd() {
-    if (!platform::Sdk::Overlay().fullScreen.showing) return;
-    for (const engine::InputEvent& e : engine::InputQueue::Drain()) {
-        const bool pointer = e.type == engine::InputEvent::Type::PointerDown ||
-                             e.type == engine::InputEvent::Type::PointerMove ||
-                             e.type == engine::InputEvent::Type::PointerUp;
-        if (!pointer) {
-            engine::InputQueue::Push(e);  // keys still reach the debug hooks
-            continue;
-        }
-        if (e.type == engine::InputEvent::Type::PointerUp &&
-            AdCloseButton::Contains(e.position.x, e.position.y))
-            platform::Sdk::PressClose();
-    }
-}
 
 void AppendAdOverlay(engine::DrawList& list) {
     const platform::SdkOverlay ov = platform::Sdk::Overlay();
-    const float dp = PointsPerDp();
-    if (ov.banner.visible && ov.banner.loaded) {
-        const float h = 50 * dp;
-        Quad(list, 0, 0, kCanvasW, h, {0, 0, 0, 1});
-        Label(list, "Test banner (MAX)", 0, 0, kCanvasW, h, 40);
+    const auto& max = platform::Sdk::StandIns().max;
+    if (const engine::Rect b = platform::ToCanvas(max.GetBannerLayout()); b.width > 0) {
+        Quad(list, b.x, b.y, b.width, b.height, {0, 0, 0, 1});
+        Label(list, "Test banner (MAX)", b.x, b.y, b.width, b.height, 40);
     }
-    if (ov.mrec.visible && ov.mrec.loaded) {
-        const float w = 300 * dp, h = 250 * dp;
-        float x = (kCanvasW - w) / 2, y = 0;
-        if (ov.mrec.custom) {
-            x = ov.mrec.x * dp;
-            y = kCanvasH - ov.mrec.y * dp - h;  // (x, y) is the top-left corner from the top
-        } else if (ov.mrec.position == platform::MaxViewPosition::TopCenter) {
-            y = kCanvasH - h;
-        } else if (ov.mrec.position == platform::MaxViewPosition::CenterLeft) {
-            x = 0;
-            y = (kCanvasH - h) / 2;
-        }
-        Quad(list, x, y, w, h, {0.15f, 0.2f, 0.35f, 1});
-        Label(list, "Test medium rectangle (MAX)", x, y, w, h, 40);
+    if (const engine::Rect m = platform::ToCanvas(max.GetMRecLayout()); m.width > 0) {
+        Quad(list, m.x, m.y, m.width, m.height, {0.15f, 0.2f, 0.35f, 1});
+        Label(list, "Test medium rectangle (MAX)", m.x, m.y, m.width, m.height, 40);
     }
     if (!ov.fullScreen.showing) return;
     Quad(list, 0, 0, kCanvasW, kCanvasH, {0.05f, 0.05f, 0.08f, 0.97f});
@@ -91,9 +56,9 @@ void AppendAdOverlay(engine::DrawList& list) {
         Label(list, "Reward in " + std::to_string(seconds) + " s", 0, 800, kCanvasW, 150, 50);
         return;
     }
-    Quad(list, AdCloseButton::kX, AdCloseButton::kY, AdCloseButton::kW, AdCloseButton::kH,
-         {0.8f, 0.2f, 0.2f, 1});
-    Label(list, "X", AdCloseButton::kX, AdCloseButton::kY, AdCloseButton::kW, AdCloseButton::kH, 80);
+    const engine::Rect& close = platform::kFullScreenCloseButton;
+    Quad(list, close.x, close.y, close.width, close.height, {0.8f, 0.2f, 0.2f, 1});
+    Label(list, "X", close.x, close.y, close.width, close.height, 80);
 }
 
 }  // namespace app

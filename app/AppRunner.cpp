@@ -353,8 +353,6 @@ int AppRunner::RunWindow() {
         int steps = _fastForward ? 4 : 1;
         for (int i = 0; i < steps && !world.QuitRequested(); ++i) {
             auto gate = background.Before(stepDt);
-            // An ad on screen takes the taps the gate let through (none in the background).
-            if (i == 0) RouteInputToAd();
             if (gate.runFrame) world.Frame(gate.delta);
         }
         ++ran;

@@ -64,7 +64,7 @@ void World::LogException(const Object* o, const char* what, const char* message)
 
 void World::SetStartTime(double t) {
     auto& s = Time::S();
-    s.time = s.unscaledTime = s.fixedTime = t;
+    s.time = s.unscaledTime = s.fixedTime = s.realtime = t;
 }
 
 Scene* World::CreateScene(std::string name) {
@@ -320,6 +320,9 @@ void World::Frame(double realDelta) {
     if (g_quitSignal != 0 && !_quitRequested) Quit();
     auto& t = Time::S();
     if (realDelta < 0) realDelta = 0;
+    // The device's time goes on; the game's stands still while the app is suspended.
+    t.realtime += realDelta;
+    if (_suspended) realDelta = 0;
 
     // Phase 0: its hooks (before anything of the frame runs: probes that time whole frames), the
     // clocks and the scene swap.
@@ -438,6 +441,7 @@ void World::Reset() {
     _dispatchFixed.clear();
     _dispatchLate.clear();
     _pendingPause.clear();
+    _suspended = false;
     _quitRequested = false;
     _fixedAccumulator = 0;
     _destroyedThisFrame = false;

@@ -77,6 +77,10 @@ public:
     // Runs one frame with the given real step (seconds).
     void Frame(double realDelta);
     Phase CurrentPhase() const { return _phase; }
+    // While suspended (the app behind a full-screen ad) frames still run, with the game's clocks
+    // standing still (delta 0); only Time::realtimeSinceStartup goes on.
+    void SetSuspended(bool suspended) { _suspended = suspended; }
+    bool Suspended() const { return _suspended; }
     // Sets the clocks before the first frame (tests).
     void SetStartTime(double t);
 
@@ -207,6 +211,7 @@ private:
     std::uint64_t _hierarchyVersion = 1, _dispatchVersion = 0, _structureVersion = 1;
     std::vector<Component*> _dispatch, _dispatchFixed, _dispatchLate;
     std::vector<int> _pendingPause;  // 0/1 pause, 2/3 focus
+    bool _suspended = false;
     bool _quitRequested = false;
     Phase _phase = Phase::None;
     double _fixedAccumulator = 0;

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -70,6 +71,13 @@ struct InputState {
     bool primaryDown = false, primaryUp = false;
     Vector2 primaryPosition{0, 0};
     int touchOrder = 0;
+    std::set<int> releasing;  // held touches to release at the next input phase
+    std::set<int> cancelled;  // released by the app: their own lift and moves are dropped
+    struct Guard {
+        Rect area;
+        double until;  // device time
+    };
+    std::vector<Guard> guards;  // presses landing here are swallowed for a while
 };
 
 InputState& S() {
@@ -211,7 +219,35 @@ void RunInputPhase() {
     for (Key k : s.upsDue) events.push_back({InputEvent::Type::KeyUp, 0, {}, k});
     s.upsDue.swap(s.pendingKeyUps);
     s.pendingKeyUps.clear();
-    for (auto& e : InputQueue::Drain()) events.push_back(e);
+    // Touches the app let go of (it left for the background) lift where they are, ahead of
+    // anything queued; the player's own later lift of such a touch no longer exists for the game.
+    for (int id : s.releasing) {
+        auto it = s.touches.find(id);
+        if (it == s.touches.end() || it->second.endedThisFrame) continue;
+        events.push_back({InputEvent::Type::PointerUp, id, it->second.touch.position, Key::None});
+        s.cancelled.insert(id);
+    }
+    s.releasing.clear();
+    const double now = Time::realtimeSinceStartup();
+    std::erase_if(s.guards, [now](const InputState::Guard& g) { return g.until < now - 1e-9; });
+    for (auto& e : InputQueue::Drain()) {
+        const bool pointer = e.type == InputEvent::Type::PointerDown ||
+                             e.type == InputEvent::Type::PointerMove || e.type == InputEvent::Type::PointerUp;
+        if (pointer && s.cancelled.count(e.pointerId)) {
+            if (e.type != InputEvent::Type::PointerDown) {
+                if (e.type == InputEvent::Type::PointerUp) s.cancelled.erase(e.pointerId);
+                continue;
+            }
+            s.cancelled.erase(e.pointerId);
+        }
+        if (e.type == InputEvent::Type::PointerDown &&
+            std::any_of(s.guards.begin(), s.guards.end(),
+                        [&](const InputState::Guard& g) { return g.area.Contains(e.position); })) {
+            s.cancelled.insert(e.pointerId);  // its moves and lift go with it
+            continue;
+        }
+        events.push_back(e);
+    }
 
     // Keys first, then pointer state, then the UI dispatch.
     std::vector<Key> pressed;
@@ -296,6 +332,24 @@ void Input::SetMultiTouchEnabled(bool on) {
             if (PointerDispatch* d = BoundDispatch()) d->Forget(id);
         }
     }
+}
+
+void Input::SwallowPressesIn(Rect area, double seconds) {
+    if (area.width <= 0 || area.height <= 0 || seconds <= 0) return;
+    S().guards.push_back({area, Time::realtimeSinceStartup() + seconds});
+}
+
+bool Input::PressSwallowedAt(Vector2 p) {
+    const double now = Time::realtimeSinceStartup();
+    for (const auto& g : S().guards)
+        if (g.until >= now - 1e-9 && g.area.Contains(p)) return true;
+    return false;
+}
+
+void Input::ReleaseHeldPointers() {
+    auto& s = S();
+    for (const auto& [id, t] : s.touches)
+        if (!t.endedThisFrame) s.releasing.insert(id);
 }
 
 bool Input::GetMouseButton(int button) {

@@ -134,6 +134,17 @@ public:
     static bool PrimaryHeld() { return GetMouseButton(0); }
     static Vector2 PrimaryPosition() { return mousePosition(); }
 
+    // The app lets go of every held touch, as a phone cancels its touches when the app leaves
+    // the front: at the next input phase each one lifts where it is (a PointerUp for the game and
+    // the UI, once), ahead of queued events; the player's own lift of it later is dropped.
+    static void ReleaseHeldPointers();
+    // A press that lands in `area` (screen points) within `seconds` of device time from now is
+    // swallowed with its moves and lift: where the close button of an ad was that just went
+    // away, a click on what lay under it is worse than a missed close.
+    static void SwallowPressesIn(Rect area, double seconds);
+    // Whether a press at `p` would be swallowed now.
+    static bool PressSwallowedAt(Vector2 p);
+
     static int touchCount();  // touches down now (lifted ones included in the frame they lift)
     static Touch GetTouch(int index);
 

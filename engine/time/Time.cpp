@@ -18,6 +18,9 @@ float Time::deltaTime() {
 double Time::unscaledTime() {
     return S().unscaledTime;
 }
+double Time::realtimeSinceStartup() {
+    return S().realtime;
+}
 float Time::unscaledDeltaTime() {
     return S().unscaledDeltaTime;
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
+#include "engine/base/StaticReset.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -50,21 +53,39 @@ Canvas* Canvas::SortRoot() {
     return c;
 }
 
+namespace {
+float& Inset() {
+    static float inset = 0;
+    return inset;
+}
+StaticResetRegistrar resetInset([] { Inset() = 0; });
+}  // namespace
+
+void Canvas::SetBottomInset(float points) {
+    Inset() = std::clamp(points, 0.0f, kHeight);
+}
+
+float Canvas::BottomInset() {
+    return Inset();
+}
+
 void Canvas::ApplyScreenRect() {
     if (!NodePtr() || !isRootCanvas()) return;
+    const float inset = _coverWholeScreen ? 0 : Inset();
     RectTransform& rt = Transform();
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta({kWidth, kHeight});
+    rt.SetSizeDelta({kWidth, kHeight - inset});
     rt.SetLocalScale({1, 1, 1});
     rt.SetLocalEulerAngles({0, 0, 0});
-    rt.SetPosition(Vector3{kWidth / 2, kHeight / 2, 0});
+    rt.SetPosition(Vector3{kWidth / 2, inset + (kHeight - inset) / 2, 0});
 }
 
 void Canvas::Fields(FieldVisitor& v) {
     v.Field("sortingOrder", _sortingOrder);
     v.Field("renderMode", _renderMode);
     v.Field("overrideSorting", _overrideSorting);
+    v.Field("coverWholeScreen", _coverWholeScreen);
     World::Get().MarkStructureChanged();
 }
 

@@ -3,6 +3,11 @@
 // reference screen: its node sits at world (540, 960) with pivot (0.5, 0.5) and scale 1, so
 // world units, canvas units, screen points and pointer positions are one unit.
 //
+// The bottom inset is the strip at the bottom of the screen that a view outside the game covers
+// (the banner ad), in points: a root canvas keeps it free, its rect starting above the strip (so
+// what is anchored to the bottom stands on it), unless the canvas sets `coverWholeScreen` (views
+// that must stay where the screen is, such as the game's own ad overlays).
+//
 // Draw order: camera canvases first, then overlay canvases; within each, ascending sortingOrder,
 // ties in tree order (scenes in load order, the persistent scene last). A nested canvas draws
 // with its parent unless it overrides sorting. A disabled canvas is neither drawn nor hit.
@@ -27,6 +32,11 @@ public:
     bool overrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool on);
 
+    static void SetBottomInset(float points);
+    static float BottomInset();
+    bool coverWholeScreen() const { return _coverWholeScreen; }
+    void SetCoverWholeScreen(bool on) { _coverWholeScreen = on; }
+
     // True when no enabled canvas sits above this one.
     bool isRootCanvas() const;
     // The canvas that orders this one's drawing: itself when root or overriding, else the parent's.
@@ -42,6 +52,7 @@ private:
     int _sortingOrder = 0;
     CanvasRenderMode _renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     bool _overrideSorting = false;
+    bool _coverWholeScreen = false;
 };
 
 }  // namespace engine

@@ -122,32 +122,38 @@ bool Autoplay::BackToLobby() {
     // A release still queued (a run aborted mid-press) lands first, so what it opens (a tool's
     // interstitial) is up before the tap below, which closes a full-screen ad before it acts.
     for (int i = 0; i < 2; ++i) engine::World::Get().Frame(WalkthroughPlayer::kStep);
-    Walkthrough w;
-    w.level = "lobby";
-    WalkRun back;
-    back.name = "back-to-lobby";
-    // The first finished monster level asks for a rating over the finish screen; a player closes
-    // it before going Home.
-    if (RateUsShowing()) {
-        WalkStep close;
-        close.kind = WalkStep::Kind::Tap;
-        close.path = kRateUsClose;
-        close.timeout = 10;
-        back.steps.push_back(close);
+    // A level that finishes meanwhile (its last animation, the judge) puts the finish screen over
+    // the Home button the first try pressed: the second try goes Home from there.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Walkthrough w;
+        w.level = "lobby";
+        WalkRun back;
+        back.name = "back-to-lobby";
+        // The first finished monster level asks for a rating over the finish screen; a player
+        // closes it before going Home.
+        if (RateUsShowing()) {
+            WalkStep close;
+            close.kind = WalkStep::Kind::Tap;
+            close.path = kRateUsClose;
+            close.timeout = 10;
+            back.steps.push_back(close);
+        }
+        WalkStep tap;
+        tap.kind = WalkStep::Kind::Tap;
+        tap.path = ScreenShowing("FinishScreen") ? kFinishHome : kIngameHome;
+        tap.timeout = 10;
+        back.steps.push_back(tap);
+        WalkStep wait;
+        wait.kind = WalkStep::Kind::WaitScreen;
+        wait.path = "UIScreenLevelSelection";
+        wait.timeout = 10;
+        back.steps.push_back(wait);
+        back.expect.screen.clear();
+        WalkthroughPlayer player(w, back);
+        if (player.Play() == WalkthroughPlayer::Status::Passed) return true;
+        if (LobbyShowing()) return true;
     }
-    WalkStep tap;
-    tap.kind = WalkStep::Kind::Tap;
-    tap.path = ScreenShowing("FinishScreen") ? kFinishHome : kIngameHome;
-    tap.timeout = 10;
-    back.steps.push_back(tap);
-    WalkStep wait;
-    wait.kind = WalkStep::Kind::WaitScreen;
-    wait.path = "UIScreenLevelSelection";
-    wait.timeout = 10;
-    back.steps.push_back(wait);
-    back.expect.screen.clear();
-    WalkthroughPlayer player(w, back);
-    return player.Play() == WalkthroughPlayer::Status::Passed;
+    return false;
 }
 
 std::vector<std::string> Autoplay::ExpandRuns(const std::vector<std::string>& requests) {

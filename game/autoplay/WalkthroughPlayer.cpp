@@ -14,12 +14,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/services/ads/max/AdsManager.h"
 #include "game/services/ads/native/NativeInterManager.h"
 #include "game/shell/config/LevelKey.h"
 #include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/lobby/UILevelItem.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
+#include "platform/sdk/AdLayout.h"
 #include "platform/sdk/Sdk.h"
 
 namespace autoplay {
@@ -134,7 +136,22 @@ std::optional<Vector2> ScrollStrokeStart(const engine::ScrollRect* scroll, float
     const Vector2 centre{view.x + view.width / 2, (yMin + yMax) / 2};
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](Vector2 a, Vector2 b) { return (a - centre).Length() < (b - centre).Length(); });
+    // The banner and the medium rectangle take the presses that land on them: the whole stroke
+    // stays clear of their boxes.
+    engine::Rect mrec, banner;
+    if (AdsManager* ads = AdsManager::instance.Get()) {
+        mrec = ads->MRECBox();
+        banner = ads->BannerBox();
+    }
+    auto clear = [&](Vector2 p) {
+        for (const engine::Rect& box : {mrec, banner})
+            if (box.width > 0 && p.x >= box.xMin() && p.x <= box.xMax() && p.y + high >= box.yMin() &&
+                p.y + low <= box.yMax())
+                return false;
+        return true;
+    };
     for (Vector2 p : candidates) {
+        if (!clear(p)) continue;
         const Node* top = engine::EventSystem::Get().Raycast(p).node.Get();
         if (top && (top == viewNode || top->IsChildOf(viewNode))) return p;
     }
@@ -204,6 +221,25 @@ bool WalkthroughPlayer::Reachable(const Node* node, std::string& why) {
     if (p.x < 0 || p.x > 1080 || p.y < 0 || p.y > 1920) {
         why = "its centre is off the screen";
         return false;
+    }
+    // The ads take the taps that land on them: a tap there would be an ad click.
+    if (platform::Sdk::Overlay().fullScreen.showing) {
+        why = "under a full-screen ad";
+        return false;
+    }
+    if (engine::Input::PressSwallowedAt(p)) {
+        why = "where the close button of an ad just was";
+        return false;
+    }
+    if (AdsManager* ads = AdsManager::instance.Get()) {
+        if (ads->MRECBox().Contains(p)) {
+            why = "under the medium rectangle";
+            return false;
+        }
+        if (ads->BannerBox().Contains(p)) {
+            why = "under the banner";
+            return false;
+        }
     }
     engine::RaycastResult hit = engine::EventSystem::Get().Raycast(p);
     Node* top = hit.node.Get();
@@ -438,9 +474,12 @@ FrameScript WalkthroughPlayer::WaitAdClosed() {
         }
         return !platform::Sdk::Overlay().fullScreen.showing && !NativeInterShowing();
     }));
-    const double closed = engine::Time::unscaledTime();
-    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout, [closed] {
-        return engine::Time::unscaledTime() - closed >= kAfterAdSeconds - 1e-9;
+    // A press where an ad's close button was is swallowed for a moment after the close: the
+    // player waits that out too.
+    const double closed = engine::Time::realtimeSinceStartup();
+    const double pause = std::max(kAfterAdSeconds, platform::kCloseGraceSeconds + kStep);
+    AUTOPLAY_AWAIT(WaitFor("the pause after an ad", kAdTimeout, [closed, pause] {
+        return engine::Time::realtimeSinceStartup() - closed >= pause - 1e-9;
     }));
 }
 

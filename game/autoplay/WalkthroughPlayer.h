@@ -15,7 +15,10 @@
 // A full-screen ad put up by a step (an interstitial before a tool, the rewarded video of an
 // offer) is waited through before the next step, as a player watches it: headless it closes by the
 // ad scenario; when it shows a close button (the window), the player presses it. After an ad the
-// player also lets kAfterAdSeconds of real time pass, the pause before a reward reaches the game.
+// player also lets kAfterAdSeconds of real time pass, the pause before a reward reaches the game,
+// or the close's grace time when longer (a press where the close button was is swallowed then).
+// Nothing is tapped while a full-screen ad, the banner or the medium rectangle covers it: the ads
+// take the taps that land on them; a scroll of the lobby runs down a column clear of them.
 //
 // While the run plays, every animation started on track 0 of the level's character is recorded;
 // at the end the run's expectations are checked (the finish screen showing, the animation order,

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ const char* ToString(LifecycleEvent e) {
 
 void LifecycleStandIn::SendPause(bool paused) {
     _records.push_back({paused ? LifecycleEvent::Pause : LifecycleEvent::Resume, Stamp::Now()});
+    if (paused) engine::Input::ReleaseHeldPointers();
     engine::World::Get().QueueApplicationPause(paused);
 }
 
@@ -56,6 +58,22 @@ void LifecycleStandIn::ReturnToForeground() {
     if (!_focused) SendFocus(true);
 }
 
+void LifecycleStandIn::FullScreenAdOpened() {
+    if (_adShowing) return;
+    _adShowing = true;
+    engine::World::Get().SetSuspended(true);
+    SendPause(true);
+    if (_focused) SendFocus(false);
+}
+
+void LifecycleStandIn::FullScreenAdClosed() {
+    if (!_adShowing) return;
+    _adShowing = false;
+    engine::World::Get().SetSuspended(false);
+    SendPause(false);
+    if (!_focused && !_background) SendFocus(true);
+}
+
 bool LifecycleStandIn::ToggleBackground() {
     if (_background)
         ReturnToForeground();
@@ -76,6 +94,7 @@ void LifecycleStandIn::Reset() {
     _background = false;
     _focused = true;
     _quit = false;
+    _adShowing = false;
 }
 
 }  // namespace platform

@@ -6,7 +6,13 @@
 // coming back sends pause(false) then focus(true): within a frame pause and resume come before
 // focus. Leaving while already in the background, or coming back while in front, does nothing;
 // a focus change to the focus already held does nothing. SendPause / SendFocus themselves (used
-// by the ad stand-ins around full-screen ads, and by tests) always send.
+// by tests) always send. Every pause lets go of the held pointers (engine::Input), as a phone
+// cancels its touches: each held item gets its release once.
+//
+// A full-screen ad (interstitial, rewarded video, splash, app-open) puts the app in the
+// background as on a phone: the ad stand-ins call FullScreenAdOpened / FullScreenAdClosed, which
+// send pause(true) and focus(false) / pause(false) and focus(true) and hold the game's clocks
+// (engine::World::SetSuspended) in between; the ad's own timeline runs on the device's real time.
 
 #include <vector>
 
@@ -42,6 +48,10 @@ public:
     // The window's close button: the app quits as it does when the game asks.
     void OnWindowCloseRequested() { Quit(); }
 
+    void FullScreenAdOpened();
+    void FullScreenAdClosed();
+    bool FullScreenAdShowing() const { return _adShowing; }
+
     bool IsInBackground() const { return _background; }
     bool HasFocus() const { return _focused; }
     bool QuitRequested() const { return _quit; }
@@ -54,6 +64,7 @@ private:
     bool _background = false;
     bool _focused = true;
     bool _quit = false;
+    bool _adShowing = false;
 };
 
 }  // namespace platform

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "platform/device/Device.h"
+#include "platform/sdk/AdLayout.h"
 
 namespace platform {
 
@@ -18,14 +21,20 @@ void AdScreen::Play(AdSlot slot, const AdFormatScenario& f, bool rewarded, AdSho
     _showing = true;
     _format = ScenarioPath(slot);
     _closable = !rewarded;
-    _countdownEnd = engine::Time::unscaledTime() + (rewarded ? f.showSeconds : 0);
+    _countdownEnd = engine::Time::realtimeSinceStartup() + (rewarded ? f.showSeconds : 0);
+    // The app goes to the background under the ad, as on a phone: the game stands still.
+    Device::StandIns().lifecycle.FullScreenAdOpened();
     raise(0, h.opened);
     const bool grants = rewarded && f.show == ShowOutcome::Reward;
     auto finish = [this, gen, closed = h.closed, raise] {
         if (gen != _generation || !_showing) return;
         _showing = false;
         _close = nullptr;
-        raise(0, closed);
+        // The app comes back first; the game hears of the close once it runs again. A late tap
+        // on the close button that is gone does not reach what lay under it.
+        Device::StandIns().lifecycle.FullScreenAdClosed();
+        if (_interactive) engine::Input::SwallowPressesIn(kFullScreenCloseButton, kCloseGraceSeconds);
+        raise(SdkScheduler::kNextFrame, closed);
     };
     if (_interactive) {
         _close = finish;
@@ -50,7 +59,7 @@ ShowingAd AdScreen::Showing() const {
     s.showing = _showing;
     if (!_showing) return s;
     s.format = _format;
-    s.countdown = std::max(0.0, _countdownEnd - engine::Time::unscaledTime());
+    s.countdown = std::max(0.0, _countdownEnd - engine::Time::realtimeSinceStartup());
     s.closable = _closable;
     return s;
 }

@@ -12,6 +12,9 @@
 // In the window (SetInteractive(true)) the ad stays until its close button is pressed; a rewarded
 // ad first counts showSeconds down (the reward, when the scenario grants one, comes at zero) and
 // only then shows its close button.
+// While an ad is up the app is in the background (LifecycleStandIn::FullScreenAdOpened: pause,
+// the game's clocks held); on its close the app resumes and the closed event reaches the game in
+// the next frame, after the resume. The ad's timeline runs on the device's real time.
 
 #include <functional>
 #include <string>

@@ -46,6 +46,14 @@ struct MaxViewEvents {
 
 enum class MaxViewPosition { BottomCenter, TopCenter, CenterLeft, Centered };
 
+// Where a banner or medium rectangle is on screen, in density-independent pixels from the
+// screen's top-left corner; `shown` is false while it is hidden or holds no ad (nothing covers
+// the game then).
+struct MaxViewLayout {
+    bool shown = false;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
 class MaxService {
 public:
     virtual ~MaxService() = default;
@@ -83,6 +91,9 @@ public:
     virtual void UpdateMRecPosition(const std::string& unit, MaxViewPosition position) = 0;
     // Top-left corner in density-independent pixels.
     virtual void UpdateMRecPosition(const std::string& unit, float x, float y) = 0;
+
+    virtual MaxViewLayout GetBannerLayout(const std::string& unit) const = 0;
+    virtual MaxViewLayout GetMRecLayout(const std::string& unit) const = 0;
 };
 
 }  // namespace platform

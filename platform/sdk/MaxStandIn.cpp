@@ -7,6 +7,10 @@
 
 namespace platform {
 
+struct Vector2Dp {
+    float x, y;
+};
+
 const AdFormatScenario& MaxStandIn::Scenario(AdSlot slot) const {
     return _context.scenario.Of(slot);
 }
@@ -38,6 +42,56 @@ MaxAdInfo MaxStandIn::Info(AdSlot slot, const char* format, const std::string& u
 void MaxStandIn::SetHasUserConsent(bool hasConsent) {
     _hasUserConsent = hasConsent;
     _recorder.Add("has_user_consent", "max", hasConsent ? "true" : "false");
+}
+
+namespace {
+
+// The device's screen in density-independent pixels.
+Vector2Dp ScreenDp() {
+    const auto& app = Device::App();
+    const float density = app.Density() > 0 ? app.Density() : 1;
+    const float w = app.ScreenWidth() > 0 ? static_cast<float>(app.ScreenWidth()) : 1080;
+    const float h = app.ScreenHeight() > 0 ? static_cast<float>(app.ScreenHeight()) : 1920;
+    return {w / density, h / density};
+}
+
+}  // namespace
+
+MaxViewLayout MaxStandIn::GetBannerLayout(const std::string&) const {
+    MaxViewLayout l;
+    const MaxViewState& s = _banner.state;
+    if (!s.visible || !s.loaded) return l;
+    const Vector2Dp screen = ScreenDp();
+    l.shown = true;
+    l.width = screen.x;
+    l.height = 50;
+    l.y = s.position == MaxViewPosition::TopCenter ? 0 : screen.y - l.height;
+    return l;
+}
+
+MaxViewLayout MaxStandIn::GetMRecLayout(const std::string&) const {
+    MaxViewLayout l;
+    const MaxViewState& s = _mrec.state;
+    if (!s.visible || !s.loaded) return l;
+    const Vector2Dp screen = ScreenDp();
+    l.shown = true;
+    l.width = 300;
+    l.height = 250;
+    if (s.custom) {
+        l.x = s.x;
+        l.y = s.y;
+    } else if (s.position == MaxViewPosition::TopCenter) {
+        l.x = (screen.x - l.width) / 2;
+    } else if (s.position == MaxViewPosition::CenterLeft) {
+        l.y = (screen.y - l.height) / 2;
+    } else if (s.position == MaxViewPosition::Centered) {
+        l.x = (screen.x - l.width) / 2;
+        l.y = (screen.y - l.height) / 2;
+    } else {
+        l.x = (screen.x - l.width) / 2;
+        l.y = screen.y - l.height;
+    }
+    return l;
 }
 
 void MaxStandIn::InitializeSdk() {
@@ -218,6 +272,15 @@ void MaxStandIn::UpdateMRecPosition(const std::string& unit, float x, float y) {
     _mrec.state.custom = true;
     _mrec.state.x = x;
     _mrec.state.y = y;
+}
+
+void MaxStandIn::ClickView(View& view) {
+    const char* path = ScenarioPath(view.slot);
+    _recorder.Add("clicked", path, view.unit);
+    MaxAdInfo info = Info(view.slot, view.format, view.unit);
+    Raise(view.slot, 0, [&view, unit = view.unit, info] {
+        if (view.events.OnAdClicked) view.events.OnAdClicked(unit, info);
+    });
 }
 
 void MaxStandIn::Reset() {

@@ -67,6 +67,15 @@ public:
     void UpdateMRecPosition(const std::string& unit, MaxViewPosition position) override;
     void UpdateMRecPosition(const std::string& unit, float x, float y) override;
 
+    // The stand-in keeps one banner and one rectangle: any unit names them. The banner spans the
+    // screen's width, 50 dp high; the rectangle is 300 x 250 dp.
+    MaxViewLayout GetBannerLayout(const std::string& unit = "") const override;
+    MaxViewLayout GetMRecLayout(const std::string& unit = "") const override;
+
+    // The player taps the banner or the rectangle: "clicked" recorded, the view's click event.
+    void ClickBanner() { ClickView(_banner); }
+    void ClickMRec() { ClickView(_mrec); }
+
     SdkRecorder& Recorder() { return _recorder; }
     const MaxViewState& Banner() const { return _banner.state; }
     const MaxViewState& MRec() const { return _mrec.state; }
@@ -97,6 +106,7 @@ private:
     void Load(FullScreen& ad, const std::string& unit);
     void Show(FullScreen& ad, const std::string& unit);
     void LoadView(View& view);
+    void ClickView(View& view);
     void Raise(AdSlot slot, double delay, std::function<void()> fn);
     MaxAdInfo Info(AdSlot slot, const char* format, const std::string& unit) const;
     const AdFormatScenario& Scenario(AdSlot slot) const;

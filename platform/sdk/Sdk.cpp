@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
 #include "engine/core/World.h"
+#include "platform/sdk/AdTouches.h"
 
 namespace platform {
 namespace {
@@ -12,6 +13,7 @@ struct State {
     AdScenario configured = AdScenario::Defaults();
     SdkContext context;
     SdkStandIns standIns{context};
+    AdTouches touches;
     std::unique_ptr<AdMobService> admob;
     std::unique_ptr<MaxService> max;
     std::unique_ptr<AnalyticsService> analytics;
@@ -26,6 +28,7 @@ struct State {
         remoteConfig.reset();
         context.scheduler.Reset();
         context.screen.Reset();
+        touches.Reset();
         context.screen.SetInteractive(config.interactive);
         context.scenario = configured;
         standIns.admob.Reset();
@@ -50,6 +53,10 @@ T& Active(const std::unique_ptr<T>& impl, T& standIn) {
 // SDK callbacks come due at the start of a frame, after the device's own hand-overs.
 const engine::FrameHookRegistrar kTimelineHook(engine::Phase::Input, -900, "sdk timeline",
                                                [] { S().context.scheduler.Advance(); });
+
+// Then the ads take the taps that land on them, before the game's input sees any.
+const engine::FrameHookRegistrar kTouchHook(engine::Phase::Input, -800, "ad touches",
+                                            [] { S().touches.Route(); });
 
 const engine::StaticResetRegistrar kReset([] { Sdk::ResetAll(); });
 

@@ -9,7 +9,11 @@ namespace platform {
 
 SdkScheduler::Id SdkScheduler::After(double seconds, CallbackThread thread, std::function<void()> fn) {
     Id id = _next++;
-    _pending.push_back({engine::Time::unscaledTime() + seconds, id, thread, std::move(fn)});
+    const double now = engine::Time::realtimeSinceStartup();
+    if (seconds < 0)
+        _pending.push_back({now, engine::Time::frameCount() + 1, id, thread, std::move(fn)});
+    else
+        _pending.push_back({now + seconds, 0, id, thread, std::move(fn)});
     return id;
 }
 
@@ -18,13 +22,17 @@ void SdkScheduler::Cancel(Id id) {
 }
 
 void SdkScheduler::Advance() {
-    const double now = engine::Time::unscaledTime();
+    const double now = engine::Time::realtimeSinceStartup();
+    const int frame = engine::Time::frameCount();
     // Callbacks may schedule more; those due already run in this same pass.
     for (;;) {
-        auto due = std::min_element(_pending.begin(), _pending.end(), [](const Entry& a, const Entry& b) {
-            return a.due < b.due || (a.due == b.due && a.id < b.id);
-        });
-        if (due == _pending.end() || due->due > now + 1e-9) return;
+        auto due = _pending.end();
+        for (auto it = _pending.begin(); it != _pending.end(); ++it) {
+            if (it->due > now + 1e-9 || it->frame > frame) continue;
+            if (due == _pending.end() || it->due < due->due || (it->due == due->due && it->id < due->id))
+                due = it;
+        }
+        if (due == _pending.end()) return;
         Entry e = std::move(*due);
         _pending.erase(due);
         Deliver(e.thread, e.fn);

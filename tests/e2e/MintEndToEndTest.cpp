@@ -197,6 +197,7 @@ TEST_F(MintEndToEnd, ReleasingTheDrawButtonFreezesTheDrawingAndPressingGoesOn) {
     EXPECT_NEAR(held - start, 1.0, 2 * kFrame);
     harness->StepSeconds(1.5);
     EXPECT_EQ(TrackTime(), held) << "released, draw2 must stay where it is";
+    ASSERT_TRUE(harness->StepUntilClearOfAds(c));
     harness->Press(c);
     harness->Step();
     EXPECT_NEAR(TrackTime(), held, 2 * kFrame) << "pressed again, draw2 goes on from the same time";

@@ -12,6 +12,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/services/AdsManager.h"
+#include "platform/sdk/Sdk.h"
 
 namespace support {
 
@@ -123,6 +125,16 @@ void GameHarness::Move(Vector2 p, int id) {
 void GameHarness::Release(Vector2 p, int id) {
     InputQueue::PointerUp(id, p);
     Step();
+}
+
+bool GameHarness::StepUntilClearOfAds(Vector2 p, double maxSeconds) {
+    return StepUntil(
+        [p] {
+            if (platform::Sdk::Overlay().fullScreen.showing) return false;
+            AdsManager* ads = AdsManager::instance.Get();
+            return !ads || (!ads->MRECBox().Contains(p) && !ads->BannerBox().Contains(p));
+        },
+        static_cast<int>(maxSeconds * 60));
 }
 
 void GameHarness::Tap(Vector2 p, int id) {

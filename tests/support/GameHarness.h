@@ -95,6 +95,10 @@ public:
     // Press, hold still for `seconds` of real time, release.
     void Hold(engine::Vector2 p, double seconds, int id = 0);
     void PressKey(engine::Key key);  // tap: down this frame, up the next
+    // The ads take the presses that land on them (a full-screen ad, the banner, the medium
+    // rectangle): steps until none covers `p`, as a player waits for the collapsible rectangle to
+    // fold; false when one still does after `maxSeconds`.
+    bool StepUntilClearOfAds(engine::Vector2 p, double maxSeconds = 30);
 
     // ---- logs and pictures ----
     engine::LogCapture& Logs() { return *_logs; }

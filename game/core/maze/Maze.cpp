@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/UiTweens.h"
+#include "game/services/MRECCollapManager.h"
 #include "game/shell/audio/AudioManager.h"
 
 ENGINE_REGISTER_COMPONENT(Maze)
@@ -30,6 +31,8 @@ void Maze::Awake() {
 
 void Maze::OnEnable() {
     if (AudioManager* audio = Audio()) audio->PauseMusic();
+    // The player is choosing a path: the collapsible rectangle waits until the maze is done.
+    MRECCollapManager::HoldWhile(this);
     for (auto& option : _mazeOptions) {
         if (!option) continue;
         option->MoveStarted.Add(this, &Maze::OnMoveStarted);
@@ -45,6 +48,7 @@ void Maze::OnDisable() {
     }
     if (_soundController) _soundController->Stop();
     if (AudioManager* audio = Audio()) audio->UnPauseMusic();
+    MRECCollapManager::Release(this);
 }
 
 void Maze::Show() {

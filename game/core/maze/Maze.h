@@ -9,7 +9,9 @@
 //
 // While the maze object is enabled the music is paused; it resumes when the object is disabled
 // (0.9 s after the correct arrival, or when the level is destroyed), undoing any earlier pause a
-// Solved handler asked for. The maze's tweens carry no "GAMEPLAY" tag: they die with their targets.
+// Solved handler asked for. While it is enabled the collapsible medium rectangle stays collapsed
+// (the player is asked to choose; the box waits for the answer). The maze's tweens carry no "GAMEPLAY" tag:
+// they die with their targets.
 
 #include <vector>
 

@@ -176,6 +176,19 @@ void AudioManager::PlayMusic(::AudioType audioType, float volume, bool isLoop) {
     }
 }
 
+void AudioManager::OnApplicationPause(bool paused) {
+    engine::AudioSource* music = musicSource.Get();
+    if (!music) return;
+    if (paused) {
+        if (!music->isPlaying()) return;
+        music->Pause();
+        _musicHeldByPause = true;
+    } else if (_musicHeldByPause) {
+        _musicHeldByPause = false;
+        music->UnPause();
+    }
+}
+
 void AudioManager::PauseMusic() {
     if (engine::AudioSource* music = musicSource.Get()) music->SetVolume(0);
 }

@@ -53,6 +53,9 @@ public:
     // Marks the manager's object to survive scene loads.
     void Initiate() override;
     void Start() override { OnInit(); }
+    // The app in the background (a full-screen ad, another app): the music holds its place and
+    // goes on from there when the app is back, as a phone pauses the app's sound.
+    void OnApplicationPause(bool paused) override;
 
     // Once only: pool from audioPrefab, isSoundOn from the saved record, the clip table's lookup.
     void OnInit();
@@ -95,4 +98,5 @@ private:
 
     std::string _audioAssetName;  // the file of the clip table, from the scene
     bool _prefabFaultLogged = false;
+    bool _musicHeldByPause = false;
 };

@@ -368,6 +368,35 @@ TEST_F(EventSystemTest, ScrollDragTakesThePressFromTheButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+// The app leaving the front lets go of every held touch: a drag in progress ends where it is,
+// once, and the player's own lift that comes later (or moves before it) no longer reach anyone.
+TEST_F(EventSystemTest, ReleasingHeldPointersEndsEachPressOnce) {
+    AddProbe(Box(canvas, "A", {500, 500}, {400, 400}));
+    for (const bool multiTouch : {true, false}) {
+        SCOPED_TRACE(multiTouch ? "multi-touch" : "single touch");
+        log->clear();
+        Input::SetMultiTouchEnabled(multiTouch);
+        Down({500, 500});
+        Move({540, 500});
+        Input::ReleaseHeldPointers();
+        Frame();
+        EXPECT_EQ(*log, (Steps{"A:down", "A:begin", "A:drag", "A:up", "A:click", "A:end"}));
+        EXPECT_TRUE(Input::GetMouseButtonUp(0));
+        EXPECT_FALSE(Input::GetMouseButton(0));
+        Frame();
+        EXPECT_FALSE(Input::GetMouseButtonUp(0)) << "lifted once";
+        Move({600, 500});
+        Up({600, 500});
+        EXPECT_EQ(log->size(), 6u) << "the late lift of a released touch is dropped";
+        EXPECT_FALSE(Input::GetMouseButtonUp(0));
+        Tap({500, 500});
+        EXPECT_EQ(log->size(), 9u) << "the next press is a new touch";
+        Input::ReleaseHeldPointers();  // nothing held: nothing to release
+        Frame();
+        EXPECT_EQ(log->size(), 9u);
+    }
+}
+
 TEST_F(EventSystemTest, MultiTouchOffIgnoresTheSecondTouch) {
     Input::SetMultiTouchEnabled(false);
     AddProbe(Box(canvas, "A", {300, 300}, {200, 200}));

@@ -245,3 +245,41 @@ TEST_F(UiTreeTest, AButtonFollowsItsCanvasGroupsAfterItAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip a banner covers at the bottom of the screen stays free: what a root canvas anchors to
+// its bottom stands on the strip, its top stays at the top of the screen, and a canvas that covers
+// the whole screen on purpose (the game's own ad views) keeps its full rect. Raycasts follow.
+TEST_F(UiTreeTest, RootCanvasesKeepTheBottomInsetFree) {
+    Node* bar = canvas->CreateChild("Bar");
+    bar->AddComponent<Image>();
+    bar->Transform().SetAnchors({0, 0}, {1, 0});
+    bar->Transform().SetPivot({0.5f, 0});
+    bar->Transform().SetSizeDelta({0, 100});
+    Node* top = canvas->CreateChild("Top");
+    top->AddComponent<Image>();
+    top->Transform().SetAnchors({0.5f, 1}, {0.5f, 1});
+    top->Transform().SetPivot({0.5f, 1});
+    top->Transform().SetSizeDelta({100, 100});
+    Node* whole = h.CreateCanvas();
+    whole->GetComponent<Canvas>()->SetCoverWholeScreen(true);
+    Node* overlay = whole->CreateChild("Overlay");
+    overlay->AddComponent<Image>();
+    overlay->Transform().SetAnchors({0.5f, 0}, {0.5f, 0});
+    overlay->Transform().SetPivot({0.5f, 0});
+    overlay->Transform().SetSizeDelta({100, 50});
+    overlay->Transform().SetAnchoredPosition({-300, 0});
+
+    EXPECT_EQ(TopAt({540, 50}), "Bar");
+    Canvas::SetBottomInset(150);
+    EXPECT_EQ(TopAt({540, 50}), "") << "nothing of the game under the strip";
+    EXPECT_EQ(TopAt({540, 200}), "Bar") << "the bar stands on it";
+    EXPECT_FLOAT_EQ(bar->Transform().WorldBounds().yMin(), 150);
+    EXPECT_FLOAT_EQ(top->Transform().WorldBounds().yMax(), 1920) << "the top stays";
+    EXPECT_EQ(TopAt({240, 25}), "Overlay") << "a whole-screen canvas keeps its place";
+    Canvas::SetBottomInset(0);
+    EXPECT_EQ(TopAt({540, 50}), "Bar") << "no banner, no strip";
+}
+
+}  // namespace

@@ -289,9 +289,10 @@ TEST_F(PlayerTest, AStepWaitsThroughTheAdItPutUpAndClosesItWhenItHasAButton) {
         double minSeconds;  // real seconds from the tap to the next step, at least
         double maxSeconds;
     };
+    // After the close the player waits out the close button's grace time (half a second).
     const std::vector<Case> cases = {
-        {"headless: closes by the scenario after 2 s", false, 2.25, 2.5},
-        {"window: the player presses its close button", true, 0.25, 0.5},
+        {"headless: closes by the scenario after 2 s", false, 2.5, 2.75},
+        {"window: the player presses its close button", true, 0.5, 0.75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +307,7 @@ TEST_F(PlayerTest, AStepWaitsThroughTheAdItPutUpAndClosesItWhenItHasAButton) {
         auto* button = Rect(canvas, "Ok", {540, 900}, {300, 120})->AddComponent<engine::Button>();
         double tappedAt = -1;
         button->onClick.AddListener([&] {
-            tappedAt = engine::Time::unscaledTime();
+            tappedAt = engine::Time::realtimeSinceStartup();
             platform::AdShowHandlers h;
             h.closed = [laterRef] {
                 if (laterRef) laterRef->SetActive(true);
@@ -322,7 +323,7 @@ TEST_F(PlayerTest, AStepWaitsThroughTheAdItPutUpAndClosesItWhenItHasAButton) {
         while (player.stepIndex() == 0 && player.Frame()) {
         }
         ASSERT_GE(tappedAt, 0);
-        const double waited = engine::Time::unscaledTime() - tappedAt;
+        const double waited = engine::Time::realtimeSinceStartup() - tappedAt;  // the game stands still
         EXPECT_GE(waited, c.minSeconds - 1e-6);
         EXPECT_LE(waited, c.maxSeconds);
         EXPECT_FALSE(platform::Sdk::Overlay().fullScreen.showing);

@@ -9,7 +9,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/time/Dispatcher.h"
+#include "engine/time/Time.h"
+#include "platform/device/Device.h"
+#include "platform/sdk/AdLayout.h"
 #include "platform/sdk/Sdk.h"
 
 namespace {
@@ -262,6 +266,161 @@ TEST_F(SdkTest, ASecondFullScreenAdFailsWhileOneIsUp) {
     EXPECT_EQ(failed, 1);
     Step(60 * 4);
     EXPECT_EQ(closed, 1) << "the first ad still closes";
+}
+
+// A full-screen ad puts the app in the background, as on a phone: the game's clocks stand still
+// while the ad's own timeline runs on the device's time, and the app is back before the game
+// hears of the close (so the return-to-app check sees an ad of the game's own).
+TEST_F(SdkTest, AFullScreenAdHoldsTheGameAndTheAppResumesBeforeTheClose) {
+    for (const AdSlot slot : {AdSlot::AdMobInterstitial, AdSlot::AdMobRewarded}) {
+        SCOPED_TRACE(platform::ScenarioPath(slot));
+        engine::World::Get().Reset();
+        AdScenario s = AdScenario::Defaults();
+        s.Of(slot).loadSeconds = 0;
+        s.Of(slot).showSeconds = 3;
+        platform::Sdk::SetScenario(s);
+        std::shared_ptr<platform::FullScreenAd> ad;
+        platform::Sdk::AdMob().Load(slot, "u", {}, [&](auto a, auto) { ad = a; });
+        Step(2);
+        ASSERT_TRUE(ad);
+        std::vector<std::string> seen;
+        engine::World::Get().OnApplicationPauseEvent.Add(
+            [&](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
+        ad->OnAdFullScreenContentClosed = [&] { seen.push_back("closed"); };
+        ad->Show([&](const platform::AdReward&) { seen.push_back("reward"); });
+        Step(2);
+        const double gameTime = engine::Time::time(), realTime = engine::Time::unscaledTime();
+        const double deviceTime = engine::Time::realtimeSinceStartup();
+        Step(60);
+        EXPECT_TRUE(platform::Sdk::Overlay().fullScreen.showing);
+        EXPECT_EQ(engine::Time::time(), gameTime) << "game time stands still under the ad";
+        EXPECT_EQ(engine::Time::unscaledTime(), realTime);
+        EXPECT_NEAR(engine::Time::realtimeSinceStartup() - deviceTime, 1.0, 1e-6);
+        EXPECT_FALSE(platform::Device::StandIns().lifecycle.HasFocus());
+        Step(60 * 3);
+        EXPECT_FALSE(platform::Sdk::Overlay().fullScreen.showing);
+        std::vector<std::string> expected = {"pause", "resume", "closed"};
+        if (slot == AdSlot::AdMobRewarded) expected = {"pause", "reward", "resume", "closed"};
+        EXPECT_EQ(seen, expected);
+        EXPECT_TRUE(platform::Device::StandIns().lifecycle.HasFocus());
+        const double after = engine::Time::time();
+        Step(6);
+        EXPECT_NEAR(engine::Time::time() - after, 0.1, 1e-6) << "the game runs again";
+    }
+}
+
+// The banner and the medium rectangle are views above the game: a tap on one is an ad click and
+// the game never sees it, while a press that began on the game stays the game's wherever it goes.
+// A full-screen ad takes every pointer, and its close button closes it.
+TEST_F(SdkTest, TheAdsTakeTheTapsThatLandOnThem) {
+    auto& max = platform::Sdk::Max();
+    int bannerClicks = 0, mrecClicks = 0;
+    platform::MaxViewEvents be, me;
+    be.OnAdClicked = [&](auto&, auto&) { ++bannerClicks; };
+    me.OnAdClicked = [&](auto&, auto&) { ++mrecClicks; };
+    max.SetBannerEvents(be);
+    max.SetMRecEvents(me);
+    max.InitializeSdk();
+    Step(60);
+    max.CreateBanner("b", platform::MaxViewPosition::BottomCenter);
+    max.ShowBanner("b");
+    max.CreateMRec("m", platform::MaxViewPosition::BottomCenter);
+    max.ShowMRec("m");
+    max.UpdateMRecPosition("m", 30, 200);
+    Step(60 * 3);
+    const engine::Rect banner = platform::ToCanvas(max.GetBannerLayout("b"));
+    const engine::Rect mrec = platform::ToCanvas(max.GetMRecLayout("m"));
+    ASSERT_EQ(banner, engine::Rect(0, 0, 1080, 150)) << "50 dp at density 3";
+    ASSERT_EQ(mrec, engine::Rect(90, 1920 - 600 - 750, 900, 750)) << "300 x 250 dp, top-left at (30, 200) dp";
+
+    struct Case {
+        const char* name;
+        engine::Vector2 down, up;
+        bool gameSeesIt;
+        int bannerClicks, mrecClicks;
+    };
+    const Case cases[] = {
+        {"a tap on the banner", {540, 75}, {540, 75}, false, 1, 0},
+        {"a tap on the rectangle", {540, 900}, {540, 900}, false, 0, 1},
+        {"a press on the rectangle let go off it", {540, 900}, {540, 1800}, false, 0, 0},
+        {"a tap on the game", {540, 1800}, {540, 1800}, true, 0, 0},
+        {"a drag from the game onto the banner", {540, 1800}, {540, 75}, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bannerClicks = mrecClicks = 0;
+        bool down = false, up = false;
+        engine::InputQueue::PointerDown(0, c.down);
+        Step();
+        down = engine::Input::GetMouseButtonDown(0);
+        engine::InputQueue::PointerMove(0, c.up);
+        engine::InputQueue::PointerUp(0, c.up);
+        Step();
+        up = engine::Input::GetMouseButtonUp(0);
+        Step();
+        EXPECT_EQ(down, c.gameSeesIt);
+        EXPECT_EQ(up, c.gameSeesIt);
+        EXPECT_EQ(bannerClicks, c.bannerClicks);
+        EXPECT_EQ(mrecClicks, c.mrecClicks);
+    }
+    EXPECT_EQ(platform::Sdk::StandIns().max.Recorder().Count("clicked", "max.banner"), 1);
+    EXPECT_EQ(platform::Sdk::StandIns().max.Recorder().Count("clicked", "max.mrec"), 1);
+
+    // Hidden views take nothing.
+    max.HideBanner("b");
+    max.HideMRec("m");
+    engine::InputQueue::PointerDown(0, {540, 75});
+    Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    engine::InputQueue::PointerUp(0, {540, 75});
+    Step();
+}
+
+TEST_F(SdkTest, AFullScreenAdTakesEveryPointerAndALateTapOnItsCloseIsSwallowed) {
+    platform::Sdk::Configure({"", "", true});
+    AdScenario s = AdScenario::Defaults();
+    s.Of(AdSlot::AdMobInterstitial).loadSeconds = 0;
+    platform::Sdk::SetScenario(s);
+    std::shared_ptr<platform::FullScreenAd> ad;
+    platform::Sdk::AdMob().Load(AdSlot::AdMobInterstitial, "u", {}, [&](auto a, auto) { ad = a; });
+    Step(2);
+    ASSERT_TRUE(ad);
+    int closed = 0;
+    ad->OnAdFullScreenContentClosed = [&] { ++closed; };
+    ad->Show();
+    Step(2);
+    const engine::Vector2 close = platform::kFullScreenCloseButton.center();
+    engine::InputQueue::PointerDown(0, {540, 960});
+    Step();
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0)) << "the ad's, not the game's";
+    engine::InputQueue::PointerUp(0, {540, 960});
+    Step();
+    EXPECT_TRUE(platform::Sdk::Overlay().fullScreen.showing);
+    engine::InputQueue::PointerDown(0, close);
+    Step();
+    engine::InputQueue::PointerUp(0, close);
+    Step(2);
+    EXPECT_FALSE(platform::Sdk::Overlay().fullScreen.showing);
+    EXPECT_EQ(closed, 1);
+    // A second tap on where the close button was, as the ad went away: it does not reach the game.
+    engine::InputQueue::PointerDown(0, close);
+    Step();
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+    engine::InputQueue::PointerUp(0, close);
+    Step();
+    EXPECT_FALSE(engine::Input::GetMouseButtonUp(0));
+    // Elsewhere, and once the grace time is over, presses are the game's again.
+    engine::InputQueue::PointerDown(0, {540, 960});
+    Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    engine::InputQueue::PointerUp(0, {540, 960});
+    Step(60);
+    engine::InputQueue::PointerDown(0, close);
+    Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    engine::InputQueue::PointerUp(0, close);
+    Step();
+    platform::Sdk::Configure({});
 }
 
 }  // namespace

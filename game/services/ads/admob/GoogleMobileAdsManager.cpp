@@ -271,9 +271,12 @@ void GMA::RegisterRewardEvents(const std::shared_ptr<platform::FullScreenAd>& ad
         self._rewardedShowing = false;
         engine::StartTask(&self, CallAfter(&self, &GMA::LoadRewardAd, 0.5));
         self.LogAdEvent("reward_ad", "RewardedVideoAdDismissedEvent", "");
+        // The player sees what the video gave, now that it is gone.
+        if (self._grantedReward) RunAndClear(self._grantedReward);
     });
     ad->OnAdFullScreenContentFailed = OnMainThread(this, [](GMA& self, const platform::AdError&) {
         self._rewardedShowing = false;
+        self._grantedReward = nullptr;
         engine::StartTask(&self, CallAfter(&self, &GMA::LoadRewardAd, 0.5));
         self.LogAdEvent("reward_ad", "RewardedVideoAdShowFailedEvent", "");
     });
@@ -325,10 +328,15 @@ void GMA::ShowRewardVideo(std::function<void()> doneAction) {
     engine::Log::Info("Showing rewarded ad.");
     AppOpenAdManager::ResumeFromAds = true;
     _rewardedShowing = true;
+    _grantedReward = nullptr;
     rewardedAd->Show(OnMainThread(this, [done = Once(std::move(doneAction))](
-                                            GMA&, const platform::AdReward& reward) {
+                                            GMA& self, const platform::AdReward& reward) {
         engine::Log::Info(fmt::format("Rewarded ad granted a reward: {0} {1}", reward.Amount, reward.Type));
-        done();
+        // A reward granted while the video is still up is given once it has closed.
+        if (self._rewardedShowing)
+            self._grantedReward = done;
+        else
+            done();
     }));
 }
 

@@ -106,5 +106,6 @@ private:
     engine::Task CollapWait(double seconds);
 
     bool _rewardedShowing = false;
+    std::function<void()> _grantedReward;  // granted while the video shows; run at its close
     bool _interShowing = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/services/ads/AdRetry.h"
 #include "game/services/ads/admob/GoogleMobileAdsManager.h"
 #include "game/services/ads/boot/AppOpenAdManager.h"
@@ -18,6 +19,7 @@
 #include "game/services/consent/ConsentGate.h"
 #include "game/services/remote/RemoteConfigControl.h"
 #include "platform/device/Device.h"
+#include "platform/sdk/AdLayout.h"
 #include "platform/sdk/Sdk.h"
 
 ENGINE_REGISTER_COMPONENT(AdsManager)
@@ -75,6 +77,27 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
     instance.Release(*this);
+    engine::Canvas::SetBottomInset(0);
+}
+
+void AdsManager::LateUpdate() {
+    engine::Canvas::SetBottomInset(BannerHeight());
+}
+
+engine::Rect AdsManager::BannerBox() const {
+    if (isDebug) return {};
+    return platform::ToCanvas(Max().GetBannerLayout(BannerAdUnitId));
+}
+
+float AdsManager::BannerHeight() const {
+    const engine::Rect box = BannerBox();
+    // A banner at the top leaves the bottom free.
+    return box.height > 0 && box.yMin() <= 0.5f ? box.yMax() : 0;
+}
+
+engine::Rect AdsManager::MRECBox() const {
+    if (isDebug) return {};
+    return platform::ToCanvas(Max().GetMRecLayout(MrecAdUnitId));
 }
 
 void AdsManager::OnSdkInitialized() {

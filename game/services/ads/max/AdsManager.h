@@ -18,6 +18,11 @@
 //                   start
 // Retries: each format reloads after 2^min(6, n) s of scaled time after n consecutive failures.
 //
+// Geometry: where the banner and the medium rectangle cover the screen right now, in canvas
+// points (empty while hidden or without an ad, and always with the debug switch). Each frame the
+// banner's strip is kept free of the game's canvases (engine::Canvas::SetBottomInset), so the
+// tool bar and every bottom button stand on the banner instead of under it.
+//
 // HideMRECs clears AppOpenAdManager::ResumeFromAds 2 s later only when none of the game's
 // full-screen ads (MAX, AdMob, app-open) is on screen then; closing that ad clears it itself.
 
@@ -63,6 +68,13 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;
+    void LateUpdate() override;
+
+    // Height of the banner's strip at the bottom of the canvas (0 while no banner shows).
+    float BannerHeight() const;
+    engine::Rect BannerBox() const;
+    // The medium rectangle's box on the canvas (0 x 0 while none shows).
+    engine::Rect MRECBox() const;
 
     // ---- interstitial ----
     void ShowAdUnit(std::function<void()> actionDone, const std::string& position,

@@ -1,10 +1,14 @@
 #include "game/services/ads/mrec/MRECCollapManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StaticReset.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Templates.h"
+#include "engine/input/Input.h"
 #include "game/services/ads/max/AdsManager.h"
 #include "game/services/remote/RemoteConfigControl.h"
+#include "platform/sdk/AdLayout.h"
 
 ENGINE_REGISTER_COMPONENT(MRECCollapManager)
 
@@ -40,10 +44,52 @@ bool MRECCollapManager::IsOverlayShowing() const {
 }
 
 void MRECCollapManager::SetOverlay(bool shown) {
-    if (engine::Node* view = _mrecView.Get()) view->SetActive(shown);
+    engine::Node* view = _mrecView.Get();
+    if (!view) return;
+    // A tap meant for the close button just as the rectangle collapses (by itself or by the
+    // game) does not reach what lies under it.
+    if (!shown && view->ActiveInHierarchy())
+        if (engine::Button* close = _btnClose.Get())
+            engine::Input::SwallowPressesIn(close->GetNode().Transform().WorldBounds(),
+                                            platform::kCloseGraceSeconds);
+    view->SetActive(shown);
+}
+
+std::set<const void*>& MRECCollapManager::Holds() {
+    static std::set<const void*> holds;
+    return holds;
+}
+
+namespace {
+const engine::StaticResetRegistrar kResetHolds([] { MRECCollapManager::Release(nullptr); });
+}
+
+void MRECCollapManager::HoldWhile(const void* key) {
+    if (!key) return;
+    Holds().insert(key);
+    if (MRECCollapManager* m = HasInstance() ? Instance() : nullptr; m && m->_showing) {
+        // The question is up: the box gets out of its way now and waits for the answer.
+        m->HideCollap();
+        m->_openWaiting = true;
+    }
+}
+
+void MRECCollapManager::Release(const void* key) {
+    if (key)
+        Holds().erase(key);
+    else
+        Holds().clear();
+}
+
+bool MRECCollapManager::Held() {
+    return !Holds().empty();
 }
 
 void MRECCollapManager::Update() {
+    if (_openWaiting && !Held()) {
+        _openWaiting = false;
+        Open(RemoteConfigControl::instance.Get());
+    }
     if (_showing) FollowRectangle();
 }
 
@@ -63,17 +109,24 @@ void MRECCollapManager::ShowCollap() {
         if (ads) ads->ShowBanner();
         return;
     }
-    if (ads) {
-        ads->ShowBanner();
-        ads->ShowMRECCustom();
+    if (ads) ads->ShowBanner();
+    if (Held()) {
+        _openWaiting = true;
+        _lifeTimer.Stop();
+    } else {
+        Open(rc);
     }
+    _refreshTimer.Stop();
+    _refreshTimer =
+        StartCoroutine(RefreshAfter(rc ? static_cast<float>(rc->time_refresh_collap_banner) : 25.0f));
+}
+
+void MRECCollapManager::Open(RemoteConfigControl* rc) {
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowMRECCustom();
     _showing = true;
     FollowRectangle();
     _lifeTimer.Stop();
     _lifeTimer = StartCoroutine(CollapseAfter(rc ? static_cast<float>(rc->collap_life_time) : 5.0f));
-    _refreshTimer.Stop();
-    _refreshTimer =
-        StartCoroutine(RefreshAfter(rc ? static_cast<float>(rc->time_refresh_collap_banner) : 25.0f));
 }
 
 void MRECCollapManager::HideCollap() {
@@ -87,6 +140,7 @@ void MRECCollapManager::HideCollap() {
 
 void MRECCollapManager::HideAndStopCollap() {
     SetOverlay(false);
+    _openWaiting = false;
     if (AdsManager* ads = AdsManager::instance.Get()) ads->HideMRECs();
     _showing = false;
     StopTimers();
@@ -94,6 +148,7 @@ void MRECCollapManager::HideAndStopCollap() {
 
 void MRECCollapManager::StopReloadCollap() {
     SetOverlay(false);
+    _openWaiting = false;
     StopTimers();
 }
 

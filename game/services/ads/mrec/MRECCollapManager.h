@@ -16,14 +16,24 @@
 // scale at 0). With the defaults: open 0-5 s, collapsed 5-25 s, open again at 25 s; a close tap
 // only shortens the open phase.
 //
+// While the game asks the player something (an offer, the no-internet cover, a choice of the
+// level) the rectangle waits for the answer: HoldWhile(key) collapses an open rectangle at once
+// (HideCollap), and an open that comes due while any hold is on (ShowCollap, by the refresh timer
+// or a caller) shows the banner and restarts the timers as usual but leaves the rectangle
+// collapsed until the last hold is released; it opens then, with a fresh collapse timer.
+//
 // The overlay is `_mrecView` when the scene sets it, else made from `_mrecViewTemplate` under this
 // object at start; the template's Button is the close button.
+
+#include <set>
 
 #include "engine/base/Ref.h"
 #include "engine/core/Fields.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "game/framework/singletons/MonoSingleton.h"
+
+class RemoteConfigControl;
 
 class MRECCollapManager : public MonoSingleton<MRECCollapManager> {
     ENGINE_COMPONENT(MRECCollapManager, "MRECCollapManager")
@@ -41,6 +51,12 @@ public:
     void HideAndStopCollap();
     void StopReloadCollap();
 
+    static void HoldWhile(const void* key);
+    static void Release(const void* key);
+    static bool Held();
+    // An open came due while held: it happens once the holds are gone.
+    bool IsOpenWaiting() const { return _openWaiting; }
+
     // The rectangle is open (between ShowCollap and the next hide).
     bool IsCollapShowing() const { return _showing; }
     bool IsOverlayShowing() const;
@@ -54,8 +70,11 @@ private:
     engine::Task CollapseAfter(float seconds);
     engine::Task RefreshAfter(float seconds);
     void StopTimers();
+    void Open(RemoteConfigControl* rc);
+    static std::set<const void*>& Holds();
 
     bool _showing = false;
+    bool _openWaiting = false;
     engine::TaskHandle _lifeTimer;
     engine::TaskHandle _refreshTimer;
 };

@@ -6,11 +6,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "game/services/ads/admob/GoogleMobileAdsManager.h"
 #include "game/services/ads/max/AdsManager.h"
 #include "game/services/ads/native/NativeListener.h"
 #include "game/services/analytics/AdImpressionRecord.h"
+#include "platform/sdk/AdLayout.h"
 #include "platform/sdk/Sdk.h"
 
 ENGINE_REGISTER_COMPONENT(NativeInter)
@@ -74,6 +77,11 @@ void NativeInter::SetNative(std::shared_ptr<platform::NativeAd> adNative, const 
 }
 
 void NativeInter::OnCloseAd() {
+    // A second tap on the close button as the view goes away (it sits over the level's Home
+    // button) does not reach the game under it.
+    if (engine::Button* close = _closeBtn.Get())
+        engine::Input::SwallowPressesIn(close->GetNode().Transform().WorldBounds(),
+                                        platform::kCloseGraceSeconds);
     if (OnShowCompleted.Count() > 0) OnShowCompleted.Raise();
     GetNode().SetActive(false);
     if (GoogleMobileAdsManager* admob = GoogleMobileAdsManager::instance.Get()) {

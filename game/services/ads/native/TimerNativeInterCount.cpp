@@ -28,6 +28,8 @@ void TimerNativeInterCount::OnEnable() {
                                   })
                  .SetTarget(this)
                  .SetUpdate(true)
+                 // Evenly, a number a step: eased, the "0" held for two seconds before the close.
+                 .SetEase(engine::Ease::Linear)
                  .OnComplete([self] {
                      TimerNativeInterCount* t = self.Get();
                      if (!t) return;

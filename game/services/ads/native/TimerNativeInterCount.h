@@ -1,8 +1,8 @@
 #pragma once
 // TimerNativeInterCount: the countdown of the native interstitial. Each time its object is
-// enabled: the close button's holder hides, the count text shows 5 and falls to 0 over 4 s of real
-// time (it runs while the time scale is 0; the text is the value truncated), then the count hides
-// and the close button shows.
+// enabled: the close button's holder hides, the count text shows 5 and falls evenly (linear) to 0
+// over 4 s of real time (it runs while the time scale is 0; the text is the value truncated, so
+// each of 4, 3, 2, 1 and 0 shows for 0.8 s), then the count hides and the close button shows.
 
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"

@@ -101,7 +101,10 @@ TEST_F(UFOSteps, ClawButtonsRunTheirCraneChainsOneAtATime) {
         const std::size_t clicksBefore =
             engine::AudioRecorder::Calls(engine::AudioCallKind::PlayOneShot).size();
 
-        harness->Press(support::GameHarness::CentreOf(Level(std::string("~/ClawButtons/") + s.button)));
+        const engine::Vector2 at =
+            support::GameHarness::CentreOf(Level(std::string("~/ClawButtons/") + s.button));
+        ASSERT_TRUE(harness->StepUntilClearOfAds(at));
+        harness->Press(at);
         harness->Release(support::GameHarness::CentreOf(Level(std::string("~/ClawButtons/") + s.button)));
         const double clickTime = engine::Time::time(), clickReal = engine::Time::unscaledTime();
         EXPECT_EQ(CurrentAnimation(), s.animation);

@@ -186,6 +186,75 @@ TEST_F(AdLayersTest, RewardedRequestFallsBackToAdMobOnlyOffline) {
     }
 }
 
+// What a reward gives plays where the player sees it: the continuation (here a tween, as the
+// levels start) runs only once the video has closed and the game runs again, even when the
+// player keeps the finished video open for a while in the window.
+TEST_F(AdLayersTest, ARewardsContinuationStartsOnlyAfterTheVideoHasClosed) {
+    struct Case {
+        const char* name;
+        bool online;  // offline with MAX not ready: AdMob's video
+        bool window;
+    };
+    const Case cases[] = {{"MAX", true, false},
+                          {"AdMob", false, false},
+                          {"MAX in the window", true, true},
+                          {"AdMob in the window", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::World::Get().Reset();
+        platform::Sdk::Configure({"", "", c.window});
+        scenario = platform::AdScenario::Defaults();
+        Of(scenario, AdSlot::MaxRewarded).fill = {c.online};
+        for (AdSlot s : {AdSlot::MaxRewarded, AdSlot::AdMobRewarded}) {
+            Of(scenario, s).show = ShowOutcome::Reward;
+            Of(scenario, s).showSeconds = 5;
+        }
+        Start(true, true);
+        appOpen->isStart = false;  // the boot ad is done: coming back from outside shows one
+        StepSeconds(4);
+        if (!c.online)
+            platform::Device::StandIns().network.SetImmediately(platform::NetworkReachability::NotReachable);
+        float shown = -1;
+        bool adUpAtStart = true;
+        int startFrame = -1;
+        ads->ShowRewardVideo(
+            [&] {
+                adUpAtStart = platform::Sdk::Overlay().fullScreen.showing;
+                startFrame = engine::Time::frameCount();
+                engine::StartTask(ads, [](float* out) -> engine::Task {
+                    for (float t = 0; t < 1; t += engine::Time::deltaTime()) {
+                        *out = t;
+                        co_await engine::NextFrame(nullptr);
+                    }
+                }(&shown));
+            },
+            "unlock");
+        StepSeconds(6);
+        EXPECT_TRUE(AdMobRec().Count("reward") + MaxRec().Count("reward") == 1) << "granted";
+        if (c.window) {
+            EXPECT_TRUE(platform::Sdk::Overlay().fullScreen.showing);
+            StepSeconds(10);  // the player looks at the finished video
+            EXPECT_EQ(startFrame, -1) << "nothing happens behind the video";
+            EXPECT_TRUE(platform::Sdk::PressClose());
+        }
+        StepSeconds(1);
+        int closedAt = -1;
+        for (const auto* rec : {&MaxRec(), &AdMobRec()})
+            for (const auto& r : rec->Records())
+                if (r.what == "hidden" || r.what == "closed") closedAt = r.at.frame;
+        ASSERT_GE(closedAt, 0);
+        ASSERT_GE(startFrame, closedAt);
+        EXPECT_FALSE(adUpAtStart);
+        EXPECT_GT(shown, 0.5f) << "the change plays in front of the player";
+        const auto& life = platform::Device::StandIns().lifecycle.Records();
+        ASSERT_FALSE(life.empty());
+        EXPECT_EQ(life.back().event, platform::LifecycleEvent::FocusGained) << "the app is back";
+        EXPECT_EQ(AdMobRec().Count("show", "admob.splash_interstitial"), 0)
+            << "no return-to-app ad after the game's own video";
+    }
+    platform::Sdk::Configure({});
+}
+
 TEST_F(AdLayersTest, RewardedClosedEarlyNeverGrantsItsContinuationLater) {
     Of(scenario, AdSlot::MaxRewarded).show = ShowOutcome::ClosedEarly;
     Of(scenario, AdSlot::MaxInterstitial).show = ShowOutcome::Closed;

@@ -2,6 +2,8 @@
 // time, the close button, the overlay that only opens over a rectangle that shows, and the banner
 // that stays up.
 
+#include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/services/ads/mrec/MRECCollapManager.h"
 #include "tests/game/services/AdLayerFixture.h"
@@ -67,6 +69,63 @@ TEST_F(CollapsibleMrecTest, CloseTapCollapsesAtOnceAndKeepsTheNextOpening) {
     EXPECT_FALSE(Open()) << "still collapsed at 24.9 s";
     StepSeconds(0.2);
     EXPECT_TRUE(Open()) << "open again at 25 s";
+}
+
+// While the game asks the player something the box waits for the answer: an open box collapses
+// when the question comes, an opening that comes due meanwhile waits, and the box opens once the
+// last question is answered, for a whole open phase. The refresh cycle goes on meanwhile.
+TEST_F(CollapsibleMrecTest, TheBoxWaitsWhileTheGameAsksSomething) {
+    StartCollap();
+    collap->ShowCollap();
+    StepSeconds(2);
+    int offer = 0, popup = 0;
+    MRECCollapManager::HoldWhile(&offer);
+    StepSeconds(0.1);
+    EXPECT_FALSE(Open()) << "out of the question's way at once";
+    EXPECT_TRUE(Banner().visible);
+    StepSeconds(25);  // the refresh comes due at 25 s
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(collap->IsOpenWaiting());
+    MRECCollapManager::HoldWhile(&popup);
+    MRECCollapManager::Release(&offer);
+    StepSeconds(1);
+    EXPECT_FALSE(Open()) << "a second question still holds it";
+    MRECCollapManager::Release(&popup);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Open()) << "answered: the box opens";
+    StepSeconds(4.8);
+    EXPECT_TRUE(Open()) << "for a whole open phase";
+    StepSeconds(0.3);
+    EXPECT_FALSE(Open());
+    // Without an open due, answering brings nothing.
+    MRECCollapManager::HoldWhile(&offer);
+    MRECCollapManager::Release(&offer);
+    StepSeconds(1);
+    EXPECT_FALSE(Open());
+}
+
+// A tap meant for the close button as the box collapses by itself does not reach the game under
+// it; a moment later the place is the game's again.
+TEST_F(CollapsibleMrecTest, APressJustAfterTheCollapseIsSwallowed) {
+    StartCollap();
+    close->GetNode().Transform().SetSizeDelta({110, 110});
+    close->GetNode().Transform().SetPosition(engine::Vector2{980, 1200});
+    collap->ShowCollap();
+    StepSeconds(4.9);
+    ASSERT_TRUE(Open());
+    StepSeconds(0.2);
+    ASSERT_FALSE(Open());
+    const engine::Vector2 where{990, 1210};  // on the close button that just went away
+    engine::InputQueue::PointerDown(0, where);
+    Step();
+    EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+    engine::InputQueue::PointerUp(0, where);
+    StepSeconds(0.5);
+    engine::InputQueue::PointerDown(0, where);
+    Step();
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0)) << "after the grace time";
+    engine::InputQueue::PointerUp(0, where);
+    Step();
 }
 
 TEST_F(CollapsibleMrecTest, TimersStandStillAtTimeScaleZero) {

@@ -61,9 +61,10 @@ TEST_F(NativeInterstitialTest, CountdownRunsOnRealTimeAtTimeScaleZeroThenTheClos
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     engine::Node* close = Child("CloseHolder");
     // (real seconds since the view opened, count shown or empty for the close button); the count
-    // falls from 5 with the tween library's default ease (out-quad), truncated.
-    const std::vector<std::pair<double, std::string>> table = {{0.1, "4"}, {0.5, "3"}, {1.0, "2"}, {2.0, "1"},
-                                                               {3.0, "0"}, {3.9, "0"}, {4.1, ""}};
+    // falls evenly from 5, truncated: the "0" shows for its 0.8 s only, right before the close.
+    const std::vector<std::pair<double, std::string>> table = {{0.1, "4"}, {0.7, "4"}, {1.0, "3"},
+                                                               {2.0, "2"}, {3.0, "1"}, {3.15, "1"},
+                                                               {3.3, "0"}, {3.9, "0"}, {4.1, ""}};
     double now = 0;
     for (const auto& [at, text] : table) {
         StepSeconds(at - now);

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/shell/audio/AudioAsset.h"
 #include "game/shell/audio/AudioManager.h"
+#include "platform/device/Device.h"
 #include "tests/game/shell/ScreensEnv.h"
 
 using namespace screenstest;
@@ -189,6 +190,32 @@ TEST_F(AudioManagerTest, MusicPauseIsVolumeAndTheSwitchIsMuteIndependently) {
     audio->PlayMusic(AudioType::BG_MUSIC, 1, true);
     EXPECT_TRUE(music->mute());
     EXPECT_TRUE(music->isPlaying());
+}
+
+// Behind a full-screen ad or another app the music holds its place; it goes on from there when
+// the app is back, and music that was not playing stays silent.
+TEST_F(AudioManagerTest, TheMusicHoldsWhileTheAppIsInTheBackground) {
+    ASSERT_TRUE(Boot());
+    engine::AudioSource* music = Audio()->musicSource.Get();
+    ASSERT_TRUE(music && music->isPlaying());
+    auto& life = platform::Device::StandIns().lifecycle;
+    life.FullScreenAdOpened();
+    Step(1);
+    EXPECT_TRUE(music->isPaused());
+    EXPECT_FALSE(music->isPlaying());
+    const float at = music->time();
+    Step(60);
+    EXPECT_FLOAT_EQ(music->time(), at) << "held in place";
+    life.FullScreenAdClosed();
+    Step(1);
+    EXPECT_TRUE(music->isPlaying());
+
+    music->Stop();
+    life.EnterBackground();
+    Step(1);
+    life.ReturnToForeground();
+    Step(1);
+    EXPECT_FALSE(music->isPlaying()) << "stopped music is not started by the return";
 }
 
 TEST_F(AudioManagerTest, MusicWithoutAClipStopsAndLogsTheMissingType) {
