@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/autoplay/Autoplay.h"
-#include "game/services/AdsManager.h"
+#include "game/services/ads/max/AdsManager.h"
 #include "platform/sdk/Sdk.h"
 
 namespace support {

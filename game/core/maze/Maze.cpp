@@ -3,7 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/UiTweens.h"
-#include "game/services/MRECCollapManager.h"
+#include "game/services/ads/mrec/MRECCollapManager.h"
 #include "game/shell/audio/AudioManager.h"
 
 ENGINE_REGISTER_COMPONENT(Maze)

@@ -7,8 +7,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/services/AdsManager.h"
-#include "game/services/MRECCollapManager.h"
+#include "game/services/ads/max/AdsManager.h"
+#include "game/services/ads/mrec/MRECCollapManager.h"
 
 ENGINE_REGISTER_COMPONENT(KeepClearOfAds)
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/services/MRECCollapManager.h"
+#include "game/services/ads/mrec/MRECCollapManager.h"
 #include "game/shell/ui/KeepClearOfAds.h"
 #include "tests/game/services/AdLayerFixture.h"
 
