@@ -21,12 +21,21 @@ TEST_F(HintRouteEndToEnd, RubsFinishAlongTheirHintsRoute) {
     };
     const Case cases[] = {
         {"Jumboo", "~/Monster/MouthLine"},  // the pencil traces the dashed guide
-        {"Grimace", "~/Monster/Hair1"},        {"Grimace", "~/Monster/Hair2"},
-        {"Grimace", "~/Monster/RightBrowInk"}, {"Mint", "~/Character/Skeleton/Fire"},
-        {"Napnap", "~/Monster/TeethNormal"},   {"Sheep", "~/Monster/LeftEye"},
-        {"Sheep", "~/Monster/RightEye"},       {"Sun", "~/Character/Skeleton/CharBody"},
-        {"Sun", "~/Character/Skeleton/Foam"},  {"Tumatu", "~/Monster/MessyTop"},
+        {"Grimace", "~/Monster/Hair1"},
+        {"Grimace", "~/Monster/Hair2"},
+        {"Grimace", "~/Monster/RightBrowInk"},
+        {"Mint", "~/Character/Skeleton/Fire"},
+        {"Napnap", "~/Monster/TeethNormal"},
+        {"Sheep", "~/Monster/LeftEye"},
+        {"Sheep", "~/Monster/RightEye"},
+        {"Sun", "~/Character/Skeleton/CharBody"},
+        {"Sun", "~/Character/Skeleton/Foam"},
+        {"Tumatu", "~/Monster/MessyTop"},
         {"UFO", "~/Character/Skeleton/Seam"},
+        // The hand's path zig-zags over the whole card.
+        {"Mint", "~/Character/Skeleton/Mouth"},
+        {"Mix1", "~/Character/Skeleton/Cream"},
+        {"Red", "~/Character/Skeleton/Mud"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + c.rubbed);
