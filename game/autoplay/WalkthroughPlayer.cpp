@@ -552,13 +552,18 @@ FrameScript WalkthroughPlayer::Stroke(Node* toolNode, std::vector<Vector2> point
     co_yield 0;
     const bool follows =
         tool && tool->ActiveInHierarchy() && (Pivot(tool.Get()) - points[0]).Length() < kFollowTolerance;
+    // The tool only starts to follow once the finger has moved past the drag threshold (a route
+    // that eases out of its start creeps there for a few frames).
+    const float threshold = engine::EventSystem::Get().dragThreshold();
+    bool dragging = false;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (follows && (!tool || !tool->ActiveInHierarchy() ||
-                        (Pivot(tool.Get()) - _pointer).Length() > kFollowTolerance))
+                        (dragging && (Pivot(tool.Get()) - _pointer).Length() > kFollowTolerance)))
             break;
         if (stop && stop()) break;
         engine::InputQueue::PointerMove(0, points[i]);
         _pointer = points[i];
+        dragging |= (points[i] - points[0]).Length() >= threshold;
         co_yield 0;
     }
     engine::InputQueue::PointerUp(0, _pointer);

@@ -23,6 +23,7 @@ TEST_F(HintRouteEndToEnd, RubsFinishAlongTheirHintsRoute) {
         {"Jumboo", "~/Monster/MouthLine"},  // the pencil traces the dashed guide
         {"Grimace", "~/Monster/Hair1"},
         {"Grimace", "~/Monster/Hair2"},
+        {"Grimace", "~/Monster/LeftBrowInk"},  // its hand eases out of the start
         {"Grimace", "~/Monster/RightBrowInk"},
         {"Mint", "~/Character/Skeleton/Fire"},
         {"Napnap", "~/Monster/TeethNormal"},
