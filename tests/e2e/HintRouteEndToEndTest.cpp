@@ -28,6 +28,7 @@ TEST_F(HintRouteEndToEnd, RubsFinishAlongTheirHintsRoute) {
     };
     const Case cases[] = {
         // The hand strokes over the card.
+        {"Jumboo", "~/Monster/Dirt", Hint::Stroke},       // the towel swipes along the smear
         {"Jumboo", "~/Monster/MouthLine", Hint::Stroke},  // the pencil traces the dashed guide
         {"Mint", "~/Character/Skeleton/Mouth", Hint::Stroke},
         {"Mix1", "~/Character/Skeleton/Cream", Hint::Stroke},
