@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
@@ -92,6 +93,25 @@ engine::Rect WorldRect(const Node* n) {
         y1 = std::max(y1, p.y);
     }
     return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The blinking picture a step shows over the area to rub (an image with a "ScratchCardTutorial"
+// on it, overlapping the card), if one is up. Named by type: the player sits below the level code.
+engine::Image* BlinkingHintOver(const engine::Rect& card) {
+    Node* root = WalkthroughPlayer::LevelRoot();
+    if (!root) return nullptr;
+    for (engine::Image* img : root->GetComponentsInChildren<engine::Image>(false)) {
+        if (!img->GetNode().ActiveInHierarchy()) continue;
+        bool blinks = false;
+        for (const auto& c : img->GetNode().Components())
+            blinks |= std::string_view(c->TypeName()) == "ScratchCardTutorial" && c->IsEnabled();
+        if (!blinks) continue;
+        const engine::Rect r = WorldRect(&img->GetNode());
+        if (r.x < card.x + card.width && card.x < r.x + r.width && r.y < card.y + card.height &&
+            card.y < r.y + r.height)
+            return img;
+    }
+    return nullptr;
 }
 
 // How far the scroll view holding `n` must move its content up (+) or down (-) to show all of `n`
@@ -648,13 +668,18 @@ FrameScript WalkthroughPlayer::Stroke(Node* toolNode, std::vector<Vector2> point
     co_yield 0;
     const bool follows =
         tool && tool->ActiveInHierarchy() && (Pivot(tool.Get()) - points[0]).Length() < kFollowTolerance;
+    // The tool only starts to follow once the finger has moved past the drag threshold (a route
+    // that eases out of its start creeps there for a few frames).
+    const float threshold = engine::EventSystem::Get().dragThreshold();
+    bool dragging = false;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (follows && (!tool || !tool->ActiveInHierarchy() ||
-                        (Pivot(tool.Get()) - _pointer).Length() > kFollowTolerance))
+                        (dragging && (Pivot(tool.Get()) - _pointer).Length() > kFollowTolerance)))
             break;
         if (stop && stop()) break;
         engine::InputQueue::PointerMove(0, points[i]);
         _pointer = points[i];
+        dragging |= (points[i] - points[0]).Length() >= threshold;
         co_yield 0;
     }
     engine::InputQueue::PointerUp(0, _pointer);
@@ -703,6 +728,8 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
         if (!tool) co_return;
     }
     engine::Ref<Node> target = Resolve(targetPath);
+    std::vector<Vector2> glide;        // a glide hint copied before the rub
+    std::optional<engine::Rect> area;  // what the hint shows to rub, when not the whole card
     if (_rubsFollowHint && (_hintRubsOnly.empty() || std::find(_hintRubsOnly.begin(), _hintRubsOnly.end(),
                                                                targetPath) != _hintRubsOnly.end())) {
         engine::Ref<Node> toolRef = tool;
@@ -714,7 +741,31 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
                  " went away while the hint was watched");
             co_return;
         }
-        if (!route.empty()) {
+        const engine::Rect card = WorldRect(target.Get());
+        if (!route.empty() && !card.Contains(route.front())) {
+            // The hand glides from off the card onto it: it shows where to take the tool, not a
+            // stroke. The player copies the glide, to where the hand comes closest to the card's
+            // middle, and then rubs what the step shows there: its blinking picture when one is
+            // up, else the card itself.
+            std::size_t k = 0;
+            for (std::size_t i = 1; i < route.size(); ++i)
+                if ((route[i] - card.center()).Length() < (route[k] - card.center()).Length()) k = i;
+            if (!card.Contains(route[k])) {
+                Fail("step " + std::to_string(_stepIndex) + ": the hint's hand never comes onto " +
+                     targetPath);
+                co_return;
+            }
+            glide.assign(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+            _rubsAfterGlide.push_back("step " + std::to_string(_stepIndex) + ": " + targetPath);
+            route.clear();
+            tool = toolRef.Get();
+            if (!step.with.empty() && !tool) {
+                Fail("step " + std::to_string(_stepIndex) + ": " + step.with +
+                     " went away while the hint was watched");
+                co_return;
+            }
+            if (engine::Image* picture = BlinkingHintOver(card)) area = WorldRect(&picture->GetNode());
+        } else if (!route.empty()) {
             if (_verbose) {
                 float x0 = route.front().x, x1 = x0, y0 = route.front().y, y1 = y0;
                 for (const Vector2& p : route) {
@@ -746,15 +797,19 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
                 Stroke(toolRef.Get(), points, [target] { return !target || !target->ActiveInHierarchy(); }));
             co_return;
         }
-        _rubsWithoutHint.push_back("step " + std::to_string(_stepIndex) + ": " + targetPath);
-        tool = toolRef.Get();
-        if (!step.with.empty() && !tool) {
-            Fail("step " + std::to_string(_stepIndex) + ": " + step.with +
-                 " went away while the hint was awaited");
-            co_return;
+        if (glide.empty()) {
+            // No hand: what the step shows is its blinking picture when it has one, else the card.
+            if (engine::Image* picture = BlinkingHintOver(card)) area = WorldRect(&picture->GetNode());
+            _rubsWithoutHint.push_back("step " + std::to_string(_stepIndex) + ": " + targetPath);
+            tool = toolRef.Get();
+            if (!step.with.empty() && !tool) {
+                Fail("step " + std::to_string(_stepIndex) + ": " + step.with +
+                     " went away while the hint was awaited");
+                co_return;
+            }
         }
     }
-    engine::Rect r = WorldRect(target.Get());
+    const engine::Rect r = area ? *area : WorldRect(target.Get());
     // Rows from the bottom edge to the top edge, alternating direction.
     std::vector<float> rows;
     for (float y = r.yMin(); y < r.yMax(); y += step.spacing) rows.push_back(y);
@@ -770,6 +825,11 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
     }
     std::vector<Vector2> points;
     points.push_back(tool ? CentreOf(tool) : corners.front());
+    for (const Vector2& g : glide) {
+        const Vector2 from = points.back();
+        const int n = std::max(1, static_cast<int>(std::ceil((g - from).Length() / step.speed)));
+        for (int k = 1; k <= n; ++k) points.push_back(Vector2::Lerp(from, g, static_cast<float>(k) / n));
+    }
     for (const Vector2& c : corners) {
         Vector2 from = points.back();
         float length = (c - from).Length();

@@ -100,16 +100,22 @@ public:
     const std::vector<std::string>& animations() const { return _animations; }
     void SetVerbose(bool on) { _verbose = on; }
     // Rubs follow the step's hint instead of sweeping the node: the player watches the tutorial
-    // hand the level shows (a "ui/hand" picture in the level), records one pass of its route, then
-    // carries the tool along that route, forth and back, as a player copying the hint does (the
-    // route alone, never the jump back to its start). A rub with no hand to follow sweeps as usual
-    // and is listed in rubsWithoutHint(). `only`, when not empty, names the rubbed nodes (paths as
-    // the walkthrough writes them) whose rubs follow the hint; the others sweep.
+    // hand the level shows (a "ui/hand" picture in the level) and records one pass of its route.
+    // A route that starts on the card is a stroke: the tool is carried along it, forth and back
+    // (the route alone, never the jump back to its start). A route that glides onto the card from
+    // off it is copied once and the player then sweeps what the step shows (see rubsAfterGlide).
+    // With no hand, the player sweeps the step's blinking picture, else the card, and the rub is
+    // listed in rubsWithoutHint(). `only`, when not empty, names the rubbed nodes (paths as the
+    // walkthrough writes them) whose rubs follow the hint; the others sweep.
     void SetRubsFollowHint(bool on, std::vector<std::string> only = {}) {
         _rubsFollowHint = on;
         _hintRubsOnly = std::move(only);
     }
     const std::vector<std::string>& rubsWithoutHint() const { return _rubsWithoutHint; }
+    // Rubs whose hand glides from off the card onto it (it shows where to take the tool): the
+    // player copies the glide and then sweeps what the step shows to rub, its blinking picture
+    // over the card when one is up, else the card.
+    const std::vector<std::string>& rubsAfterGlide() const { return _rubsAfterGlide; }
     // Passes along a hint's route before a rub gives up (each pass takes as long as the hand's).
     static constexpr int kHintPasses = 8;
 
@@ -163,6 +169,7 @@ private:
     bool _rubsFollowHint = false;
     std::vector<std::string> _hintRubsOnly;
     std::vector<std::string> _rubsWithoutHint;
+    std::vector<std::string> _rubsAfterGlide;
     engine::Ref<engine::SkeletonView> _recorded;
     engine::EventToken _recordToken = 0;
     std::vector<std::string> _animations;

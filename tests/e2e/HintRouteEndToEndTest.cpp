@@ -1,8 +1,12 @@
-// Rubs played as a player who copies the hint: the player watches the tutorial hand, then carries
-// the tool along the hand's route, forth and back, and the step must complete (the walkthrough's
-// next step times out otherwise). A card that only a scribble over its whole rectangle finishes,
-// while the hint draws a line, fails here. Each case plays the level's first run with that one rub
-// following its hint and every other rub sweeping as usual.
+// Rubs played as a player who copies the hint. The player watches the tutorial hand and copies
+// what it shows: a hand that moves over the card is a stroke, carried forth and back; a hand that
+// glides from off the card onto it shows where to take the tool, so the player copies the glide
+// and then rubs what the step shows there (its blinking picture, else the card). A step with no
+// hand shows only its blinking picture, or nothing, and that is what the player rubs. Each case
+// plays the level's first run with that one rub following its hint and every other rub sweeping
+// as usual; the step must complete (the walkthrough's next step times out otherwise). A card that
+// only a scribble over its whole rectangle finishes while the hand draws a line, or a hand that
+// points somewhere else, fails here.
 
 #include <gtest/gtest.h>
 
@@ -14,19 +18,50 @@ namespace {
 
 class HintRouteEndToEnd : public e2e::GameBootTest {};
 
+enum class Hint { Stroke, Glide, NoHand };
+
 TEST_F(HintRouteEndToEnd, RubsFinishAlongTheirHintsRoute) {
     struct Case {
         const char* level;
         const char* rubbed;  // the rubbed node, as the walkthrough names it
+        Hint hint;           // what the step's hint shows
     };
     const Case cases[] = {
-        {"Jumboo", "~/Monster/MouthLine"},  // the pencil traces the dashed guide
-        {"Grimace", "~/Monster/Hair1"},        {"Grimace", "~/Monster/Hair2"},
-        {"Grimace", "~/Monster/RightBrowInk"}, {"Mint", "~/Character/Skeleton/Fire"},
-        {"Napnap", "~/Monster/TeethNormal"},   {"Sheep", "~/Monster/LeftEye"},
-        {"Sheep", "~/Monster/RightEye"},       {"Sun", "~/Character/Skeleton/CharBody"},
-        {"Sun", "~/Character/Skeleton/Foam"},  {"Tumatu", "~/Monster/MessyTop"},
-        {"UFO", "~/Character/Skeleton/Seam"},
+        // The hand strokes over the card.
+        {"Jumboo", "~/Monster/Dirt", Hint::Stroke},       // the towel swipes along the smear
+        {"Jumboo", "~/Monster/MouthLine", Hint::Stroke},  // the pencil traces the dashed guide
+        {"Mint", "~/Character/Skeleton/Mouth", Hint::Stroke},
+        {"Mix1", "~/Character/Skeleton/Cream", Hint::Stroke},
+        {"Red", "~/Character/Skeleton/Mud", Hint::Stroke},
+        {"Sun", "~/Character/Skeleton/Foam", Hint::Stroke},
+        {"Tumatu", "~/Monster/MessyTop", Hint::Stroke},
+        {"UFO", "~/Character/Skeleton/Seam", Hint::Stroke},
+        // The hand glides from the tool onto the card.
+        {"Amady", "~/Monster/Soils", Hint::Glide},
+        {"Amady", "~/Monster/YellowShirt/Card", Hint::Glide},
+        {"Grimace", "~/Monster/Hair1", Hint::Glide},
+        {"Grimace", "~/Monster/Hair2", Hint::Glide},
+        {"Grimace", "~/Monster/LeftBrowInk", Hint::Glide},  // its hand eases out of the start
+        {"Grimace", "~/Monster/RightBrowInk", Hint::Glide},
+        {"Hugiee", "~/Monster/Lips", Hint::Glide},
+        {"Mint", "~/Character/Skeleton/Fire", Hint::Glide},
+        {"Mix1", "~/Character/Skeleton/HairZone", Hint::Glide},
+        {"MonsterSB", "~/Monster/Toilet/Tank", Hint::Glide},
+        {"Napnap", "~/Monster/Sweater", Hint::Glide},
+        {"Napnap", "~/Monster/TeethNormal", Hint::Glide},
+        {"Orange", "~/Character/Skeleton/Stains/Blood1", Hint::Glide},
+        {"Red", "~/Character/Skeleton/Rope", Hint::Glide},
+        {"Sheep", "~/Monster/LeftEye", Hint::Glide},
+        {"Sheep", "~/Monster/RightEye", Hint::Glide},
+        {"Sun", "~/Character/Skeleton/CharBody", Hint::Glide},
+        {"UFO", "~/Character/Skeleton/Blood", Hint::Glide},
+        {"UFO", "~/Character/Skeleton/LeftBrow/Card", Hint::Glide},
+        {"UFO", "~/Character/Skeleton/RightBrow/Card", Hint::Glide},
+        // No hand: a blinking picture, or the card alone.
+        {"Jaye", "~/Character/Skeleton/Blood", Hint::NoHand},
+        {"Jaye", "~/Character/Skeleton/Tears", Hint::NoHand},
+        {"Orange", "~/Character/Skeleton/Stains/Blood2", Hint::NoHand},
+        {"Tree", "~/Ground/MagicCircle", Hint::NoHand},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + c.rubbed);
@@ -40,8 +75,10 @@ TEST_F(HintRouteEndToEnd, RubsFinishAlongTheirHintsRoute) {
         autoplay::WalkthroughPlayer player(walkthrough, walkthrough.runs.front());
         player.SetRubsFollowHint(true, {c.rubbed});
         EXPECT_EQ(player.Play(), autoplay::WalkthroughPlayer::Status::Passed) << player.error();
-        EXPECT_TRUE(player.rubsWithoutHint().empty())
-            << "no hand to follow: " << ::testing::PrintToString(player.rubsWithoutHint());
+        EXPECT_EQ(player.rubsWithoutHint().empty(), c.hint != Hint::NoHand)
+            << "rubs without a hand: " << ::testing::PrintToString(player.rubsWithoutHint());
+        EXPECT_EQ(player.rubsAfterGlide().empty(), c.hint != Hint::Glide)
+            << "rubs after a glide: " << ::testing::PrintToString(player.rubsAfterGlide());
     }
 }
 
