@@ -534,7 +534,14 @@ FrameScript WalkthroughPlayer::ScrollIntoView(engine::Ref<Node> avatar) {
         dy = std::clamp(dy, -view.height * 0.6f, view.height * 0.6f);
         Vector2 from{view.x + view.width / 2, view.y + view.height / 2 - dy / 2};
         std::vector<Vector2> line;
-        for (int i = 0; i <= 20; ++i) line.push_back(from + Vector2{0, dy * static_cast<float>(i) / 20});
+        // A stroke shorter than the drag threshold would be a tap on the tile under it: a short
+        // scroll goes out past the threshold first and comes back.
+        const float threshold = engine::EventSystem::Get().dragThreshold();
+        const float reach = std::fabs(dy) < 2 * threshold ? dy + std::copysign(2 * threshold, dy) : dy;
+        for (int i = 0; i <= 20; ++i) line.push_back(from + Vector2{0, reach * static_cast<float>(i) / 20});
+        if (reach != dy)
+            for (int i = 1; i <= 10; ++i)
+                line.push_back(from + Vector2{0, reach + (dy - reach) * static_cast<float>(i) / 10});
         for (int i = 0; i < 6; ++i) line.push_back(from + Vector2{0, dy});  // hold still: no fling
         AUTOPLAY_AWAIT(Stroke(nullptr, line, {}));
     }
@@ -593,6 +600,9 @@ FrameScript WalkthroughPlayer::Drag(const WalkStep& step) {
     std::vector<Vector2> points;
     for (int i = 0; i <= step.frames; ++i)
         points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / step.frames));
+    // Held still on the target (a tool that acts after a dwell); the stroke still ends early once
+    // the tool stops following.
+    if (step.seconds > 0) points.insert(points.end(), static_cast<std::size_t>(FramesFor(step.seconds)), end);
     AUTOPLAY_AWAIT(Stroke(from, points, {}));
 }
 
