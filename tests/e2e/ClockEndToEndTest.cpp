@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "game/core/companion/DwellTool.h"
 #include "game/core/drag/ItemHelper.h"
 #include "game/levels/Clock/Step4Claw.h"
@@ -17,6 +18,8 @@
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
 #include "tests/e2e/GameBoot.h"
 
@@ -112,6 +115,24 @@ TEST_F(ClockEndToEnd, BothOfferAnswersReachTheFinishScreen) {
 TEST_F(ClockEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
     ExpectHomeAtRandomMomentsLeavesCleanly(
         {"accept", 20261228u, 6, "clock/", 45, PressMoments::FirstAndLast});
+}
+
+TEST_F(ClockEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    const UILevelItem* tile = nullptr;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->LevelKey() == LevelKey::Clock) tile = item.Get();
+    ASSERT_NE(tile, nullptr) << "no Clock tile in the lobby";
+    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/clock");
+    PlayPrefix("accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Clock);
+    const auto& slots = Screen<UIScreenTools>()->ToolList();
+    ASSERT_EQ(slots.size(), 5u);
+    const char* icons[] = {"clock/tool_towel", "clock/tool_wrench", "clock/tool_laser", "clock/tool_claw",
+                           "clock/tool_key"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
+            << i;
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
