@@ -41,7 +41,7 @@ bool Allowed(WalkStep::Kind k, const std::string& m) {
     if (m == "timeout" || m == "note") return true;
     switch (k) {
         case WalkStep::Kind::Drag:
-            return m == "to" || m == "by" || m == "frames";
+            return m == "to" || m == "by" || m == "frames" || m == "seconds";
         case WalkStep::Kind::Hold:
             return m == "seconds";
         case WalkStep::Kind::Rub:

@@ -40,7 +40,7 @@ struct WalkStep {
     std::string offerItem;  // offer: the item button (default kOfferItem)
     std::string offerClose;           // offer: the close button (default kOfferClose)
     int frames = 20;                  // drag: frames of movement; swipe: frames of the stroke
-    double seconds = 0;               // wait: game seconds; hold: seconds held
+    double seconds = 0;               // wait: game seconds; hold, drag: seconds held (drag: at the end)
     int passes = 1;                   // rub: sweeps over the node's rectangle
     float spacing = 30;               // rub: distance between sweep rows, points
     float speed = 45;                 // rub: pointer travel per frame, points

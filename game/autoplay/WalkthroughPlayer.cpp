@@ -712,6 +712,9 @@ FrameScript WalkthroughPlayer::Drag(const WalkStep& step) {
     std::vector<Vector2> points;
     for (int i = 0; i <= step.frames; ++i)
         points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / step.frames));
+    // Held still on the target (a tool that acts after a dwell); the stroke still ends early once
+    // the tool stops following.
+    if (step.seconds > 0) points.insert(points.end(), static_cast<std::size_t>(FramesFor(step.seconds)), end);
     AUTOPLAY_AWAIT(Stroke(from, points, {}));
 }
 

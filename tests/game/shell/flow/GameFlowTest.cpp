@@ -176,16 +176,16 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped Yellow, Grey and Black levels and the shipped monster
-        // levels are listed in the table's order, then the shipped Red and Jaye levels after the sorted ones
-        // (moved to the end in creation order, Red first); native tiles take every fourth place (counted from
-        // 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 20u);
+        // levels are listed in the table's order, then the shipped Red, Clock and Jaye levels after
+        // the sorted ones (moved to the end in creation order, Red first); native tiles take every
+        // fourth place (counted from 0), the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 21u);
         EXPECT_EQ(
             ChildOrder(Lobby()),
             (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
                                       "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
                                       "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
-                                      "Napnap",    "Sheep",  "Red", "N",      "Jaye",    "M"}));
+                                      "Napnap",    "Sheep",  "Red", "N",      "Clock",   "Jaye",   "M"}));
     }
 }
 
@@ -239,8 +239,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Mint, Tree ->
-    // the first shipped monster level (Grimace), Sheep -> Red -> Jaye, and from the last one with
+    // -> Black -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> Red -> Clock ->
+    // Jaye, and from the last one with
     // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
@@ -262,6 +262,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     gm->PlayLevel(LevelKey::Sheep);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Red);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Clock);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
@@ -376,7 +378,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 28u);  // the 26 sorted levels, Red and Jaye
+    ASSERT_EQ(lobby->ListItemLevels().size(), 29u);  // the 26 sorted levels, Red, Clock and Jaye
     ASSERT_EQ(lobby->ListItemNatives().size(), 7u);
     h.Step(120);  // the punch cascade
 
