@@ -2,7 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/anim/SpineHelper.h"
-#include "game/framework/FrameWaitHelpers.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(Wrench)
 
