@@ -114,12 +114,28 @@ engine::Image* BlinkingHintOver(const engine::Rect& card) {
     return nullptr;
 }
 
+// What a scroll view shows of its content: its viewport, less the strip the bottom banner covers
+// (the banner takes the presses there).
+engine::Rect VisibleView(const engine::ScrollRect* scroll) {
+    const engine::RectTransform* port = scroll->viewport();
+    engine::Rect view = WorldRect(port ? &port->GetNode() : &scroll->GetNode());
+    if (AdsManager* ads = AdsManager::instance.Get()) {
+        const engine::Rect banner = ads->BannerBox();
+        if (banner.width > 0 && banner.yMax() > view.yMin() && banner.yMin() <= view.yMin()) {
+            const float top = view.yMax();
+            view.y = banner.yMax();
+            view.height = std::max(0.0f, top - view.y);
+        }
+    }
+    return view;
+}
+
 // How far the scroll view holding `n` must move its content up (+) or down (-) to show all of `n`
 // with a small margin; 0 when it shows, or when `n` is in no scroll view.
 float ScrollNeeded(const Node* n) {
     auto* scroll = n ? n->GetComponentInParent<engine::ScrollRect>() : nullptr;
     if (!scroll) return 0;
-    engine::Rect view = WorldRect(&scroll->GetNode());
+    engine::Rect view = VisibleView(scroll);
     engine::Rect r = WorldRect(n);
     const float margin = 20;
     if (r.yMin() < view.yMin() + margin) return (view.yMin() + margin) - r.yMin();
@@ -132,7 +148,7 @@ float ScrollNeeded(const Node* n) {
 bool CentreOutOfScrollView(const Node* n) {
     auto* scroll = n ? n->GetComponentInParent<engine::ScrollRect>() : nullptr;
     if (!scroll) return false;
-    engine::Rect view = WorldRect(&scroll->GetNode());
+    engine::Rect view = VisibleView(scroll);
     const Vector2 c = WalkthroughPlayer::CentreOf(n);
     return c.y < view.yMin() || c.y > view.yMax();
 }
@@ -593,13 +609,11 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
     engine::Ref<Node> avatar = &tile->_button->GetNode();
     // A locked tile first takes its unlock offer.
     if (tile->_lockPanel && tile->_lockPanel->ActiveInHierarchy() && tile->_watchAdUnlockButton) {
-        Node* unlock = nullptr;
-        engine::Ref<Node> unlockNode = &tile->_watchAdUnlockButton->GetNode();
         // A locked tile below the first screen: its button is brought into the view first.
-        AUTOPLAY_AWAIT(ScrollIntoView(unlockNode));
-        if (_status != Status::Running) co_return;
-        AUTOPLAY_AWAIT(WaitReadyNode([unlockNode] { return unlockNode.Get(); },
-                                     "the unlock button of the " + level + " tile", step.timeout, unlock));
+        Node* unlock = nullptr;
+        AUTOPLAY_AWAIT(ScrollAndWaitReady(&tile->_watchAdUnlockButton->GetNode(),
+                                          "the unlock button of the " + level + " tile", step.timeout,
+                                          unlock));
         if (!unlock) co_return;
         AUTOPLAY_AWAIT(TapAt(CentreOf(unlock)));
         engine::Ref<Node> lock = tile->_lockPanel;
@@ -607,20 +621,23 @@ FrameScript WalkthroughPlayer::TapLevel(const WalkStep& step) {
                                [lock] { return !lock || !lock->ActiveInHierarchy(); }));
         if (_status != Status::Running) co_return;
     }
-    // The grid can still change under the tile while it is waited for (a native-ad tile that
-    // arrives moves the later tiles a row down, out of the view): then it is scrolled back.
     Node* ready = nullptr;
-    for (int round = 0; round < 4 && avatar && !ready; ++round) {
-        AUTOPLAY_AWAIT(ScrollIntoView(avatar));
-        if (!avatar) co_return;
-        std::function<bool()> away;
-        if (round < 3) away = [avatar] { return CentreOutOfScrollView(avatar.Get()); };
-        AUTOPLAY_AWAIT(WaitReadyNode([avatar] { return avatar.Get(); }, "the " + level + " tile",
-                                     step.timeout, ready, away));
-        if (_status != Status::Running) co_return;
-    }
+    AUTOPLAY_AWAIT(ScrollAndWaitReady(avatar, "the " + level + " tile", step.timeout, ready));
     if (!ready) co_return;
     AUTOPLAY_AWAIT(TapAt(CentreOf(ready)));
+}
+
+FrameScript WalkthroughPlayer::ScrollAndWaitReady(engine::Ref<Node> node, std::string what, double timeout,
+                                                  Node*& out) {
+    out = nullptr;
+    for (int round = 0; round < 4 && node && !out; ++round) {
+        AUTOPLAY_AWAIT(ScrollIntoView(node));
+        if (!node) co_return;
+        std::function<bool()> away;
+        if (round < 3) away = [node] { return CentreOutOfScrollView(node.Get()); };
+        AUTOPLAY_AWAIT(WaitReadyNode([node] { return node.Get(); }, what, timeout, out, away));
+        if (_status != Status::Running) co_return;
+    }
 }
 
 // Drags the scroll view until the node shows in it. Each stroke starts where a press reaches the
@@ -743,6 +760,12 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
             Fail("step " + std::to_string(_stepIndex) + ": " + step.with +
                  " went away while the hint was watched");
             co_return;
+        }
+        // An ad may have opened over the tool while the hint was watched: it takes the press.
+        if (!step.with.empty()) {
+            AUTOPLAY_AWAIT(WaitReady(step.with, step.timeout, tool));
+            if (!tool) co_return;
+            toolRef = tool;
         }
         const engine::Rect card = WorldRect(target.Get());
         if (!route.empty() && !card.Contains(route.front())) {

@@ -144,6 +144,11 @@ private:
     FrameScript WaitAdClosed();
     FrameScript TapLevel(const WalkStep& step);
     FrameScript ScrollIntoView(engine::Ref<engine::Node> avatar);
+    // Scrolls a node of the lobby's grid into the view and waits until a tap reaches it (out); the
+    // grid can still change under it meanwhile (a native-ad tile that arrives moves the later tiles
+    // a row down, a banner that arrives shortens the view): then it is scrolled again.
+    FrameScript ScrollAndWaitReady(engine::Ref<engine::Node> node, std::string what, double timeout,
+                                   engine::Node*& out);
     FrameScript Drag(const WalkStep& step);
     FrameScript Rub(const WalkStep& step);
     // One pass of the visible tutorial hand's route (screen points, a frame apart); empty when no
