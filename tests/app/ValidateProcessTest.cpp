@@ -110,7 +110,8 @@ TEST(ValidateProcessTest, MutationsThatBreakPlayFailValidation) {
 namespace {
 
 // One level template with a number no double holds loses that level only: the game boots, the
-// lobby offers the other levels, and they play through.
+// lobby offers the other levels and they play through, and the broken one is refused when it is
+// played, with the fault and where it sits.
 TEST(ValidateProcessTest, OneUnreadableLevelTemplateLeavesTheRestOfTheLobby) {
     const std::string shipped = ShippedAssets();
     ASSERT_FALSE(shipped.empty()) << "MAKEOVER_ASSETS names the shipped assets";
@@ -126,11 +127,11 @@ TEST(ValidateProcessTest, OneUnreadableLevelTemplateLeavesTheRestOfTheLobby) {
     const fs::path data = root.string() + "-data";
     fs::remove_all(data);
 
-    apptest::ProcessResult r = apptest::RunMakeover("--headless --autoplay Red --assets '" + root.string() +
-                                                    "' --data-dir '" + data.string() + "'");
-    EXPECT_EQ(r.exitCode, 0) << r.output;
+    apptest::ProcessResult r = apptest::RunMakeover("--headless --autoplay Red Sheep --assets '" +
+                                                    root.string() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("Red accept passed"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("the level is left out of the lobby"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Sheep perfect FAILED"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("value out of range at /"), std::string::npos) << r.output;
     std::error_code ec;
     fs::remove_all(root, ec);

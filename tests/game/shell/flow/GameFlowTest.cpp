@@ -185,7 +185,7 @@ TEST_F(GameFlowTest, BootTimeline) {
             (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
                                       "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
                                       "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
-                                      "Napnap",    "Sheep",  "Red", "N",      "Clock",   "Jaye",   "M"}));
+                                      "Napnap",    "Sheep",  "Red", "Clock",  "Jaye",    "M"}));
     }
 }
 
