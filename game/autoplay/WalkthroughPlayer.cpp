@@ -768,6 +768,20 @@ FrameScript WalkthroughPlayer::Rub(const WalkStep& step) {
             toolRef = tool;
         }
         const engine::Rect card = WorldRect(target.Get());
+        if (!route.empty() && card.Contains(route.front())) {
+            // A hand that glides forth and back between the tool and the card never jumps back to
+            // a start, so the watch may have begun with the hand already on the card. Its glide
+            // starts where it turns farthest from the card: the route starts there (the first
+            // time it does, so a whole glide onto the card follows in what was watched).
+            float farthest = 0;
+            for (const Vector2& p : route) farthest = std::max(farthest, (p - card.center()).Length());
+            for (std::size_t i = 0; i < route.size(); ++i) {
+                if ((route[i] - card.center()).Length() < farthest - kFollowTolerance) continue;
+                if (!card.Contains(route[i]))
+                    route.erase(route.begin(), route.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
         if (!route.empty() && !card.Contains(route.front())) {
             // The hand glides from off the card onto it: it shows where to take the tool, not a
             // stroke. The player copies the glide, to where the hand comes closest to the card's

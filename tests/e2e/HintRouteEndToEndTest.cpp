@@ -43,8 +43,7 @@ TEST_F(HintRouteEndToEnd, RubsFinishAlongTheirHintsRoute) {
         {"UFO", "~/Character/Skeleton/Seam", Hint::Stroke},
         // The hand glides from the tool onto the card.
         {"Amady", "~/Monster/Soils", Hint::Glide},
-        {"Amady", "~/Monster/YellowShirt/Card", Hint::Glide,
-         "since the banner strip and the ads' own taps, the spray's glide is no longer seen"},
+        {"Amady", "~/Monster/YellowShirt/Card", Hint::Glide},
         {"Grimace", "~/Monster/Hair1", Hint::Glide},
         {"Grimace", "~/Monster/Hair2", Hint::Glide},
         {"Grimace", "~/Monster/LeftBrowInk", Hint::Glide},  // its hand eases out of the start
