@@ -347,7 +347,12 @@ bool Monkey::Tidy() {
     // What the monkey left open is closed as a player closes it: the ad's close button, the back
     // key for popups, then Home.
     for (int attempt = 0; attempt < 6; ++attempt) {
-        platform::Sdk::PressClose();
+        // A full-screen ad up (an app-open ad after a return from the background) takes every
+        // press until its close button shows: wait for it, as a player does.
+        for (int i = 0; i < 60 * 60 && platform::Sdk::Overlay().fullScreen.showing; ++i) {
+            platform::Sdk::PressClose();
+            if (!Frame()) return false;
+        }
         if (autoplay::Autoplay::BackToLobby() && PopupShowing().empty())
             return support::ScrollLobbyToTop([this] { return Frame(); });
         if (PopupBase* p = ShowingPopup(); p && CloseButtonOf(p->GetNode())) {
