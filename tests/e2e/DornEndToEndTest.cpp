@@ -49,18 +49,19 @@ TEST_F(DornEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         bool accepted;
         std::vector<std::string> ending;  // from "crane7" on, in order
         const char* finale;
-        std::size_t jumps;  // plays of the jump sound
+        std::size_t jumps;     // plays of the jump sound
+        double answerToFinal;  // "smile" (1.4 s) when accepted, then 0.5 s
     };
     const std::vector<Case> cases = {
-        {"accept", true, {"crane7", "idle6", "smile", "final2"}, "final2", 1},
-        {"refuse", false, {"crane7", "idle6", "final"}, "final", 0},
+        {"accept", true, {"crane7", "idle6", "smile", "final2"}, "final2", 1, 1.9},
+        {"refuse", false, {"crane7", "idle6", "final"}, "final", 0, 0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
         const WalkRun* run = FreshRun(c.run);
         ASSERT_NE(run, nullptr);
         WalkthroughPlayer player(walkthrough, *run);
-        double finishAt = -1, finalAt = -1, offerAt = -1, idleAt = -1;
+        double finishAt = -1, finalAt = -1, offerAt = -1, idleAt = -1, answerAt = -1;
         const Watched w = PlayWatching(player, [&] {
             if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
             if (Node* n = Level(walkthrough.character)) {
@@ -69,7 +70,9 @@ TEST_F(DornEndToEnd, BothOfferAnswersReachTheFinishScreen) {
                 if (e && idleAt < 0 && e->AnimationName() == "idle6") idleAt = engine::Time::time();
                 if (e && finalAt < 0 && e->AnimationName() == c.finale) finalAt = engine::Time::time();
             }
-            if (offerAt < 0 && Screen<UIScreenAdsTool>()->isShowing) offerAt = engine::Time::time();
+            const bool offerShown = Screen<UIScreenAdsTool>()->isShowing;
+            if (offerAt < 0 && offerShown) offerAt = engine::Time::time();
+            if (offerAt >= 0 && answerAt < 0 && !offerShown) answerAt = engine::Time::time();
         });
         ASSERT_TRUE(player.passed()) << player.error() << " after "
                                      << ::testing::PrintToString(player.animations());
@@ -103,6 +106,7 @@ TEST_F(DornEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
         // The offer 0.5 s into "idle6"; the final 0.5 s after the answer's end; the finish 8 s on.
         EXPECT_NEAR(offerAt - idleAt, 0.5, 0.05);
+        EXPECT_NEAR(finalAt - answerAt, c.answerToFinal, 0.05);
         const std::vector<double> finals = PlaysOf("dorn/Final");
         ASSERT_EQ(finals.size(), 1u);
         EXPECT_NEAR(finals[0], finalAt, 0.02);
