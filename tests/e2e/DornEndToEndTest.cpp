@@ -1,0 +1,334 @@
+// The Dorn level played from the lobby tile to the finish screen through its walkthroughs, on the
+// real game, and left through Home at random moments of each step; where its tools and targets lie
+// on the screen; and the edge cases of its extinguisher, saw and claw buttons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/RectTransform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/levels/Dorn/CharacterDornController.h"
+#include "game/levels/Dorn/FireExinguisher.h"
+#include "game/levels/Dorn/Sawblade.h"
+#include "game/levels/Dorn/Step5Claw.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIItemTool.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+class DornEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("Dorn"); }
+};
+
+// The names the character played from the first claw animation of the ending on.
+std::vector<std::string> EndingNames(const std::vector<std::string>& played) {
+    auto from = std::find(played.begin(), played.end(), "crane7");
+    return {from, played.end()};
+}
+
+TEST_F(DornEndToEnd, BothOfferAnswersReachTheFinishScreen) {
+    struct Case {
+        const char* run;
+        bool accepted;
+        std::vector<std::string> ending;  // from "crane7" on, in order
+        const char* finale;
+        std::size_t jumps;     // plays of the jump sound
+        double answerToFinal;  // "smile" (1.4 s) when accepted, then 0.5 s
+    };
+    const std::vector<Case> cases = {
+        {"accept", true, {"crane7", "idle6", "smile", "final2"}, "final2", 1, 1.9},
+        {"refuse", false, {"crane7", "idle6", "final"}, "final", 0, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        const WalkRun* run = FreshRun(c.run);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+        double finishAt = -1, finalAt = -1, offerAt = -1, idleAt = -1, answerAt = -1;
+        const Watched w = PlayWatching(player, [&] {
+            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
+            if (Node* n = Level(walkthrough.character)) {
+                engine::TrackEntry e =
+                    n->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
+                if (e && idleAt < 0 && e->AnimationName() == "idle6") idleAt = engine::Time::time();
+                if (e && finalAt < 0 && e->AnimationName() == c.finale) finalAt = engine::Time::time();
+            }
+            const bool offerShown = Screen<UIScreenAdsTool>()->isShowing;
+            if (offerAt < 0 && offerShown) offerAt = engine::Time::time();
+            if (offerAt >= 0 && answerAt < 0 && !offerShown) answerAt = engine::Time::time();
+        });
+        ASSERT_TRUE(player.passed()) << player.error() << " after "
+                                     << ::testing::PrintToString(player.animations());
+
+        EXPECT_EQ(w.offers, (std::vector<std::string>{"dorn/offer_medal"}));
+        const auto& played = player.animations();
+        EXPECT_EQ(EndingNames(played), c.ending);
+        for (const char* once :
+             {"tong", "saw_blade3", "crane1", "crane2", "crane3", "crane4", "crane5", "crane6"})
+            EXPECT_EQ(std::count(played.begin(), played.end(), once), 1) << once;
+
+        // The companion handed its rectangle, with the character, to the finish screen.
+        Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
+        ASSERT_NE(finish.Find("Companion"), nullptr);
+        auto* companion =
+            finish.Find("Companion")->GetComponent<MorviTransform::Dorn::CharacterDornController>();
+        ASSERT_NE(companion, nullptr);
+        EXPECT_EQ(companion->IsClickAds(), c.accepted);
+        Node* character = finish.Find("Companion/Character/Skeleton");
+        ASSERT_NE(character, nullptr);
+        engine::TrackEntry current =
+            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->AnimationName(), c.finale);
+        EXPECT_TRUE(current->Loop());
+        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
+        EXPECT_EQ(character->Transform().anchoredPosition().y, 320);
+        EXPECT_FLOAT_EQ(character->Transform().localScale().x, 0.9f);
+
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Dorn);
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
+        // The offer 0.5 s into "idle6"; the final 0.5 s after the answer's end; the finish 8 s on.
+        EXPECT_NEAR(offerAt - idleAt, 0.5, 0.05);
+        EXPECT_NEAR(finalAt - answerAt, c.answerToFinal, 0.05);
+        const std::vector<double> finals = PlaysOf("dorn/Final");
+        ASSERT_EQ(finals.size(), 1u);
+        EXPECT_NEAR(finals[0], finalAt, 0.02);
+        EXPECT_NEAR(finishAt - finalAt, 8.0, 0.05);
+        EXPECT_EQ(PlaysOf("dorn/Jump").size(), c.jumps);
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(DornEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    ExpectHomeAtRandomMomentsLeavesCleanly({"accept", 20261236u, 6, "dorn/", 45, PressMoments::FirstAndLast});
+}
+
+TEST_F(DornEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    const UILevelItem* tile = nullptr;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->LevelKey() == LevelKey::Dorn) tile = item.Get();
+    ASSERT_NE(tile, nullptr) << "no Dorn tile in the lobby";
+    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/dorn");
+    PlayPrefix("accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Dorn);
+    const auto& slots = Screen<UIScreenTools>()->ToolList();
+    ASSERT_EQ(slots.size(), 5u);
+    const char* icons[] = {"dorn/tool_extinguisher", "dorn/tool_towel", "dorn/tool_pliers", "dorn/tool_saw",
+                           "dorn/tool_claw"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
+            << i;
+}
+
+// The places the player must reach, measured on the running level after each step's zoom: inside
+// the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
+// resting on its target.
+TEST_F(DornEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
+    struct Case {
+        int slot;
+        std::string tool;
+        std::string target;  // "" for the claw buttons
+    };
+    const std::string sk = "~/Companion/Character/Skeleton/";
+    const std::vector<Case> cases = {
+        {0, "~/Group1/Extinguisher", sk + "Fire"},
+        {1, "~/Group2/Towel", sk + "Soot"},
+        {2, "~/Group3/Pliers", sk + "Bolt"},
+        {3, "~/Group4/Saw", sk + "Plate"},
+        {4, "~/Group5/ButtonClaw", ""},
+    };
+    const std::string run = "refuse";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot));
+        if (c.slot > 0) Reboot();
+        walkthrough = LoadWalkthrough("Dorn");
+        PlayPrefix(run, SlotTap(run, c.slot) + 2);
+        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
+        harness->StepSeconds(1.5);
+        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
+        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
+        const float top = screen.yMax() - screen.height * 180 / 1920;
+        auto reachable = [&](const std::string& path) {
+            SCOPED_TRACE(path);
+            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
+            EXPECT_GT(r.width, 0);
+            EXPECT_GE(r.xMin(), screen.xMin());
+            EXPECT_LE(r.xMax(), screen.xMax());
+            EXPECT_GE(r.yMin(), bottom);
+            EXPECT_LE(r.yMax(), top);
+        };
+        reachable(c.tool);
+        if (c.target.empty()) continue;
+        reachable(c.target);
+        EXPECT_FALSE(
+            ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(c.target)->Transform(), true))
+            << "the tool rests on its target";
+    }
+}
+
+// ---- step edge cases ------------------------------------------------------------------------------
+
+class DornSteps : public DornEndToEnd {
+public:
+    // Plays the refuse run to the moment the slot's tool can be taken.
+    void PlayTo(int slot) {
+        PlayPrefix("refuse", SlotTap("refuse", slot) + 2);
+        harness->StepSeconds(0.3);
+    }
+    engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
+    // The tool's part `by` carried from its place onto `to`, the pointer kept down.
+    void CarryOnto(const std::string& tool, const std::string& by, const std::string& to) {
+        const engine::Vector2 start = Centre(tool);
+        const engine::Vector2 end = Centre(to) - (Centre(by) - start);
+        harness->Press(start);
+        for (int i = 1; i <= 12; ++i) harness->Move(engine::Vector2::Lerp(start, end, i / 12.0f));
+        pointer = end;
+    }
+    // The pointer, still down, carried back to `to` and onto the target again.
+    void AwayAndBack(const engine::Vector2& away) {
+        const engine::Vector2 on = pointer;
+        for (int i = 1; i <= 6; ++i) harness->Move(engine::Vector2::Lerp(on, away, i / 6.0f));
+        offAnimation = CurrentAnimation();
+        for (int i = 1; i <= 6; ++i) harness->Move(engine::Vector2::Lerp(away, on, i / 6.0f));
+    }
+    UIItemTool::ToolState SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
+    engine::Vector2 pointer;
+    std::string offAnimation;
+    const std::string sk = "~/Companion/Character/Skeleton/";
+};
+
+// 1.9 s on the fire, off it, back: a fresh 2.0 s is needed; the step completes once, when "fire_off"
+// ends, held or released meanwhile.
+TEST_F(DornSteps, TheExtinguisherNeedsAFreshTwoSecondsAndCompletesOnceAtTheEndOfTheFire) {
+    struct Case {
+        const char* name;
+        bool releaseBeforeFireEnds;
+    };
+    const std::vector<Case> cases = {{"held to the end", false}, {"released during fire_off", true}};
+    const std::string tool = "~/Group1/Extinguisher";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.releaseBeforeFireEnds) {
+            Reboot();
+            walkthrough = LoadWalkthrough("Dorn");
+        }
+        PlayTo(0);
+        auto* ex = Level(tool)->GetComponent<MorviTransform::Dorn::FireExinguisher>();
+        auto* fire = Level(sk + "Fire")->GetComponent<engine::SkeletonView>();
+        int completions = 0;
+        ex->OnCompleteStep.AddListener([&] { ++completions; });
+        const engine::Vector2 home = Centre(tool);
+        CarryOnto(tool, tool, sk + "Fire");
+        EXPECT_EQ(Level(tool)->GetComponent<engine::Image>()->sprite().name, "dorn/extinguisher_on");
+        EXPECT_TRUE(Shown(tool + "/Smoke"));
+        harness->StepSeconds(1.9);
+        EXPECT_TRUE(Shown(tool));
+        AwayAndBack(home);
+        EXPECT_GT(ex->OverlapStartTime(), engine::Time::time() - 0.2f) << "the dwell started again";
+        harness->StepSeconds(1.9);
+        EXPECT_TRUE(Shown(tool)) << "a dwell that was cut needs a fresh 2.0 s";
+        harness->StepSeconds(0.2);
+        EXPECT_FALSE(Shown(tool));
+        EXPECT_EQ(fire->AnimationState().GetCurrent(0)->AnimationName(), "fire_off");
+        EXPECT_EQ(completions, 0) << "the step waits for the end of fire_off";
+        if (c.releaseBeforeFireEnds) harness->Release(pointer);
+        harness->StepSeconds(1.1);
+        if (!c.releaseBeforeFireEnds) harness->Release(pointer);
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(ex->IsDoneStep());
+        harness->StepSeconds(1.0);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(SlotState(0), UIItemTool::ToolState::Done);
+        EXPECT_EQ(SlotState(1), UIItemTool::ToolState::Locked);
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+// Off the plate during the dwell: "idle" and the saw-on-plate sound stops; back on, a fresh 1.0 s.
+// The cut hides the saw while held: the pointer-up after it sets nothing over "saw_blade3", nor does
+// a drop that still reaches the saw.
+TEST_F(DornSteps, TheSawNeedsAFullSecondOnThePlateAndItsReleaseLeavesTheCut) {
+    PlayTo(3);
+    const std::string saw = "~/Group4/Saw";
+    auto* blade = Level(saw)->GetComponent<MorviTransform::Dorn::Sawblade>();
+    const engine::Vector2 home = Centre(saw);
+    CarryOnto(saw, saw + "/Edge", sk + "Plate");
+    EXPECT_EQ(CurrentAnimation(), "saw_blade2");
+    EXPECT_TRUE(blade->IsSpinning());
+    ASSERT_EQ(PlaysOf("dorn/InteracSaw").size(), 1u);
+    harness->StepSeconds(0.8);  // with the carry's last frames, just under the second
+    AwayAndBack(home);
+    EXPECT_EQ(offAnimation, "idle");
+    EXPECT_EQ(PlaysOf("dorn/InteracSaw").size(), 2u) << "back on the plate the sound starts again";
+    harness->StepSeconds(0.9);
+    EXPECT_TRUE(Shown(saw)) << "a dwell that was cut needs a fresh 1.0 s";
+    harness->StepSeconds(0.2);
+    EXPECT_FALSE(Shown(saw));
+    EXPECT_FALSE(Shown(sk + "Plate"));
+    EXPECT_EQ(CurrentAnimation(), "saw_blade3");
+    harness->Release(pointer);
+    EXPECT_EQ(CurrentAnimation(), "saw_blade3");
+    blade->OnDropItem();  // a drop reaching the hidden saw
+    EXPECT_EQ(CurrentAnimation(), "saw_blade3");
+    EXPECT_EQ(PlaysOf("dorn/SawEnd").size(), 1u);
+    harness->StepSeconds(1.5);
+    EXPECT_EQ(SlotState(3), UIItemTool::ToolState::Done);
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+TEST_F(DornSteps, EachClawButtonActsOncePerPlay) {
+    PlayTo(4);
+    auto* step = Level("~/Steps/Step5")->GetComponent<MorviTransform::Dorn::Step5Claw>();
+    ASSERT_NE(step, nullptr);
+    std::vector<std::string> seen;
+    auto watch = [&](double seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            harness->StepSeconds(1.0 / 60);
+            const std::string now = CurrentAnimation();
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+        }
+    };
+    struct Press {
+        const char* button;
+        void (MorviTransform::Dorn::Step5Claw::*again)();
+        std::vector<std::string> chain;
+    };
+    const std::vector<Press> presses = {
+        {"~/Group5/ButtonClaw", &MorviTransform::Dorn::Step5Claw::OnClickButton1, {"crane2", "crane3"}},
+        {"~/Group5/ButtonClaw2", &MorviTransform::Dorn::Step5Claw::OnClickButton2, {"crane4", "crane5"}},
+        {"~/Group5/ButtonClaw3", &MorviTransform::Dorn::Step5Claw::OnClickButton3, {"crane6"}},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.button);
+        ASSERT_TRUE(harness->StepUntil([&] { return Shown(p.button); }, 240));
+        seen.clear();
+        harness->Tap(Level(p.button));
+        EXPECT_FALSE(Shown(p.button)) << "a tapped claw button leaves";
+        watch(0.3);
+        (step->*p.again)();  // a second tap of the same button
+        watch(2.4);
+        EXPECT_EQ(seen, p.chain);
+    }
+    EXPECT_EQ(PlaysOf("dorn/Face").size(), 1u);
+    EXPECT_EQ(SlotState(4), UIItemTool::ToolState::Done);
+}
+
+}  // namespace
