@@ -64,8 +64,8 @@ void StepRemoveHeadPhone::OnStartClawButtonClicked() {
 
 engine::Task StepRemoveHeadPhone::PerformAnimation() {
     PlaySound("ClickClaw");
-    Companion::PlayChain(_charSpine.Get(), {"crane2"}, "", [this] { engine::StartTask(this, CompleteAfterIdle()); },
-                         this);
+    Companion::PlayChain(
+        _charSpine.Get(), {"crane2"}, "", [this] { engine::StartTask(this, CompleteAfterIdle()); }, this);
     co_await FrameWaitHelpers::Wait(this, 0.1f);
     PlaySound("Claw_Move");
     co_await FrameWaitHelpers::Wait(this, 1.0f);
