@@ -67,6 +67,9 @@ public:
     void ToPin() {
         PlayPrefix(kRun, SlotTap(kRun, 4) + 2);
         harness->StepSeconds(0.6);
+        // A player waits for the collapsible ad to fold before reaching for the pin.
+        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre("~/Group5/Pin")));
+        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(kSkeleton + "/Mouth")));
     }
     std::vector<std::pair<std::string, double>> started;
 };
@@ -82,6 +85,7 @@ TEST_F(HatSteps, TheClawButtonActsOnce) {
     harness->StepSeconds(0.2);
     ASSERT_TRUE(button->ActiveSelf());
     EXPECT_EQ(started.back().first, "idle2");
+    ASSERT_TRUE(harness->StepUntilClearOfAds(harness->CentreOf(button)));
     harness->Tap(button);
     EXPECT_FALSE(button->ActiveSelf());
     button->GetComponent<engine::Button>()->onClick.Invoke();
