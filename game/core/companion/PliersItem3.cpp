@@ -76,6 +76,13 @@ void PliersItem3::FixedUpdate() {
         OnColliderCotton.Invoke();
         for (engine::ScratchManager* m : {_scratchBloodHead.Get(), _scratchBloodBody.Get()})
             if (m && m->Progress()) m->Progress()->SetEnabled(true);
+        // Blood rubbed off with the empty pliers went unreported (the reporters were off): it
+        // counts now, or a card wiped clean before the cotton would never count and the tray
+        // would never come.
+        if (_scratchBloodHead && _scratchBloodHead->Card() && _scratchBloodHead->Card()->Progress() > 0)
+            OnScratching(_scratchBloodHead->Card()->Progress());
+        if (_scratchBloodBody && _scratchBloodBody->Card() && _scratchBloodBody->Card()->Progress() > 0)
+            OnScratchBody(_scratchBloodBody->Card()->Progress());
     }
     if (_isCheckTray && ItemHelper::IsOverlapping(_rectTransform.Get(), _tray.Get(), true)) {
         _isCheckTray = false;

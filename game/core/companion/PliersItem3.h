@@ -3,7 +3,8 @@
 // input and the pliers draw on top (last sibling); dropped, input goes off and they go back to
 // sibling index 1. Each physics step:
 //   the first overlap with _cotton: "ColliderCotton", OnColliderCotton (the step shows the cotton
-//     in the pliers), and both cards' progress reporters are enabled;
+//     in the pliers), and both cards' progress reporters are enabled; a card already rubbed with
+//     the empty pliers reports its progress then, as one report;
 //   an overlap with _tray once the tray has arrived: "ColliderCotton" and OnColliserTray (once).
 // Each progress report p of a card: the cotton tint (while not frozen, the cotton's alpha becomes
 // 2 x p, at most 1); "Kapok"; above 0.95 the card is done: filled at once, its reporter disabled,
