@@ -107,7 +107,12 @@ void PlugInStep::UnplugAndLeave() {
     if (!plug) return;
     plug->ResetPosition(false, [self] {
         if (!self) return;
-        if (self->_electricGenerator) LeaveTool(self->_electricGenerator.Get());
+        // The source is hidden once it is off the screen (the finish screen shows the whole level).
+        if (self->_electricGenerator)
+            LeaveTool(self->_electricGenerator.Get(), MoveDirection::Left, kLeaveOffset,
+                      [source = self->_electricGenerator] {
+                          if (source) source->GetNode().SetActive(false);
+                      });
         self->StopCable();
     });
 }
