@@ -54,7 +54,8 @@ engine::Task CharacterBlueController::SolvedRoutine() {
     co_await FrameWaitHelpers::Wait(this, kShowDelay);
     if (_characterBlue) _characterBlue->GetNode().SetActive(true);
     if (_soundClaw) _soundClaw->Play();
-    engine::TrackEntry crane = Spine::SetAnimation(_characterBlue.Get(), Watched() ? "crane8" : "crane7", false);
+    engine::TrackEntry crane =
+        Spine::SetAnimation(_characterBlue.Get(), Watched() ? "crane8" : "crane7", false);
     Spine::OnEvent(
         crane, [](const std::string&) { Companion::Vibrate(kVibration); }, this);
     Spine::OnComplete(

@@ -14,7 +14,9 @@ public:
     void Update() override;
 
     // The side test for a given screen width (the integer half of it).
-    static bool IsLeftHalf(float worldX, int screenWidth) { return worldX < static_cast<float>(screenWidth / 2); }
+    static bool IsLeftHalf(float worldX, int screenWidth) {
+        return worldX < static_cast<float>(screenWidth / 2);
+    }
 
 private:
     engine::Ref<engine::RectTransform> obj;

@@ -97,9 +97,8 @@ void Interactable::OnClickItem() {
 void Interactable::OnDropItem() {
     if (_isSnapped || !_initPosition) return;
     engine::Tween::Kill(&Transform());
-    engine::Tween::AnchorPos(Transform(), _initPosition->anchoredPosition(), kBackDuration).OnComplete([this] {
-        GetNode().SetAsFirstSibling();
-    });
+    engine::Tween::AnchorPos(Transform(), _initPosition->anchoredPosition(), kBackDuration)
+        .OnComplete([this] { GetNode().SetAsFirstSibling(); });
 }
 
 }  // namespace MorviTransform::Blue

@@ -23,7 +23,8 @@ void Step2HairDryer::Fields(engine::FieldVisitor& v) {
 }
 
 void Step2HairDryer::Start() {
-    if (_uiDragAndDropItem && _initPosition) _uiDragAndDropItem->SetInitPosition(_initPosition->anchoredPosition());
+    if (_uiDragAndDropItem && _initPosition)
+        _uiDragAndDropItem->SetInitPosition(_initPosition->anchoredPosition());
     if (_dragWithScratchableCustom) {
         _dragWithScratchableCustom->OnScratchComplete.AddListener(this, &Step2HairDryer::OnScratchComplete);
         _dragWithScratchableCustom->OnProccessing.Add(this, &Step2HairDryer::OnProccessing);
@@ -40,7 +41,8 @@ void Step2HairDryer::Play() {
         // The base zoom-in's rise is replaced, so the character ends at the step's place.
         engine::RectTransform& rt = _characterBlue->Transform();
         engine::Tween::Kill(&rt);
-        engine::Tween::AnchorPos(rt, _movePosition->anchoredPosition(), kZoomDuration).SetEase(engine::Ease::Linear);
+        engine::Tween::AnchorPos(rt, _movePosition->anchoredPosition(), kZoomDuration)
+            .SetEase(engine::Ease::Linear);
     }
 }
 

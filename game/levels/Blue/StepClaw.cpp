@@ -172,10 +172,13 @@ void StepClaw::OnClickButtonAds() {
         entry,
         [this] {
             ResetCharacter([this] {
-                Companion::PlayChain(_characterBlue.Get(), {"crane6_end_ad"}, "", [this] {
-                    CompleteStep();
-                    Spine::SetAnimation(_characterBlue.Get(), "idle7", true);
-                }, this);
+                Companion::PlayChain(
+                    _characterBlue.Get(), {"crane6_end_ad"}, "",
+                    [this] {
+                        CompleteStep();
+                        Spine::SetAnimation(_characterBlue.Get(), "idle7", true);
+                    },
+                    this);
             });
         },
         this);
@@ -189,5 +192,6 @@ void StepClaw::OnClickClose() {
 
 engine::Task StepClaw::CloseRoutine() {
     co_await FrameWaitHelpers::Wait(this, kCloseDelay);
-    Companion::PlayChain(_characterBlue.Get(), {"crane6_end"}, "idle6", [this] { CompleteStep(); }, this);
+    Companion::PlayChain(
+        _characterBlue.Get(), {"crane6_end"}, "idle6", [this] { CompleteStep(); }, this);
 }
