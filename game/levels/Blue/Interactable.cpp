@@ -49,6 +49,12 @@ std::size_t Interactable::LiveLevelCount() {
     return _usedPoints.size();
 }
 
+std::size_t Interactable::StoredPointCount() {
+    std::size_t n = 0;
+    for (const auto& [level, points] : _usedPoints) n += points.size();
+    return n;
+}
+
 std::set<engine::ObjectId>& Interactable::UsedPoints() const {
     LiveLevelCount();
     return _usedPoints[LevelId()];

@@ -48,6 +48,8 @@ public:
     // The taken points of every live level (a test hook; dead levels are left out).
     static std::size_t LiveLevelCount();
     static void ClearUsedPoints() { _usedPoints.clear(); }
+    // How many taken points are stored, over every level still on record (no clean-up first).
+    static std::size_t StoredPointCount();
 
 private:
     void OnDragging(engine::Vector2 position);
