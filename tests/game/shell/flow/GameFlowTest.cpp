@@ -175,17 +175,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The test levels, the shipped Yellow, Grey and Black levels and the shipped monster
+        // The test levels, the shipped Yellow, Grey, Black and Navi levels and the shipped monster
         // levels are listed in the table's order, then the shipped Red, Clock and Jaye levels after
         // the sorted ones (moved to the end in creation order, Red first); native tiles take every
         // fourth place (counted from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 21u);
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 22u);
         EXPECT_EQ(
             ChildOrder(Lobby()),
-            (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
-                                      "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
-                                      "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
-                                      "Napnap",    "Sheep",  "Red", "Clock",  "Jaye",    "M"}));
+            (std::vector<std::string>{"Orange", "Yellow",    "Sun",   "Mix1",   "N",      "Grey",   "Black",
+                                      "Navi",   "N",         "Mint",  "UFO",    "Tree",   "N",      "Grimace",
+                                      "Amady",  "MonsterSB", "N",     "Hugiee", "Jumboo", "Mommie", "N",
+                                      "Tumatu", "Napnap",    "Sheep", "Red",    "Clock",  "Jaye",   "M"}));
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> Red -> Clock ->
+    // -> Black -> Navi -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> Red -> Clock ->
     // Jaye, and from the last one with
     // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
@@ -253,6 +253,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grey);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Black);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Navi);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
@@ -314,8 +316,8 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Navi);  // configured, but no template
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Navi cannot be built"));
+    gm->PlayLevel(LevelKey::Purple);  // configured, but no template
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Purple cannot be built"));
     gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());
