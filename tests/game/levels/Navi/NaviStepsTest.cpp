@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/DragByInterface.h"
 #include "game/core/dragface/ScratchCards.h"
+#include "game/core/maze/Maze.h"
 #include "game/levels/Navi/BirdController.h"
 #include "game/levels/Navi/BlowtorchStepController.h"
 #include "game/levels/Navi/ChainsawStepController.h"
@@ -200,7 +201,8 @@ TEST_F(NaviSteps, ChainsawCompletesAtTheDoneValueAndTheBlowtorchGroupOnlyAboveIt
         for (const std::string& card : c.cards) Card(card)->SetErasedShare(c.share);
         MorviTransform::ScratchCards::List list;
         for (const std::string& card : c.cards) list.emplace_back(Card(card)->Manager());
-        if (c.share == 0.95f) ASSERT_EQ(MorviTransform::ScratchCards::Mean(list), 0.95f) << "exactly the done value";
+        if (c.share == 0.95f)
+            ASSERT_EQ(MorviTransform::ScratchCards::Mean(list), 0.95f) << "exactly the done value";
         harness->Step();
         if (c.slot == 3) {
             EXPECT_EQ(SlotState(3) == State::Done, c.done);
@@ -228,6 +230,41 @@ TEST_F(NaviSteps, ChainsawCompletesAtTheDoneValueAndTheBlowtorchGroupOnlyAboveIt
         harness->Release(home);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
     }
+}
+
+TEST_F(NaviSteps, EndingRunsOnItsClockFromTheMazesSolution) {
+    const auto& steps = walkthrough.FindRun("refuse")->steps;
+    PlayPrefix("refuse", steps.size() - 1);  // up to the correct path's tap
+    double solved = -1, solvedReal = -1;
+    Maze* maze = Level("~/Maze")->GetComponent<Maze>();
+    ASSERT_NE(maze, nullptr);
+    maze->Solved.Add([&] {
+        solved = engine::Time::time();
+        solvedReal = engine::Time::unscaledTime();
+    });
+    autoplay::WalkRun last;
+    last.name = "the correct path";
+    last.steps = {steps.back()};
+    last.expect.screen.clear();
+    autoplay::WalkthroughPlayer tap(walkthrough, last);
+    ASSERT_EQ(tap.Play(), autoplay::WalkthroughPlayer::Status::Passed) << tap.error();
+    ASSERT_TRUE(harness->StepUntil([&] { return solved >= 0; }, 600));
+    const std::size_t vibrations = Vibrations();
+    ASSERT_TRUE(harness->StepUntil([&] { return SlotState(4) == State::Done; }, 900));
+    auto after = [&](const char* clip) {
+        for (double t : PlaysOf(clip))
+            if (t >= solved) return t - solved;
+        return -1.0;
+    };
+    EXPECT_NEAR(after("navi/Claw"), 0.8, kFrame + 1e-6) << "the crane";
+    EXPECT_NEAR(after("navi/Navi"), 0.8 + 1.6 + 1.333, kFrame + 1e-6) << "the final loop";
+    ASSERT_GT(Vibrations(), vibrations);
+    EXPECT_NEAR(platform::Device::StandIns().vibration.Records()[vibrations].at.realTime - solvedReal, 2.4,
+                kFrame + 1e-6);
+    EXPECT_NEAR(engine::Time::time() - solved, 0.8 + 1.6 + 1.333 + 2.0, 2 * kFrame + 1e-6)
+        << "one final length after it starts";
+    EXPECT_FALSE(Shown(k + "FootThorn1")) << "the refused group is hidden right before completion";
+    EXPECT_EQ(CurrentAnimation(), "final");
 }
 
 TEST_F(NaviSteps, TheBlowtorchStepTakesExactlyTwoThornGroups) {
