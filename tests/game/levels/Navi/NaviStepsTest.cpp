@@ -175,6 +175,45 @@ TEST_F(NaviSteps, ThornsShowThreeSecondsAndAFifthAfterTheBlow) {
     EXPECT_EQ(SlotState(2), State::Done) << "completed with the slam, before the thorns";
 }
 
+TEST_F(NaviSteps, ChainsawShakesFromTheFrameTheBladeComesOverTheBodyUntilItLeaves) {
+    PlayPrefix("accept", SlotTap("accept", 3) + 1);
+    StepUntilDraggable("~/Tools/Chainsaw");
+    auto* saw =
+        Level("~/Steps/Step4")->GetComponent<MorviTransform::Navi::ChainsawStep::ChainsawStepController>();
+    const engine::Vector2 home = Centre("~/Tools/Chainsaw");
+    // Where the finger goes for the blade to be over the body's middle (the grab offset is kept).
+    const engine::Vector2 over = home + (Centre(k + "BodyArea") - Centre("~/Tools/Chainsaw/Blade"));
+    const engine::Vector2 away = home + engine::Vector2(0, -60);
+    auto glide = [&](engine::Vector2 from, engine::Vector2 to) {
+        for (int i = 1; i <= 10; ++i) harness->Move(from + (to - from) * (static_cast<float>(i) / 10));
+    };
+    harness->Press(home);
+    EXPECT_FALSE(saw->IsShaking());
+    glide(home, over);
+    EXPECT_TRUE(saw->IsShaking());
+    EXPECT_EQ(CurrentAnimation(), "step4");
+    harness->Release(over);
+    EXPECT_EQ(CurrentAnimation(), "step4_1");
+    EXPECT_TRUE(saw->IsShaking()) << "left as it was by the release";
+    StepUntilDraggable("~/Tools/Chainsaw");
+
+    // Grabbed again at its rest, off the body: the sound plays and the press frame, with the blade
+    // away from the body, clears the flag; coming over the body shakes again.
+    const std::size_t sounds = PlaysOf("navi/Chainsaw").size();
+    harness->Press(home);
+    EXPECT_EQ(PlaysOf("navi/Chainsaw").size(), sounds + 1);
+    EXPECT_FALSE(saw->IsShaking());
+    EXPECT_EQ(CurrentAnimation(), "step4_1");
+    glide(home, over);
+    EXPECT_TRUE(saw->IsShaking());
+    EXPECT_EQ(CurrentAnimation(), "step4");
+    glide(over, away);
+    EXPECT_FALSE(saw->IsShaking());
+    EXPECT_EQ(CurrentAnimation(), "step4_1");
+    harness->Release(over);
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
 TEST_F(NaviSteps, ChainsawCompletesAtTheDoneValueAndTheBlowtorchGroupOnlyAboveIt) {
     struct Case {
         const char* what;
