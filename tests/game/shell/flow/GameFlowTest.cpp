@@ -176,16 +176,16 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped Yellow, Grey and Black levels and the shipped monster
-        // levels are listed in the table's order, then the shipped Red, Clock and Jaye levels after
-        // the sorted ones (moved to the end in creation order, Red first); native tiles take every
+        // levels are listed in the table's order, then the shipped PC, Red, Clock and Jaye levels
+        // after the sorted ones (moved to the end in creation order); native tiles take every
         // fourth place (counted from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 21u);
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 22u);
         EXPECT_EQ(
             ChildOrder(Lobby()),
             (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
                                       "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
                                       "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
-                                      "Napnap",    "Sheep",  "Red", "Clock",  "Jaye",    "M"}));
+                                      "Napnap",    "Sheep",  "PC",  "Red",    "Clock",   "Jaye",   "M"}));
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> Red -> Clock ->
+    // -> Black -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> PC -> Red -> Clock ->
     // Jaye, and from the last one with
     // content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
@@ -260,6 +260,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grimace);
     gm->PlayLevel(LevelKey::Sheep);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::PC);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Red);
     gm->PlayNextLevel();
@@ -378,7 +380,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 29u);  // the 26 sorted levels, Red, Clock and Jaye
+    ASSERT_EQ(lobby->ListItemLevels().size(), 30u);  // the 26 sorted levels, Red, PC, Clock and Jaye
     ASSERT_EQ(lobby->ListItemNatives().size(), 7u);
     h.Step(120);  // the punch cascade
 
