@@ -8,8 +8,8 @@
 // Disabled, it hides its own object.
 //
 // _isPlaySoundInteracTable is shared by the wires of a level and cleared whenever a wire end
-// wakes, so when a level is created: a play left with a wire held does not silence the next
-// play's first touch.
+// wakes, so when a level's wires are first shown: a play left with a wire held does not silence
+// the next play's first touch.
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
