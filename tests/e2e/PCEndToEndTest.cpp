@@ -234,6 +234,7 @@ TEST_F(PCSteps, TheCaneActsOnce) {
     CarryOnto(cane, cane + "/Tip", kSk + "CaneTarget");
     EXPECT_FALSE(Shown(cane));
     EXPECT_FALSE(Shown(kSk + "CaneTarget"));
+    EXPECT_FALSE(Shown("~/Group1/CaneHint")) << "the hint leaves with the cane";
     EXPECT_EQ(CurrentAnimation(), "cane");
     harness->Release(pointer);
     Level(kSk + "CaneTarget")->SetActive(true);

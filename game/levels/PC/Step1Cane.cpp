@@ -32,6 +32,8 @@ void Step1Cane::Play() {
 void Step1Cane::OnInteractable() {
     if (_isReacting) return;
     _isReacting = true;
+    // The cane has hidden itself; its hint leaves with it.
+    if (_groupStep1) _groupStep1->SetActive(false);
     engine::TrackEntry entry = Spine::SetAnimation(_characterPC.Get(), "cane", false);
     Spine::OnSoundEvent(
         entry,

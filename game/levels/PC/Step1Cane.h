@@ -1,8 +1,9 @@
 #pragma once
 // Step1Cane: the PC level's first step. The tap zooms the container to 0.8 and raises the
-// character by 100 (0.4 s). Play shows the cane's group and listens to the cane: at its hit
-// "cane" plays once ("sound": _brokenSound and 150 ms of vibration); when it completes the step
-// completes and "idle2" loops. The reaction runs once even if the cane were raised again.
+// character by 100 (0.4 s). Play shows the cane's group and listens to the cane: at its hit the
+// group (the hint) hides and "cane" plays once ("sound": _brokenSound and 150 ms of vibration);
+// when it completes the step completes and "idle2" loops. The reaction runs once even if the cane
+// were raised again.
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/base/Ref.h"
