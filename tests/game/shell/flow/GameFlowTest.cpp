@@ -175,17 +175,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The test levels, the shipped Yellow, Grey and Black levels and the shipped monster
+        // The test levels, the shipped Yellow, Grey, Black and Purple levels and the shipped monster
         // levels are listed in the table's order, then the shipped Red, Clock and Jaye levels after
         // the sorted ones (moved to the end in creation order, Red first); native tiles take every
         // fourth place (counted from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 21u);
-        EXPECT_EQ(
-            ChildOrder(Lobby()),
-            (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
-                                      "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
-                                      "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
-                                      "Napnap",    "Sheep",  "Red", "Clock",  "Jaye",    "M"}));
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 22u);
+        EXPECT_EQ(ChildOrder(Lobby()),
+                  (std::vector<std::string>{"Orange", "Yellow",  "Sun",   "Mix1",      "N",      "Grey",
+                                            "Black",  "Mint",    "N",     "Purple",    "UFO",    "Tree",
+                                            "N",      "Grimace", "Amady", "MonsterSB", "N",      "Hugiee",
+                                            "Jumboo", "Mommie",  "N",     "Tumatu",    "Napnap", "Sheep",
+                                            "Red",    "Clock",   "Jaye",  "M"}));
     }
 }
 
@@ -239,9 +239,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> Red -> Clock ->
-    // Jaye, and from the last one with
-    // content (Jaye) round to the first.
+    // -> Black -> Mint -> Purple -> UFO, Tree -> the first shipped monster level (Grimace), Sheep -> Red ->
+    // Clock -> Jaye, and from the last one with content (Jaye) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -255,6 +254,10 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Black);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Purple);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::UFO);
     gm->PlayLevel(LevelKey::Tree);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
     gm->PlayNextLevel();
