@@ -214,9 +214,11 @@ const Template* Templates::Load(const std::string& fullName, bool scene) {
             Scene trial(fullName);
             b.BuildScene(*t, trial);
             b.Finish();
+            b.CheckWiring(*t, trial.Root());
         } else {
             std::unique_ptr<Node> root = b.BuildTemplate(*t);
             b.Finish();
+            if (root) b.CheckWiring(*t, *root);
         }
         s.loading.erase(key);
         t->_faults = b.Faults();
