@@ -103,7 +103,8 @@ function(makeover_shared_modules target)
     target_link_options(${target} PRIVATE "LINKER:--no-undefined")
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${externals})
-  add_dependencies(${target} ${mods})
+  # The archives again, privately: the library relinks when one changes, and its programs link
+  # only the library (and the outside libraries the modules use, for their own calls).
+  target_link_libraries(${target} PRIVATE ${mods} PUBLIC ${externals})
   makeover_warnings(${target})
 endfunction()
