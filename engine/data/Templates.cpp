@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Builder.h"
+#include "engine/data/BuiltTreeChecks.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -86,6 +87,13 @@ void Sync() {
     for (auto& [n, src] : s.registered) all.insert(n);
     for (const std::string& n : all) s.stems[Stem(n)].push_back(n);
     s.indexed = true;
+}
+
+// The faults the checks of whole built trees find (engine/data/BuiltTreeChecks.h).
+std::vector<DataFault> BuiltTreeFaultsOf(const Node& root, const std::string& file) {
+    BuiltTreeFaults faults(root, file);
+    BuiltTreeChecks::Run(root, faults);
+    return faults.Faults();
 }
 
 void LogFaults(const Template& t) {
@@ -214,12 +222,15 @@ const Template* Templates::Load(const std::string& fullName, bool scene) {
             Scene trial(fullName);
             b.BuildScene(*t, trial);
             b.Finish();
+            t->_faults = b.Faults();
+            if (!b.Failed()) t->_faults = BuiltTreeFaultsOf(trial.Root(), t->_file);
         } else {
             std::unique_ptr<Node> root = b.BuildTemplate(*t);
             b.Finish();
+            t->_faults = b.Faults();
+            if (root && !b.Failed()) t->_faults = BuiltTreeFaultsOf(*root, t->_file);
         }
         s.loading.erase(key);
-        t->_faults = b.Faults();
     }
     LogFaults(*t);
     Template* raw = t.get();
