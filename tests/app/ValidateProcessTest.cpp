@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,10 @@ struct Mutation {
     const char* reported;
 };
 
+void PrintTo(const Mutation& m, std::ostream* os) {
+    *os << m.name;
+}
+
 std::vector<Mutation> Mutations() {
     std::string longPath = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="90"><path d="M0 0)";
     for (int i = 0; i < 100000; ++i) longPath += " L1 2";
@@ -79,6 +84,10 @@ std::vector<Mutation> Mutations() {
          "sprite 'ui/lock': file 'sprites/ui/lock.svg' cannot be read as a picture"},
         {"PictureTooComplex", "a lobby picture with a path of 100,000 points", kLock, nullptr, longPath,
          "sprite 'ui/lock': picture too complex to draw"},
+        {"SkeletonSwappedForAnotherRig", "a level's skeleton swapped for another level's rig",
+         "templates/levels/Nabnab.json", R"("skeletonDataAsset": "nabnab")",
+         R"("skeletonDataAsset": "jumbo")",
+         "NabnabStepSqueeze: unknown animation 'press' on skeleton 'jumbo'"},
         // Numbers no double holds: a fault named by where it sits, in whichever file it is.
         {"RectNumberOf1e999", "a rect number of 1e999", kUfo, R"("pivot": [0.5, 0.5])",
          R"("pivot": [0.5, 1e999])", "UFO.json: value out of range at /"},
