@@ -29,15 +29,25 @@ void PliersItem::Fields(engine::FieldVisitor& v) {
 }
 
 void PliersItem::Awake() {
-    dragWithScratchable = GetComponent<DragWithScratchable>();
     if (!_pliersItem) _pliersItem = &Transform();
-    if (dragWithScratchable && !_listening) {
-        _listening = true;
-        dragWithScratchable->OnProccessing.Add(this, &PliersItem::OnProgress);
-    }
+    Listen();
+}
+
+void PliersItem::Start() {
+    // A template may list the rubbing component after this one.
+    Listen();
+}
+
+void PliersItem::Listen() {
+    if (_listening || _stopped) return;
+    if (!dragWithScratchable) dragWithScratchable = GetComponent<DragWithScratchable>();
+    if (!dragWithScratchable) return;
+    _listening = true;
+    dragWithScratchable->OnProccessing.Add(this, &PliersItem::OnProgress);
 }
 
 void PliersItem::StopListening() {
+    _stopped = true;
     if (!_listening) return;
     _listening = false;
     if (dragWithScratchable) dragWithScratchable->OnProccessing.Remove(this, &PliersItem::OnProgress);

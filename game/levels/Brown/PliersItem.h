@@ -35,6 +35,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void FixedUpdate() override;
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnProgress(float progress);
+    void Listen();
     void StopListening();
     void MoveTray();
 
@@ -64,6 +66,7 @@ private:
     bool _isCollisionCotton = false;
     bool _isCollisionTray = false;
     bool _listening = false;
+    bool _stopped = false;
     bool _trayCalled = false;
     bool _done = false;
 };

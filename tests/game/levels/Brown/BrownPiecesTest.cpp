@@ -272,3 +272,23 @@ TEST_F(BrownPiecesTest, CottonPliersTrayComesOnlyPastTheThreshold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pliers' piece listed before its rubbing component still hears the progress.
+TEST_F(BrownPiecesTest, CottonPliersListenWhicheverComponentComesFirst) {
+    UIDragAndDropItem* pliers = Item("Pliers", {200, 300});
+    Node* tray = Rect(canvas, "Tray", {1000, 600}, {200, 100});
+    Node* trayIn = Rect(canvas, "TrayIn", {700, 600}, {10, 10});
+    auto* tool = pliers->GetNode().AddComponent<PliersItem>();
+    auto* drag = pliers->GetNode().AddComponent<DragWithScratchable>();
+    ASSERT_TRUE(coretest::SetField(*tool, "_tray", &tray->Transform()));
+    ASSERT_TRUE(coretest::SetField(*tool, "_posTargetMoveTray", &trayIn->Transform()));
+    harness->Step();
+    drag->OnProccessing(0.95f);
+    harness->StepSeconds(0.6);
+    EXPECT_TRUE(tool->IsCollisionTray());
+    EXPECT_NEAR(support::GameHarness::CentreOf(tray).x, 700, 1);
+}
+
+}  // namespace
