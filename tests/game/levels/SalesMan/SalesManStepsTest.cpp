@@ -1,0 +1,270 @@
+// The SalesMan level's own step classes on small scenes built in code: the two hanging clips in
+// either order, the tweezers' jaw-wobble hold on its bullet, and the bandage trigger, whose
+// template must not leave both the bandage and its wound active at a hit.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonView.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Node.h"
+#include "engine/data/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/levels/SalesMan/PliersItem.h"
+#include "game/levels/SalesMan/Step4Clip.h"
+#include "game/levels/SalesMan/Tweezers.h"
+#include "tests/game/core/FieldSetter.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vector2;
+using Names = std::vector<std::string>;
+
+constexpr float kAnimationLength = 0.5f;
+
+// Every animation the steps under test play, each kAnimationLength long with "sound" and
+// "sound2" events.
+void RegisterSalesManSkeleton() {
+    engine::SkeletonData data;
+    data.name = "salesman-test";
+    data.skins = {"default"};
+    const Names names = {"idle",         "idle6",         "idle7",         "idle8",
+                         "hanging_clip", "hanging_clip2", "hanging_clip3", "hanging_clip4",
+                         "bullet",       "bullet2",       "bandage1",      "bandage2"};
+    for (const std::string& n : names) {
+        engine::AnimationData a;
+        a.name = n;
+        a.duration = kAnimationLength;
+        a.events = {{"sound", kAnimationLength / 4}, {"sound2", kAnimationLength / 2}};
+        data.animations.push_back(a);
+    }
+    engine::Assets::AddSkeleton(data);
+}
+
+class SalesManStepsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        harness = std::make_unique<support::GameHarness>();
+        canvas = harness->CreateCanvas();
+        RegisterSalesManSkeleton();
+        view = Rect(canvas, "Character", {540, 1300}, {400, 400})->AddComponent<engine::SkeletonView>();
+        view->SetSkeletonDataName("salesman-test");
+        view->AnimationState().Start.Add(
+            [this](engine::TrackEntry e) { started.push_back(e->AnimationName()); });
+    }
+    void TearDown() override { harness.reset(); }
+
+    // A rectangle centred on world `pos` (children of the canvas are anchored at its centre).
+    static Node* Rect(Node* parent, const std::string& name, Vector2 pos, Vector2 size) {
+        Node* n = parent->CreateChild(name);
+        auto& rt = n->Transform();
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetPivot({0.5f, 0.5f});
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition({pos.x - 540, pos.y - 960});
+        return n;
+    }
+
+    std::unique_ptr<support::GameHarness> harness;
+    Node* canvas = nullptr;
+    engine::SkeletonView* view = nullptr;
+    Names started;
+};
+
+// The clips in either order: the first clip's pull and idle, the second's pull and the last idle;
+// the hints hide with their own clip, the other clip takes the pointer again after each pull, and
+// the step ends once, with the second clip.
+TEST_F(SalesManStepsTest, HangingClipsPlayTheirPairsInEitherOrder) {
+    struct Row {
+        const char* name;
+        bool leftFirst;
+        Names sequence;
+    };
+    const Row rows[] = {
+        {"left first", true, {"hanging_clip3", "idle7", "hanging_clip4", "idle8"}},
+        {"right first", false, {"hanging_clip", "idle6", "hanging_clip2", "idle8"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        started.clear();
+        SetUp();
+        Node* group = Rect(canvas, "Group4", {540, 960}, {1080, 1920});
+        auto* left = Rect(group, "ClipLeft", {400, 1200}, {80, 120})->AddComponent<engine::CanvasGroup>();
+        auto* right = Rect(group, "ClipRight", {680, 1200}, {80, 120})->AddComponent<engine::CanvasGroup>();
+        Node* hintLeft = Rect(group, "HintLeft", {400, 1100}, {60, 60});
+        Node* hintRight = Rect(group, "HintRight", {680, 1100}, {60, 60});
+        auto* step = canvas->CreateChild("Step4")->AddComponent<Step4Clip>();
+        ASSERT_TRUE(coretest::SetField(*step, "_characterSales", view));
+        ASSERT_TRUE(coretest::SetField(*step, "_groupStep", group));
+        ASSERT_TRUE(coretest::SetField(*step, "_hangingClipLeft", left));
+        ASSERT_TRUE(coretest::SetField(*step, "_hangingClipRight", right));
+        ASSERT_TRUE(coretest::SetField(*step, "_tutorialLeft", hintLeft));
+        ASSERT_TRUE(coretest::SetField(*step, "_tutorialRight", hintRight));
+        int completed = 0;
+        step->OnCompleteStep4.AddListener([&] { ++completed; });
+        harness->Step();
+        started.clear();
+        // A pulled clip stops taking the pointer (its own drag does that); the step gives it back.
+        engine::CanvasGroup* first = r.leftFirst ? left : right;
+        engine::CanvasGroup* second = r.leftFirst ? right : left;
+        auto pull = [&](bool leftClip) {
+            leftClip ? step->OnInteracHangingClipLeft() : step->OnInteracHangingClipRight();
+        };
+        first->SetBlocksRaycasts(false);
+        second->SetBlocksRaycasts(false);
+        pull(r.leftFirst);
+        EXPECT_FALSE((r.leftFirst ? hintLeft : hintRight)->ActiveSelf()) << "its own hint hides";
+        EXPECT_TRUE((r.leftFirst ? hintRight : hintLeft)->ActiveSelf());
+        pull(r.leftFirst);  // the same clip again: ignored
+        harness->StepSeconds(kAnimationLength + 0.1);
+        EXPECT_TRUE(second->blocksRaycasts()) << "the other clip takes the pointer again";
+        EXPECT_EQ(completed, 0);
+        EXPECT_FALSE(step->IsStepCompleted());
+        pull(!r.leftFirst);
+        harness->StepSeconds(kAnimationLength + 0.1);
+        pull(!r.leftFirst);
+        harness->StepSeconds(0.2);
+        EXPECT_EQ(started, r.sequence);
+        EXPECT_TRUE(first->blocksRaycasts());
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(step->IsStepCompleted());
+        EXPECT_FALSE(group->ActiveSelf());
+    }
+}
+
+// A tweezers moved off its bullet before 2.0 s stops wobbling, and the next touch needs a fresh
+// 2.0 s; at success the tweezers hide and report once.
+TEST_F(SalesManStepsTest, TweezersOffTheBulletNeedAFreshTwoSeconds) {
+    Node* bullet = Rect(canvas, "Bullet", {540, 1200}, {40, 40});
+    Node* tool = Rect(canvas, "Tweezers", {200, 600}, {200, 300});
+    // Children sit at their offset from the tool's middle.
+    Node* tip = Rect(tool, "Tip", {540, 960}, {30, 30});
+    Node* front = Rect(tool, "Front", {510, 1010}, {40, 200});
+    Node* back = Rect(tool, "Back", {570, 1010}, {40, 200});
+    auto* tweezers = tool->AddComponent<Tweezers>();
+    ASSERT_TRUE(coretest::SetField(*tweezers, "_bulletTransform", &bullet->Transform()));
+    ASSERT_TRUE(coretest::SetField(*tweezers, "_pliersTransform", &tip->Transform()));
+    ASSERT_TRUE(coretest::SetField(*tweezers, "_tweezersAfter", &front->Transform()));
+    ASSERT_TRUE(coretest::SetField(*tweezers, "_tweezersBefore", &back->Transform()));
+    int done = 0;
+    tweezers->OnDoneCheckHold = [&] { ++done; };
+    harness->Step();
+    auto place = [&](Vector2 at) { tool->Transform().SetAnchoredPosition({at.x - 540, at.y - 960}); };
+    const Vector2 onBullet{540, 1200}, away{200, 600};
+
+    place(onBullet);
+    harness->StepSeconds(1.9);
+    EXPECT_TRUE(tweezers->IsWobbling());
+    EXPECT_TRUE(tweezers->IsCheckingHold());
+    EXPECT_GT(std::abs(front->Transform().localEulerAngles().z), 0.5f) << "the jaws wobble";
+    place(away);
+    harness->StepSeconds(0.3);
+    EXPECT_FALSE(tweezers->IsWobbling());
+    EXPECT_FALSE(tweezers->IsCheckingHold());
+    EXPECT_NEAR(front->Transform().localEulerAngles().z, 0.0f, 0.01f) << "the jaws close again";
+    place(onBullet);
+    harness->StepSeconds(1.9);
+    EXPECT_EQ(done, 0) << "1.9 s of a fresh hold is not enough";
+    EXPECT_TRUE(tool->ActiveSelf());
+    harness->StepSeconds(0.2);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(tweezers->IsPlayAnimBullet());
+    EXPECT_FALSE(tool->ActiveSelf());
+    tool->SetActive(true);
+    harness->StepSeconds(2.5);
+    EXPECT_EQ(done, 1) << "a pulled bullet is not pulled again";
+}
+
+// The bandage shrinks to nothing at its hit, and a point strictly inside its wound still overlaps
+// it: a bandage whose template leaves both itself and the wound active would hit again on every
+// held frame. The checking loader rejects that template; with the bandage hidden at the hit (or
+// the wound), "bandage1" plays once, and the bandage comes back home for the second wound.
+TEST_F(SalesManStepsTest, BandageHitsOnceAndBothActiveTemplatesAreRejected) {
+    struct Row {
+        const char* name;
+        bool itemStays, targetStays;
+        bool rejected;
+    };
+    const Row rows[] = {
+        {"both hidden", false, false, false},
+        {"the bandage stays", true, false, false},
+        {"the wound stays", false, true, false},
+        {"both stay", true, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string flags = std::string(R"("_isDisableItem": )") + (r.itemStays ? "true" : "false") +
+                                  R"(, "_isDisableInteractable": )" + (r.targetStays ? "true" : "false");
+        const std::string text = R"({"name": "Bandage", "children": [
+            {"name": "Wound", "rect": {"size": [80, 80]}},
+            {"name": "Item", "rect": {"size": [60, 60]}, "components": [
+                {"type": "MorviTransform.Sales.PliersItem", )" +
+                                 flags + R"(, "_interactRects": ["@/Wound"]}]}]})";
+        const std::string name =
+            std::string("salesman-test-bandage-") + (r.itemStays ? "i" : "") + (r.targetStays ? "t" : "");
+        engine::Templates::Register(name, text, name + ".json");
+        const engine::Template* tpl = engine::Templates::Find(name);
+        ASSERT_NE(tpl, nullptr);
+        bool named = false;
+        for (const engine::DataFault& f : tpl->Faults()) {
+            if (f.field == "_isDisableInteractable" && f.message.rfind("bad value", 0) == 0)
+                named = true;
+            else
+                ADD_FAILURE() << f.ToString();
+        }
+        EXPECT_EQ(named, r.rejected);
+    }
+
+    // Built in code, the way the shipped template sets it: the bandage stays, the wound hides.
+    for (const Row& r : rows) {
+        if (r.rejected) continue;
+        SCOPED_TRACE(std::string("played: ") + r.name);
+        TearDown();
+        started.clear();
+        SetUp();
+        Node* wound = Rect(canvas, "Wound", {540, 1200}, {120, 120});
+        Node* item = Rect(canvas, "Bandage", {200, 600}, {60, 60});
+        item->AddComponent<engine::Image>();
+        auto* bandage = item->AddComponent<MorviTransform::Sales::PliersItem>();
+        ASSERT_TRUE(coretest::SetField(*bandage, "_character", view));
+        ASSERT_TRUE(coretest::SetField(*bandage, "_isDisableItem", r.itemStays));
+        ASSERT_TRUE(coretest::SetField(*bandage, "_isDisableInteractable", r.targetStays));
+        ASSERT_TRUE(coretest::SetRefList(*bandage, "_interactRects", {&wound->Transform()}));
+        int hits = 0, completed = 0;
+        bandage->OnInteract.AddListener([&] { ++hits; });
+        bandage->OnCompleteStep = [&] { ++completed; };
+        harness->Step();
+        const engine::Vector3 home = item->Transform().localPosition();
+        started.clear();
+        harness->Press({200, 600});
+        item->Transform().SetAnchoredPosition({0, 240});  // carried onto the wound's middle
+        harness->StepSeconds(kAnimationLength * 0.8);
+        EXPECT_EQ(hits, 1) << "one hit while held";
+        EXPECT_EQ(started, (Names{"bandage1"})) << "not restarted";
+        harness->StepSeconds(kAnimationLength * 0.4);
+        harness->Release({540, 1200});
+        harness->StepSeconds(0.6);
+        EXPECT_TRUE(bandage->IsFirst());
+        EXPECT_TRUE(item->ActiveSelf());
+        EXPECT_NEAR(item->Transform().localPosition().x, home.x, 0.01f) << "back home";
+        EXPECT_NEAR(item->Transform().localScale().x, 1.0f, 0.01f);
+        EXPECT_EQ(completed, 0);
+        // The second wound (the first one shown again for this check).
+        wound->SetActive(true);
+        harness->Press({200, 600});
+        item->Transform().SetAnchoredPosition({0, 240});
+        harness->StepSeconds(kAnimationLength + 0.1);
+        EXPECT_EQ(started, (Names{"bandage1", "bandage2"}));
+        EXPECT_EQ(completed, 1);
+        harness->Release({540, 1200});
+    }
+}
+
+}  // namespace
