@@ -10,12 +10,16 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/data/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/core/drag/UIDragAndDropItem.h"
 #include "game/levels/SalesMan/PliersItem.h"
+#include "game/levels/SalesMan/Povidine.h"
 #include "game/levels/SalesMan/Step4Clip.h"
+#include "game/levels/SalesMan/Step5Bandage.h"
 #include "game/levels/SalesMan/Tweezers.h"
 #include "tests/game/core/FieldSetter.h"
 #include "tests/support/GameHarness.h"
@@ -265,6 +269,109 @@ TEST_F(SalesManStepsTest, BandageHitsOnceAndBothActiveTemplatesAreRejected) {
         EXPECT_EQ(completed, 1);
         harness->Release({540, 1200});
     }
+}
+
+// The bottle pours when carried within its distance of the cotton, once: the bottle hides, the
+// cotton in the tweezers fills in after 0.5 s and 0.3 s of fade, and the pour's end is raised once.
+// Carried past the cotton at a greater distance it does nothing.
+TEST_F(SalesManStepsTest, BottlePoursOnceWithinItsDistanceOfTheCotton) {
+    struct Row {
+        const char* name;
+        float offset;  // how far beside the cotton the bottle is carried
+        bool pours;
+    };
+    const Row rows[] = {
+        {"onto the cotton", 0, true}, {"within the distance", 80, true}, {"beyond it", 160, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        Node* cotton = Rect(canvas, "Cotton", {540, 1200}, {60, 60});
+        auto* cottonImage =
+            Rect(canvas, "CottonInTweezers", {300, 1200}, {60, 60})->AddComponent<engine::Image>();
+        cottonImage->SetColor({1, 1, 1, 0});
+        Node* pour = Rect(canvas, "Pour", {540, 1300}, {100, 100});
+        pour->SetActive(false);
+        Node* bottle = Rect(canvas, "Bottle", {200, 600}, {100, 160});
+        bottle->AddComponent<engine::Image>();
+        bottle->AddComponent<engine::CanvasGroup>();
+        bottle->AddComponent<MorviTransform::BaseItem::UIDragAndDropItem>();
+        auto* povidine = bottle->AddComponent<MorviTransform::Sales::Povidine>();
+        ASSERT_TRUE(coretest::SetField(*povidine, "_povidine", pour));
+        ASSERT_TRUE(coretest::SetField(*povidine, "_cotton", &cotton->Transform()));
+        ASSERT_TRUE(coretest::SetField(*povidine, "_cottonInPlizers", cottonImage));
+        int done = 0;
+        povidine->OnDonePovidine.AddListener([&] { ++done; });
+        harness->Step();
+        const Vector2 from{200, 600}, to{540 + r.offset, 1200};
+        harness->Press(from);
+        for (int i = 1; i <= 20; ++i) harness->Move(from + (to - from) * (i / 20.0f));
+        harness->Step(2);
+        EXPECT_EQ(povidine->IsColliderCotton(), r.pours);
+        EXPECT_EQ(!bottle->ActiveSelf(), r.pours) << "the bottle hides as it pours";
+        EXPECT_EQ(pour->ActiveSelf(), r.pours);
+        harness->Release(to);
+        harness->StepSeconds(0.4);
+        EXPECT_EQ(done, 0);
+        harness->StepSeconds(0.5);
+        EXPECT_EQ(done, r.pours ? 1 : 0);
+        EXPECT_NEAR(cottonImage->color().a, r.pours ? 1.0f : 0.0f, 0.01f);
+        EXPECT_FALSE(pour->ActiveSelf());
+        harness->StepSeconds(1.0);
+        EXPECT_EQ(done, r.pours ? 1 : 0) << "once";
+    }
+}
+
+// The offer's answer: refused, the step completes 0.5 s later with the plain ending's flag;
+// accepted, the second bandage shows and the step completes when that bandage asks for it. Either
+// way the bandage targets hide, and a later ask does not complete the step again.
+TEST_F(SalesManStepsTest, BandageOfferAnswerDecidesHowTheStepEnds) {
+    struct Row {
+        const char* name;
+        bool accept;
+        double completesAfter;
+    };
+    const Row rows[] = {{"refused", false, 0.5}, {"accepted", true, 1.0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        Step5Bandage::IsClickAds = !r.accept;
+        Node* group = Rect(canvas, "Group5", {540, 960}, {1080, 1920});
+        Node* second = Rect(group, "Bandage2", {300, 600}, {80, 80});
+        second->AddComponent<engine::Image>();
+        auto* secondItem = second->AddComponent<MorviTransform::BaseItem::UIDragAndDropItem>();
+        second->SetActive(false);
+        Node* wound1 = Rect(view->NodePtr(), "Wound1", {540, 1300}, {60, 60});
+        Node* wound2 = Rect(view->NodePtr(), "Wound2", {540, 1200}, {60, 60});
+        auto* step = canvas->CreateChild("Step5")->AddComponent<Step5Bandage>();
+        ASSERT_TRUE(coretest::SetField(*step, "_groupStep", group));
+        ASSERT_TRUE(coretest::SetField(*step, "_bandage2", secondItem));
+        ASSERT_TRUE(coretest::SetField(*step, "_bandageInterac1", wound1));
+        ASSERT_TRUE(coretest::SetField(*step, "_bandageInterac2", wound2));
+        harness->Step();
+        if (r.accept) {
+            step->OnClickAds();
+            EXPECT_TRUE(second->ActiveSelf()) << "the second bandage shows";
+            step->OnDelayWin(static_cast<float>(r.completesAfter));
+        } else {
+            step->OnCLickCloseAds();
+            EXPECT_FALSE(second->ActiveSelf());
+        }
+        EXPECT_EQ(Step5Bandage::IsClickAds, r.accept);
+        harness->StepSeconds(r.completesAfter - 0.1);
+        EXPECT_FALSE(step->IsStepCompleted());
+        EXPECT_TRUE(wound1->ActiveSelf());
+        harness->StepSeconds(0.2);
+        EXPECT_TRUE(step->IsStepCompleted());
+        EXPECT_FALSE(wound1->ActiveSelf());
+        EXPECT_FALSE(wound2->ActiveSelf());
+        engine::LogCapture logs;
+        step->OnDelayWin(0.1f);
+        harness->StepSeconds(0.3);
+        EXPECT_EQ(logs.Count(engine::LogLevel::Warn), 0u) << "not completed again";
+    }
+    Step5Bandage::IsClickAds = false;
 }
 
 }  // namespace
