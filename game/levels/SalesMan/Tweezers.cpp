@@ -44,4 +44,7 @@ void Tweezers::FixedUpdate() {
 
 void Tweezers::OnDisable() {
     if (_tryingSound) _tryingSound->Stop();
+    // A hold cut by hiding the tweezers is not resumed when they show again.
+    if (_wobble.IsHolding() || _wobble.IsWobbling()) _wobble.Stop();
+    _isCheckingHold = false;
 }

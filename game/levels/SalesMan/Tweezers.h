@@ -3,7 +3,7 @@
 // physics step the tip (_pliersTransform) is tested against the bullet (_bulletTransform): held
 // there for 2.0 s in one stretch the jaws stop, the hold ends, OnDoneCheckHold runs, the trying
 // sound stops and the tweezers' object hides. Moved off the bullet earlier, the jaws stop and the
-// next touch needs a fresh 2.0 s. Disabling the tweezers stops the trying sound.
+// next touch needs a fresh 2.0 s. Disabling the tweezers stops the trying sound and the hold.
 
 #include <functional>
 

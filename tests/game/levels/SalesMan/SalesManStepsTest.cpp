@@ -18,6 +18,8 @@
 #include "game/core/drag/UIDragAndDropItem.h"
 #include "game/levels/SalesMan/PliersItem.h"
 #include "game/levels/SalesMan/Povidine.h"
+#include "game/levels/SalesMan/Step1Pliers.h"
+#include "game/levels/SalesMan/Step3Medichine.h"
 #include "game/levels/SalesMan/Step4Clip.h"
 #include "game/levels/SalesMan/Step5Bandage.h"
 #include "game/levels/SalesMan/Tweezers.h"
@@ -38,9 +40,10 @@ void RegisterSalesManSkeleton() {
     engine::SkeletonData data;
     data.name = "salesman-test";
     data.skins = {"default"};
-    const Names names = {"idle",         "idle6",         "idle7",         "idle8",
-                         "hanging_clip", "hanging_clip2", "hanging_clip3", "hanging_clip4",
-                         "bullet",       "bullet2",       "bandage1",      "bandage2"};
+    const Names names = {"idle",          "idle2",         "idle3",   "plier_1",      "plier_2",
+                         "idle6",         "idle7",         "idle8",   "hanging_clip", "hanging_clip2",
+                         "hanging_clip3", "hanging_clip4", "bullet",  "bullet2",      "idle4",
+                         "idle5",         "bandage1",      "bandage2"};
     for (const std::string& n : names) {
         engine::AnimationData a;
         a.name = n;
@@ -174,6 +177,10 @@ TEST_F(SalesManStepsTest, TweezersOffTheBulletNeedAFreshTwoSeconds) {
     EXPECT_FALSE(tweezers->IsCheckingHold());
     EXPECT_NEAR(front->Transform().localEulerAngles().z, 0.0f, 0.01f) << "the jaws close again";
     place(onBullet);
+    harness->StepSeconds(1.5);
+    tool->SetActive(false);  // hidden mid-hold: the hold is cut, not paused
+    harness->StepSeconds(0.2);
+    tool->SetActive(true);
     harness->StepSeconds(1.9);
     EXPECT_EQ(done, 0) << "1.9 s of a fresh hold is not enough";
     EXPECT_TRUE(tool->ActiveSelf());
@@ -372,6 +379,106 @@ TEST_F(SalesManStepsTest, BandageOfferAnswerDecidesHowTheStepEnds) {
         EXPECT_EQ(logs.Count(engine::LogLevel::Warn), 0u) << "not completed again";
     }
     Step5Bandage::IsClickAds = false;
+}
+
+// Whichever tweezers reports its bullet first plays "bullet" and shows the second tweezers; the
+// other plays "bullet2" and shows the bottle and the cotton tweezers. The bottle starts at scale
+// 0 and turns over on its pick-up, back on its drop.
+TEST_F(SalesManStepsTest, BulletsPlayInTheOrderTheyArePulled) {
+    struct Row {
+        const char* name;
+        bool firstTweezersFirst;
+    };
+    const Row rows[] = {{"tweezers 1 first", true}, {"tweezers 2 first", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        started.clear();
+        SetUp();
+        Node* group = Rect(canvas, "Group3", {540, 960}, {1080, 1920});
+        auto tweezersAt = [&](const std::string& name, Vector2 at) {
+            Node* n = Rect(group, name, at, {100, 200});
+            Rect(n, "Tip", {540, 960}, {30, 30});
+            return n->AddComponent<Tweezers>();
+        };
+        Tweezers* t1 = tweezersAt("Tweezers1", {200, 600});
+        Tweezers* t2 = tweezersAt("Tweezers2", {800, 600});
+        Node* bottle = Rect(group, "Bottle", {300, 400}, {100, 160});
+        Node* cottonTweezers = Rect(group, "CottonTweezers", {700, 400}, {100, 200});
+        cottonTweezers->AddComponent<engine::Image>();
+        auto* cottonItem = cottonTweezers->AddComponent<MorviTransform::BaseItem::UIDragAndDropItem>();
+        bottle->SetActive(false);
+        cottonTweezers->SetActive(false);
+        auto* step = canvas->CreateChild("Step3")->AddComponent<Step3Medichine>();
+        ASSERT_TRUE(coretest::SetField(*step, "_characterSalesMan", view));
+        ASSERT_TRUE(coretest::SetField(*step, "_groupStep", group));
+        ASSERT_TRUE(coretest::SetField(*step, "_tweezers1", t1));
+        ASSERT_TRUE(coretest::SetField(*step, "_tweezers2", t2));
+        ASSERT_TRUE(coretest::SetField(*step, "_tweezers3", cottonItem));
+        ASSERT_TRUE(coretest::SetField(*step, "_povidine", &bottle->Transform()));
+        int shown2 = 0, shown3 = 0;
+        step->OnShowTweezers2.AddListener([&] { ++shown2; });
+        step->OnShowTweezers3.AddListener([&] { ++shown3; });
+        harness->Step();
+        EXPECT_EQ(bottle->Transform().localScale().x, 0.0f) << "the bottle waits unseen";
+        started.clear();
+        Tweezers* first = r.firstTweezersFirst ? t1 : t2;
+        Tweezers* second = r.firstTweezersFirst ? t2 : t1;
+        t2->GetNode().SetActive(false);
+        first->OnDoneCheckHold();
+        EXPECT_TRUE(t2->GetNode().ActiveSelf()) << "the second tweezers show after the first bullet";
+        EXPECT_EQ(shown2, 1);
+        EXPECT_FALSE(bottle->ActiveSelf());
+        harness->StepSeconds(kAnimationLength + 0.1);
+        second->OnDoneCheckHold();
+        harness->StepSeconds(kAnimationLength + 0.1);
+        EXPECT_EQ(started, (Names{"bullet", "idle4", "bullet2", "idle5"}));
+        EXPECT_EQ(shown3, 1);
+        EXPECT_TRUE(bottle->ActiveSelf());
+        EXPECT_TRUE(cottonTweezers->ActiveSelf());
+
+        bottle->Transform().SetLocalScale({1.3f, 1.3f, 1.3f});
+        step->OnPickPovidine();
+        harness->StepSeconds(0.25);
+        EXPECT_NEAR(bottle->Transform().localScale().x, 1.3f * 1.07f, 0.01f);
+        EXPECT_NEAR(std::abs(bottle->Transform().localEulerAngles().z), 180.0f, 0.5f);
+        step->OnDropPovidine();
+        harness->StepSeconds(0.15);
+        EXPECT_NEAR(bottle->Transform().localScale().x, 1.3f, 0.01f);
+        EXPECT_NEAR(bottle->Transform().localEulerAngles().z, 0.0f, 0.5f);
+    }
+}
+
+// The two pliers in turn: the first pull shows the second pliers once it ends, the second pull
+// hides the group and completes the step; a pliers raising its list again changes nothing.
+TEST_F(SalesManStepsTest, PliersPullInTurnAndEachActsOnce) {
+    Node* group = Rect(canvas, "Group1", {540, 960}, {1080, 1920});
+    auto* pliers1 = Rect(group, "Pliers1", {300, 600}, {100, 200})->AddComponent<InteractableCustom>();
+    auto* pliers2 = Rect(group, "Pliers2", {800, 600}, {100, 200})->AddComponent<InteractableCustom>();
+    pliers2->GetNode().SetActive(false);
+    auto* step = canvas->CreateChild("Step1")->AddComponent<MorviTransform::Sales::Step1Pliers>();
+    ASSERT_TRUE(coretest::SetField(*step, "_characterSalesMan", view));
+    ASSERT_TRUE(coretest::SetField(*step, "_groupStep", group));
+    ASSERT_TRUE(coretest::SetField(*step, "_pliers1", pliers1));
+    ASSERT_TRUE(coretest::SetField(*step, "_pliers2", pliers2));
+    harness->Step();
+    started.clear();
+    pliers1->OnInteract.Invoke();
+    pliers1->OnInteract.Invoke();
+    harness->StepSeconds(kAnimationLength * 0.8);
+    EXPECT_FALSE(pliers2->GetNode().ActiveSelf()) << "not before the first pull ends";
+    harness->StepSeconds(kAnimationLength * 0.4);
+    EXPECT_TRUE(pliers2->GetNode().ActiveSelf());
+    pliers2->OnInteract.Invoke();
+    harness->StepSeconds(kAnimationLength * 0.8);
+    EXPECT_FALSE(step->IsStepCompleted());
+    harness->StepSeconds(kAnimationLength * 0.4);
+    pliers2->OnInteract.Invoke();
+    pliers1->OnInteract.Invoke();
+    harness->StepSeconds(kAnimationLength + 0.1);
+    EXPECT_EQ(started, (Names{"plier_1", "idle2", "plier_2", "idle3"}));
+    EXPECT_TRUE(step->IsStepCompleted());
+    EXPECT_FALSE(group->ActiveSelf());
 }
 
 }  // namespace
