@@ -88,6 +88,19 @@ std::vector<Mutation> Mutations() {
          "templates/levels/Nabnab.json", R"("skeletonDataAsset": "nabnab")",
          R"("skeletonDataAsset": "jumbo")",
          "NabnabStepSqueeze: unknown animation 'press' on skeleton 'jumbo'"},
+        // Numbers a double holds but no play can mean: a level would wait on them for ages.
+        {"AnimationDurationOf1e30", "an animation lasting 1e30 s", "skeletons/ufo.json",
+         R"("idle": {
+      "duration": 1.5)",
+         R"("idle": {
+      "duration": 1e30)",
+         "ufo.json: animation 'idle': duration must be a number of seconds (0..600)"},
+        {"SoundLengthOf1e9", "a sound lasting 1e9 s", "sounds.json", R"("ui/click": { "length": 0.15)",
+         R"("ui/click": { "length": 1e9)",
+         "sound 'ui/click': length must be a number above 0 and at most 600"},
+        {"ParticleBurstOf1e9", "a particle burst of 1e9", "templates/levels/Sheep.json",
+         R"("burstCount": 24)", R"("burstCount": 1e9)",
+         "burstCount: bad number: 1000000000.0 is outside -1e+06..1e+06"},
         // Numbers no double holds: a fault named by where it sits, in whichever file it is.
         {"RectNumberOf1e999", "a rect number of 1e999", kUfo, R"("pivot": [0.5, 0.5])",
          R"("pivot": [0.5, 1e999])", "UFO.json: value out of range at /"},
