@@ -122,21 +122,9 @@ TEST_F(BlueEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(BlueEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Blue) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Blue tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/blue");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Blue);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"blue/tool_hammer", "blue/tool_dryer", "blue/tool_towel", "blue/tool_claw",
-                           "blue/tool_ice"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Blue, "lobby/blue", "accept",
+        {"blue/tool_hammer", "blue/tool_dryer", "blue/tool_towel", "blue/tool_claw", "blue/tool_ice"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside

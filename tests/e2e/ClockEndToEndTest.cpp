@@ -118,21 +118,9 @@ TEST_F(ClockEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(ClockEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Clock) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Clock tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/clock");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Clock);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"clock/tool_towel", "clock/tool_wrench", "clock/tool_laser", "clock/tool_claw",
-                           "clock/tool_key"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Clock, "lobby/clock", "accept",
+        {"clock/tool_towel", "clock/tool_wrench", "clock/tool_laser", "clock/tool_claw", "clock/tool_key"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside

@@ -121,21 +121,9 @@ TEST_F(DornEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(DornEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Dorn) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Dorn tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/dorn");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Dorn);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"dorn/tool_extinguisher", "dorn/tool_towel", "dorn/tool_pliers", "dorn/tool_saw",
-                           "dorn/tool_claw"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Dorn, "lobby/dorn", "accept",
+        {"dorn/tool_extinguisher", "dorn/tool_towel", "dorn/tool_pliers", "dorn/tool_saw", "dorn/tool_claw"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside

@@ -17,17 +17,21 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/core/drag/DragDropController.h"
 #include "game/core/drag/ItemHelper.h"
 #include "game/core/monster/LevelController.h"
+#include "game/shell/flow/GameManager.h"
 #include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenJudge.h"
 #include "game/shell/screens/UIScreenProgress.h"
 #include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
 #include "platform/device/Device.h"
@@ -216,6 +220,32 @@ public:
         EXPECT_GE(std::min(r.y, r.y + r.height), kBottom) << what;
         EXPECT_LE(std::max(r.y, r.y + r.height), kTop) << what;
     }
+    // The world rectangle of the level's node at `path`.
+    static engine::Rect WorldRect(const std::string& path) {
+        engine::Node* n = Level(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? ItemHelper::GetWorldRect(&n->Transform()) : engine::Rect{};
+    }
+    // The level's lobby tile shows `tilePicture`, and tapping it (the first step of `run`) opens
+    // the level with `icons` in the tool bar's five slots, in order.
+    void ExpectTileOpensLevelWithIcons(LevelKey key, const std::string& tilePicture, const std::string& run,
+                                       const std::vector<std::string>& icons) {
+        const UILevelItem* tile = nullptr;
+        for (const auto& item : Screen<UIScreenLevelSelection>()->ListItemLevels())
+            if (item && item->LevelKey() == key) tile = item.Get();
+        ASSERT_NE(tile, nullptr) << "no " << tilePicture << " tile in the lobby";
+        EXPECT_EQ(tile->_avatar->sprite().name, tilePicture);
+        PlayPrefix(run, 1);
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), key);
+        ASSERT_NE(autoplay::WalkthroughPlayer::LevelRoot(), nullptr);
+        const auto& slots = Screen<UIScreenTools>()->ToolList();
+        ASSERT_EQ(slots.size(), icons.size());
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name,
+                      icons[i])
+                << "slot " << i;
+    }
+
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {
         ASSERT_TRUE(harness->StepUntil(

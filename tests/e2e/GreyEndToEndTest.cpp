@@ -28,9 +28,6 @@ namespace {
 class GreyEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Grey"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
 };
 
 TEST_F(GreyEndToEnd, BothEyeAnswersReachTheFinishScreen) {

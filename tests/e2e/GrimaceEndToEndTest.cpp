@@ -114,23 +114,11 @@ TEST_F(GrimaceEndToEnd, EveryRunIsJudgedAndReachesTheFinishScreen) {
 }
 
 TEST_F(GrimaceEndToEnd, TheLobbyTileOpensTheLevelWithItsTools) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Grimace) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Grimace tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/grimace");
-    PlayPrefix("perfect", 1);
-    ASSERT_NE(WalkthroughPlayer::LevelRoot(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectTileOpensLevelWithIcons(LevelKey::Grimace, "lobby/grimace", "perfect",
+                                      {"grimace/tool_tape", "grimace/tool_tape_off", "grimace/tool_hand",
+                                       "grimace/tool_burger", "grimace/tool_comb"}));
     EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Name(), "Grimace");
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"grimace/tool_tape", "grimace/tool_tape_off", "grimace/tool_hand",
-                           "grimace/tool_burger", "grimace/tool_comb"};
-    for (int i = 0; i < 5; ++i) {
-        auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
-        EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
-    }
     EXPECT_TRUE(Faults().empty()) << Faults().front();
 }
 

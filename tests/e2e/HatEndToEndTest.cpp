@@ -105,21 +105,9 @@ TEST_F(HatEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(HatEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Hat) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Hat tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/hat");
-    PlayPrefix("top-first", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Hat);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"hat/tool_claw", "hat/tool_pliers", "hat/tool_bottle", "hat/tool_bandage",
-                           "hat/tool_pin"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Hat, "lobby/hat", "top-first",
+        {"hat/tool_claw", "hat/tool_pliers", "hat/tool_bottle", "hat/tool_bandage", "hat/tool_pin"});
 }
 
 }  // namespace

@@ -69,21 +69,9 @@ TEST_F(JayeEndToEnd, BothAnswersReachTheFinishScreenWithTheirAnimations) {
 }
 
 TEST_F(JayeEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Jaye) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Jaye tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/jaye");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Jaye);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"jaye/tool_towel", "jaye/tool_hammer", "jaye/tool_claw", "jaye/tool_kit",
-                           "jaye/tool_syringe"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Jaye, "lobby/jaye", "accept",
+        {"jaye/tool_towel", "jaye/tool_hammer", "jaye/tool_claw", "jaye/tool_kit", "jaye/tool_syringe"});
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------

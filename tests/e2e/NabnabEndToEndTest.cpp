@@ -95,20 +95,9 @@ TEST_F(NabnabEndToEnd, EachRunIsJudgedByItsRefusedStepsAndReachesTheFinishScreen
 // ---- content -----------------------------------------------------------------------------------------
 
 TEST_F(NabnabEndToEnd, TheLobbyTileOpensTheLevelWithItsToolPictures) {
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : Screen<UIScreenLevelSelection>()->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Napnap) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Nabnab tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/napnap");
-    PlayPrefix("perfect", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Napnap);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"nabnab/tool_press", "nabnab/tool_pen", "nabnab/tool_file", "nabnab/tool_stamp",
-                           "nabnab/tool_popper"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::Napnap, "lobby/napnap", "perfect",
+                                  {"nabnab/tool_press", "nabnab/tool_pen", "nabnab/tool_file",
+                                   "nabnab/tool_stamp", "nabnab/tool_popper"});
 }
 
 TEST_F(NabnabEndToEnd, TheSecondChanceFinishesTheSweaterWithItsOwnPenAndMakesTheRunPerfect) {

@@ -27,9 +27,6 @@ namespace {
 class NaviEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Navi"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
 };
 
 TEST_F(NaviEndToEnd, BothOfferAnswersReachTheFinishScreen) {

@@ -113,21 +113,9 @@ TEST_F(PCEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(PCEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::PC) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no PC tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/pc");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::PC);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"pc/tool_cane", "pc/tool_claw", "pc/tool_vacuum", "pc/tool_screen",
-                           "pc/tool_pliers"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::PC, "lobby/pc", "accept",
+        {"pc/tool_cane", "pc/tool_claw", "pc/tool_vacuum", "pc/tool_screen", "pc/tool_pliers"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom (and,

@@ -111,21 +111,9 @@ TEST_F(PurpleEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(PurpleEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Purple) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Purple tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/purple");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Purple);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"purple/tool_hammer", "purple/tool_cream", "purple/tool_plaster",
-                           "purple/tool_tissue", "purple/tool_candy"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::Purple, "lobby/purple", "accept",
+                                  {"purple/tool_hammer", "purple/tool_cream", "purple/tool_plaster",
+                                   "purple/tool_tissue", "purple/tool_candy"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside

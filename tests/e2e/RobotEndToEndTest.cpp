@@ -28,9 +28,6 @@ namespace {
 class RobotEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Robot"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
 };
 
 TEST_F(RobotEndToEnd, BothEarAnswersReachTheFinishScreen) {

@@ -117,24 +117,10 @@ TEST_F(TreeEndToEnd, BothOfferAnswersReachTheFinishScreen) {
 }
 
 TEST_F(TreeEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Tree) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Tree tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/tree");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Tree);
-    ASSERT_NE(WalkthroughPlayer::LevelRoot(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ExpectTileOpensLevelWithIcons(
+        LevelKey::Tree, "lobby/tree", "accept",
+        {"tree/tool_flour", "tree/tool_candle", "tree/tool_lighter", "tree/tool_claw", "tree/tool_broom"}));
     EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Name(), "Tree");
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"tree/tool_flour", "tree/tool_candle", "tree/tool_lighter", "tree/tool_claw",
-                           "tree/tool_broom"};
-    for (int i = 0; i < 5; ++i) {
-        auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
-        EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
-    }
 }
 
 TEST_F(TreeEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

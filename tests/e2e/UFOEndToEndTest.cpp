@@ -130,25 +130,10 @@ TEST_F(UFOEndToEnd, EveryOfferCombinationReachesTheFinishScreen) {
 }
 
 TEST_F(UFOEndToEnd, TheLobbyTilePlaysTheLevel) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::UFO) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no UFO tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/ufo");
-    PlayPrefix("accept-accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::UFO);
-    ASSERT_NE(WalkthroughPlayer::LevelRoot(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ExpectTileOpensLevelWithIcons(
+        LevelKey::UFO, "lobby/ufo", "accept-accept",
+        {"ufo/tool_crowbar", "ufo/tool_towel", "ufo/tool_claw", "ufo/tool_iron", "ufo/tool_pen"}));
     EXPECT_EQ(WalkthroughPlayer::LevelRoot()->Name(), "UFO");
-    // The tool bar takes the level's pictures, slot by slot.
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"ufo/tool_crowbar", "ufo/tool_towel", "ufo/tool_claw", "ufo/tool_iron",
-                           "ufo/tool_pen"};
-    for (int i = 0; i < 5; ++i) {
-        auto* icon = slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>();
-        EXPECT_EQ(icon->sprite().name, icons[i]) << "slot " << i;
-    }
 }
 
 TEST_F(UFOEndToEnd, TheTileIsFoundAmongEveryLevelsTiles) {

@@ -132,21 +132,9 @@ TEST_F(WhiteEndToEnd, PlayedAfterBlackTheBandageAnimatesWhitesOwnView) {
 }
 
 TEST_F(WhiteEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::White) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no White tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/white");
-    PlayPrefix("wound1-first", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::White);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"white/tool_claw", "white/tool_towel", "white/tool_candy", "white/tool_bandage",
-                           "white/tool_wand"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::White, "lobby/white", "wound1-first",
+        {"white/tool_claw", "white/tool_towel", "white/tool_candy", "white/tool_bandage", "white/tool_wand"});
 }
 
 // The places the player must reach, measured after each step's zoom: inside the screen, clear of

@@ -29,10 +29,6 @@ namespace {
 class YellowEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Yellow"); }
-
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
 };
 
 TEST_F(YellowEndToEnd, BothHeadAnswersReachTheFinishScreen) {
