@@ -74,49 +74,24 @@ void PliersStepController::SetIdle() {
 }
 
 void PliersStepController::OnHandlePress() {
-    _threshHoldTimer.SetCooldownTime(_pullThreshHoldTime);
     PlaySound(_soundKnife);
-    if (_threshHoldTimer.CheckTimer()) return;
-    _isVibrateLoop = true;
-    if (!_isVibrateRunning) engine::StartTask(this, VibrateLoop());
-    _isCheckingThreshHold = true;
+    _pull.Press(*this, _pullThreshHoldTime, [this] { OnPullTimeUp(); });
+    if (_pull.IsTimeUp()) return;
     if (engine::TrackEntry pull = SetCharacter("step_2", false)) pull->SetTimeScale(1);
-    if (!_isThreshHoldRunning) engine::StartTask(this, ThreshHoldRoutine());
 }
 
-engine::Task PliersStepController::VibrateLoop() {
-    _isVibrateRunning = true;
-    while (_isVibrateLoop && !_threshHoldTimer.CheckTimer()) {
-        Vibrate(kVibration);
-        co_await engine::NextFrame(this);
-    }
-    _isVibrateRunning = false;
-}
-
-engine::Task PliersStepController::ThreshHoldRoutine() {
-    _isThreshHoldRunning = true;
-    while (_isCheckingThreshHold) {
-        if (_threshHoldTimer.CheckTimer()) {
-            if (_removeSwordObject) {
-                _removeSwordObject->SetActiveDrag(false);
-                _removeSwordObject->GetNode().SetActive(false);
-                _removeSwordObject->RemoveAllEvent();
-            }
-            _isCheckingThreshHold = false;
-            _isVibrateLoop = false;
-            break;
-        }
-        co_await engine::NextFrame(this);
-    }
-    _isThreshHoldRunning = false;
+void PliersStepController::OnPullTimeUp() {
+    if (!_removeSwordObject) return;
+    _removeSwordObject->SetActiveDrag(false);
+    _removeSwordObject->GetNode().SetActive(false);
+    _removeSwordObject->RemoveAllEvent();
 }
 
 void PliersStepController::OnHandleRelease() {
-    _isVibrateLoop = false;
-    _isCheckingThreshHold = false;
+    const bool timeUp = _pull.Release();
     StopSound(_soundKnife);
     if (_removeSwordObject) _removeSwordObject->ResetPosition(0.0f, nullptr);
-    if (!_threshHoldTimer.CheckTimer()) SetIdle();
+    if (!timeUp) SetIdle();
 }
 
 void PliersStepController::OnAnimationEvent(engine::TrackEntry, const engine::EventData& e) {

@@ -8,14 +8,14 @@
 // time is up the handle is taken away and "step_2" plays on; when it completes the character loops
 // "step_8_3" and the step completes. The animation event "sound" plays the eye-out sound.
 //
-// The vibration and threshold routines are one each per step (a press while one runs does not
-// start a second) and are bound to the step.
+// The pull's countdown, vibration and time check are the frame's TimedPull (one routine of each
+// per step, bound to the step).
 
 #include "engine/anim/AnimationState.h"
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "game/core/dragface/DragInterfaceStep.h"
-#include "game/framework/time/Timer.h"
+#include "game/core/dragface/TimedPull.h"
 #include "game/levels/Grey/Pliers.h"
 #include "game/levels/Grey/RemoveSwordObject.h"
 #include "game/shell/audio/MorviSound.h"
@@ -27,7 +27,7 @@ class PliersStepController : public DragInterfaceStep {
 public:
     static constexpr float kPliersAngle = -13;
     static constexpr float kGripVibrationDelay = 0.2f;
-    static constexpr int kVibration = 60;
+    static constexpr int kVibration = 60;  // the grip's
 
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
@@ -35,7 +35,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    bool IsCheckingThreshHold() const { return _isCheckingThreshHold; }
+    bool IsCheckingThreshHold() const { return _pull.IsChecking(); }
 
 private:
     void SubcribePliersEvent();
@@ -44,8 +44,7 @@ private:
     void SetIdle();
     void OnHandlePress();
     void OnHandleRelease();
-    engine::Task VibrateLoop();
-    engine::Task ThreshHoldRoutine();
+    void OnPullTimeUp();
     void OnAnimationEvent(engine::TrackEntry entry, const engine::EventData& e);
     void OnAnimationComplete(engine::TrackEntry entry);
     void RemoveHandlers();
@@ -56,11 +55,7 @@ private:
     engine::Ref<engine::RectTransform> _rectPliersDetect;
     engine::Ref<engine::RectTransform> _rectSwordHandle;
     float _pullThreshHoldTime = 1;
-    Timer _threshHoldTimer;
-    bool _isCheckingThreshHold = false;
-    bool _isVibrateLoop = false;
-    bool _isThreshHoldRunning = false;
-    bool _isVibrateRunning = false;
+    TimedPull _pull;
     engine::Ref<MorviSound> _soundKnife;
     engine::Ref<MorviSound> _soundKnife2;
     engine::Ref<MorviSound> _soundEyeout;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/dragface/BlobList.h"
 #include "game/shell/screens/UIScreenProgress.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -68,15 +69,9 @@ void SoapStepController::OnDrag() {
 engine::Task SoapStepController::DetectRoutine() {
     _isDetectRunning = true;
     while (_isDetectSoap && !IsStepCompleted()) {
-        const int hit = FirstHit(_scouringPad ? &_scouringPad->Transform() : nullptr, _soapList,
-                                 [](const engine::Ref<Soap>& s) { return s ? s->RectSoap() : nullptr; });
-        if (hit >= 0) {
-            _soapList[static_cast<std::size_t>(hit)]->SetScale(1, Soap::kScaleTime);
-            _soapList.erase(_soapList.begin() + hit);
-            if (_uiScreenProgress && _maxSoap > 0)
-                _uiScreenProgress->UpdateProgress(
-                    static_cast<float>(_maxSoap - static_cast<int>(_soapList.size())) /
-                    static_cast<float>(_maxSoap) * 100.0f);
+        if (BlobList::Take(_scouringPad ? &_scouringPad->Transform() : nullptr, _soapList, 1)) {
+            if (_uiScreenProgress)
+                _uiScreenProgress->UpdateProgress(BlobList::Percent(_maxSoap, _soapList.size()));
             if (_soapList.empty()) {
                 if (UIManager* ui = UIManager::Instance()) ui->HideScreen<UIScreenProgress>();
                 _isDetectSoap = false;

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/core/drag/LimitMovementArea.h"
+#include "game/core/dragface/BlobList.h"
 
 namespace MorviTransform::Grey::WaterStep {
 
@@ -54,12 +55,7 @@ void WaterStepController::OnBegin() {
 }
 
 void WaterStepController::OnDrag() {
-    const int hit =
-        FirstHit(_shower ? _shower->RectDetect() : nullptr, _soapList,
-                 [](const engine::Ref<SoapStep::Soap>& s) { return s ? s->RectSoap() : nullptr; });
-    if (hit < 0) return;
-    _soapList[static_cast<std::size_t>(hit)]->SetScale(0, SoapStep::Soap::kScaleTime);
-    _soapList.erase(_soapList.begin() + hit);
+    if (!BlobList::Take(_shower ? _shower->RectDetect() : nullptr, _soapList, 0)) return;
     if (_soapList.empty()) CompleteStep();
 }
 
