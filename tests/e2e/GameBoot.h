@@ -246,6 +246,50 @@ public:
                 << "slot " << i;
     }
 
+    // A step's places the player must reach, checked once its tool rests: the tool, its targets
+    // and what else the step shows (`fixed`) clear of the bands, and the tool's working part
+    // (`part`; empty: the whole tool) resting on none of the targets.
+    struct ReachCase {
+        int slot;
+        std::string tool;
+        std::string part;
+        std::vector<std::string> targets;
+        std::vector<std::string> fixed = {};
+    };
+    // Plays `run` on from its first `played` steps to each case's slot tap in turn (cases in run
+    // order), lets the step settle `settle` seconds (slid in, zoomed in) and checks the case.
+    void ExpectStepsReachable(const std::string& run, const std::vector<ReachCase>& cases,
+                              std::size_t played = 0, double settle = 1.0) {
+        const autoplay::WalkRun* found = walkthrough.FindRun(run);
+        ASSERT_NE(found, nullptr) << run;
+        for (const ReachCase& c : cases) {
+            SCOPED_TRACE(c.tool);
+            const std::size_t tap = SlotTap(run, c.slot) + 1;
+            ASSERT_GE(tap, played) << "cases out of run order";
+            autoplay::WalkRun part;
+            part.name = run + " to slot " + std::to_string(c.slot);
+            part.steps.assign(found->steps.begin() + static_cast<std::ptrdiff_t>(played),
+                              found->steps.begin() + static_cast<std::ptrdiff_t>(tap));
+            part.expect.screen.clear();
+            autoplay::WalkthroughPlayer p(walkthrough, part);
+            ASSERT_EQ(p.Play(), autoplay::WalkthroughPlayer::Status::Passed) << p.error();
+            played = tap;
+            harness->StepSeconds(settle);
+            ASSERT_TRUE(Shown(c.tool));
+            ExpectClearOfTheBands(Level(c.tool), c.tool);
+            const std::string& working = c.part.empty() ? c.tool : c.part;
+            ASSERT_NE(Level(working), nullptr) << working;
+            for (const std::string& t : c.targets) {
+                ExpectClearOfTheBands(Level(t), t);
+                if (engine::Node* target = Level(t))
+                    EXPECT_FALSE(
+                        ItemHelper::IsOverlapping(&Level(working)->Transform(), &target->Transform(), false))
+                        << working << " rests on " << t;
+            }
+            for (const std::string& f : c.fixed) ExpectClearOfTheBands(Level(f), f);
+        }
+    }
+
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {
         ASSERT_TRUE(harness->StepUntil(

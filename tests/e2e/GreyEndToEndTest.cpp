@@ -97,14 +97,8 @@ TEST_F(GreyEndToEnd, BothEyeAnswersReachTheFinishScreen) {
 }
 
 TEST_F(GreyEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-    };
     const std::string k = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
+    const std::vector<ReachCase> cases = {
         {0, "~/Tools/Pliers", "~/Tools/Pliers/Jaws", {k + "SwordHandle"}},
         {1, "~/Tools/Towel", "~/Tools/Towel", {k + "Blood1", k + "Blood2", k + "Blood3"}},
         {2,
@@ -117,35 +111,7 @@ TEST_F(GreyEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnI
          {k + "Soap1", k + "Soap2", k + "Soap3", k + "Soap4", k + "Soap5"}},
         {4, "~/Tools/Crowbar", "~/Tools/Crowbar/Tip", {k + "EyeRight", k + "EyeLeft"}},
     };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-        played = tap;
-        harness->StepSeconds(1.0);  // slid in, zoomed in
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-    }
+    ExpectStepsReachable("accept", cases);
 }
 
 TEST_F(GreyEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

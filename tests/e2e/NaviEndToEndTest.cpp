@@ -101,14 +101,8 @@ TEST_F(NaviEndToEnd, RefusingKeepsTheFeetThornsThroughTheMaze) {
 }
 
 TEST_F(NaviEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;  // the lemon step has no tool: its hint
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-    };
     const std::string k = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
+    const std::vector<ReachCase> cases = {
         {0, "~/Tools/Straw", "~/Tools/Straw/Tip", {k + "EyeSpotL", k + "EyeSpotR"}},
         {1, "~/Birds/Hint/Arrow", "~/Birds/Hint/Arrow", {k + "Mouth", "~/Birds/Hint/Label"}},
         {2, "~/Tools/Hammer", "~/Tools/Hammer/Head", {k + "SeedTarget"}},
@@ -122,36 +116,7 @@ TEST_F(NaviEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnI
          {k + "Group1Area", k + "Group2Area", k + "HeadThorn1", k + "HeadThorn2", k + "FootThorn1",
           k + "FootThorn2"}},
     };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-        played = tap;
-        harness->StepSeconds(1.0);  // slid in, zoomed in
-        harness->Screenshot("/tmp/makeover-navi-step" + std::to_string(c.slot) + ".png");
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-    }
+    ExpectStepsReachable("accept", cases);
 }
 
 TEST_F(NaviEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

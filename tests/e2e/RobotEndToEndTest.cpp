@@ -86,15 +86,8 @@ TEST_F(RobotEndToEnd, BothEarAnswersReachTheFinishScreen) {
 }
 
 TEST_F(RobotEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-        std::vector<std::string> fixed;  // what else the step shows that must stay clear of the bands
-    };
     const std::string k = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
+    const std::vector<ReachCase> cases = {
         {1,
          "~/Tools/Pliers",
          "~/Tools/Pliers/Jaws",
@@ -103,37 +96,8 @@ TEST_F(RobotEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOn
         {3, "~/Tools/PowerRig/Plug", "~/Tools/PowerRig/Plug", {k + "Port"}, {"~/Tools/PowerRig/Generator"}},
         {4, "~/Tools/Welder", "~/Tools/Welder/Head", {k + "Seam1", k + "Seam2"}},
     };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-        played = tap;
-        harness->StepSeconds(1.0);  // slid in, zoomed in
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-        for (const std::string& f : c.fixed) EXPECT_TRUE(inside(WorldRect(f))) << f;
-    }
-    EXPECT_TRUE(inside(WorldRect("~/Background/ClawBox/ClawButton"))) << "the claw's button";
+    ExpectStepsReachable("accept", cases);
+    ExpectClearOfTheBands(Level("~/Background/ClawBox/ClawButton"), "the claw's button");
 }
 
 TEST_F(RobotEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

@@ -99,55 +99,22 @@ TEST_F(YellowEndToEnd, BothHeadAnswersReachTheFinishScreen) {
 TEST_F(YellowEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
     // The bands: the tool bar and the banner below 260 + 150, Home and the progress bar above
     // 1920 - 180. Each step is checked once its tool rests (zoomed in).
-    struct Case {
-        int slot;
-        const char* tool;
-        std::vector<std::string> targets;
-    };
-    const std::vector<Case> cases = {
-        {1, "~/Tools/Print3D", {"~/Character/Skeleton/Wound"}},
-        {2, "~/Tools/Iron", {"~/Character/Skeleton/WoundScratch"}},
+    const std::vector<ReachCase> cases = {
+        {1, "~/Tools/Print3D", "", {"~/Character/Skeleton/Wound"}},
+        {2, "~/Tools/Iron", "", {"~/Character/Skeleton/WoundScratch"}},
         {3,
          "~/Tools/SoapBottle",
+         "",
          {"~/Character/Skeleton/Soap1", "~/Character/Skeleton/Soap2", "~/Character/Skeleton/Soap3",
           "~/Character/Skeleton/Soap4"}},
-        {4, "~/Tools/ScouringPad", {"~/Character/Skeleton/BodyArea", "~/Character/Skeleton/HeadArea"}},
-    };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
+        {4, "~/Tools/ScouringPad", "", {"~/Character/Skeleton/BodyArea", "~/Character/Skeleton/HeadArea"}},
     };
     // The claw step: the button and its hand.
     PlayPrefix("accept", SlotTap("accept", 0) + 1);
     harness->StepSeconds(1.7);
     for (const char* p : {"~/Background/ClawBox/ClawButton", "~/Hands/ClawHand"})
-        EXPECT_TRUE(inside(WorldRect(p))) << p;
-    std::size_t played = SlotTap("accept", 0) + 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-        played = tap;
-        harness->StepSeconds(1.0);  // slid in, zoomed in
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            const engine::Rect target = WorldRect(t);
-            EXPECT_TRUE(inside(target)) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(t)->Transform(), false))
-                << c.tool << " rests on " << t;
-        }
-    }
+        ExpectClearOfTheBands(Level(p), p);
+    ExpectStepsReachable("accept", cases, SlotTap("accept", 0) + 1);
 }
 
 TEST_F(YellowEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

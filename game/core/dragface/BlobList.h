@@ -25,9 +25,8 @@ public:
 
     template <class Blob>
     static bool Take(const engine::RectTransform* tool, std::vector<engine::Ref<Blob>>& list, float scale) {
-        const int hit = DragInterfaceStep::FirstHit(tool, list, [](const engine::Ref<Blob>& b) {
-            return b ? b->RectSoap() : nullptr;
-        });
+        const int hit = DragInterfaceStep::FirstHit(
+            tool, list, [](const engine::Ref<Blob>& b) { return b ? b->RectSoap() : nullptr; });
         if (hit < 0) return false;
         list[static_cast<std::size_t>(hit)]->SetScale(scale, kScaleTime);
         list.erase(list.begin() + hit);
