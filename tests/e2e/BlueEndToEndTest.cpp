@@ -131,54 +131,16 @@ TEST_F(BlueEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
 // resting on its target.
 TEST_F(BlueEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        Names tools;
-        Names targets;
-        std::size_t extraSteps;
-        float settle;
-    };
     const std::string sk = kSkeleton + "/";
-    const std::vector<Case> cases = {
-        {0, {"~/Group1/Hammer"}, {sk + "IceTop", sk + "IceSide"}, 2, 1.5f},
-        {1, {"~/Group2/HairDryer"}, {sk + "Ice"}, 2, 1.5f},
-        {2, {"~/Group3/Towel"}, {sk + "WetCard"}, 2, 1.5f},
-        {3, {"~/Group4/ButtonClaw1"}, {}, 2, 0.5f},
-        {4,
-         {"~/Group5/Ice1", "~/Group5/Ice2", "~/Group5/Ice3", "~/Group5/Ice4"},
-         {sk + "Points/Point1", sk + "Points/Point2", sk + "Points/Point3", sk + "Points/Point4"},
-         2,
-         1.5f},
-    };
-    const std::string run = "refuse";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Blue");
-        PlayPrefix(run, SlotTap(run, c.slot) + c.extraSteps);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tools[0]); }, 400));
-        harness->StepSeconds(c.settle);
-        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
-        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
-        const float top = screen.yMax() - screen.height * 180 / 1920;
-        auto reachable = [&](const std::string& path) {
-            SCOPED_TRACE(path);
-            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
-            EXPECT_GT(r.width, 0);
-            EXPECT_GE(r.xMin(), screen.xMin());
-            EXPECT_LE(r.xMax(), screen.xMax());
-            EXPECT_GE(r.yMin(), bottom);
-            EXPECT_LE(r.yMax(), top);
-        };
-        for (const std::string& tool : c.tools) reachable(tool);
-        for (const std::string& target : c.targets) {
-            reachable(target);
-            for (const std::string& tool : c.tools)
-                EXPECT_FALSE(
-                    ItemHelper::IsOverlapping(&Level(tool)->Transform(), &Level(target)->Transform(), true))
-                    << tool << " rests on " << target;
-        }
-    }
+    ExpectStepsReachableFromBoot(
+        "Blue", "refuse",
+        {{0, {"~/Group1/Hammer"}, {sk + "IceTop", sk + "IceSide"}},
+         {1, {"~/Group2/HairDryer"}, {sk + "Ice"}},
+         {2, {"~/Group3/Towel"}, {sk + "WetCard"}},
+         {3, {"~/Group4/ButtonClaw1"}, {}, 2, 0.5},
+         {4,
+          {"~/Group5/Ice1", "~/Group5/Ice2", "~/Group5/Ice3", "~/Group5/Ice4"},
+          {sk + "Points/Point1", sk + "Points/Point2", sk + "Points/Point3", sk + "Points/Point4"}}});
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------

@@ -127,45 +127,13 @@ TEST_F(ClockEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
 // resting on its target.
 TEST_F(ClockEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::vector<std::string> tools;
-        std::string target;  // "" for the claw buttons
-        std::size_t extraSteps;
-    };
     const std::string sk = "~/Companion/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, {"~/Group1/Towel"}, sk + "Stains", 2}, {1, {"~/Group2/Wrench"}, sk + "Mouth", 2},
-        {2, {"~/Group3/Laser"}, sk + "Crack", 2},  {3, {"~/Group4/ButtonClaw1"}, "", 2},
-        {4, {"~/Group5/Key"}, sk + "KeyHole", 2},
-    };
-    const std::string run = "refuse";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Clock");
-        PlayPrefix(run, SlotTap(run, c.slot) + c.extraSteps);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tools[0]); }, 240));
-        harness->StepSeconds(1.5);
-        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
-        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
-        const float top = screen.yMax() - screen.height * 180 / 1920;
-        auto reachable = [&](const std::string& path) {
-            SCOPED_TRACE(path);
-            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
-            EXPECT_GT(r.width, 0);
-            EXPECT_GE(r.xMin(), screen.xMin());
-            EXPECT_LE(r.xMax(), screen.xMax());
-            EXPECT_GE(r.yMin(), bottom);
-            EXPECT_LE(r.yMax(), top);
-        };
-        for (const std::string& tool : c.tools) reachable(tool);
-        if (c.target.empty()) continue;
-        reachable(c.target);
-        EXPECT_FALSE(
-            ItemHelper::IsOverlapping(&Level(c.tools[0])->Transform(), &Level(c.target)->Transform(), true))
-            << "the tool rests on its target";
-    }
+    ExpectStepsReachableFromBoot("Clock", "refuse",
+                                 {{0, {"~/Group1/Towel"}, {sk + "Stains"}},
+                                  {1, {"~/Group2/Wrench"}, {sk + "Mouth"}},
+                                  {2, {"~/Group3/Laser"}, {sk + "Crack"}},
+                                  {3, {"~/Group4/ButtonClaw1"}, {}},
+                                  {4, {"~/Group5/Key"}, {sk + "KeyHole"}}});
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------

@@ -130,46 +130,13 @@ TEST_F(DornEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
 // resting on its target.
 TEST_F(DornEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::string target;  // "" for the claw buttons
-    };
     const std::string sk = "~/Companion/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Extinguisher", sk + "Fire"},
-        {1, "~/Group2/Towel", sk + "Soot"},
-        {2, "~/Group3/Pliers", sk + "Bolt"},
-        {3, "~/Group4/Saw", sk + "Plate"},
-        {4, "~/Group5/ButtonClaw", ""},
-    };
-    const std::string run = "refuse";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Dorn");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(1.5);
-        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
-        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
-        const float top = screen.yMax() - screen.height * 180 / 1920;
-        auto reachable = [&](const std::string& path) {
-            SCOPED_TRACE(path);
-            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
-            EXPECT_GT(r.width, 0);
-            EXPECT_GE(r.xMin(), screen.xMin());
-            EXPECT_LE(r.xMax(), screen.xMax());
-            EXPECT_GE(r.yMin(), bottom);
-            EXPECT_LE(r.yMax(), top);
-        };
-        reachable(c.tool);
-        if (c.target.empty()) continue;
-        reachable(c.target);
-        EXPECT_FALSE(
-            ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(c.target)->Transform(), true))
-            << "the tool rests on its target";
-    }
+    ExpectStepsReachableFromBoot("Dorn", "refuse",
+                                 {{0, {"~/Group1/Extinguisher"}, {sk + "Fire"}},
+                                  {1, {"~/Group2/Towel"}, {sk + "Soot"}},
+                                  {2, {"~/Group3/Pliers"}, {sk + "Bolt"}},
+                                  {3, {"~/Group4/Saw"}, {sk + "Plate"}},
+                                  {4, {"~/Group5/ButtonClaw"}, {}}});
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------

@@ -290,6 +290,38 @@ public:
         }
     }
 
+    // The reach check on a boot per step (the companion levels): `run` played to `extraSteps` past
+    // the slot's tap, then until the first tool shows and `settle` seconds more; every tool and
+    // target inside the screen and clear of the bands, and no tool resting on an active target.
+    struct BootReachCase {
+        int slot;
+        std::vector<std::string> tools;
+        std::vector<std::string> targets;
+        std::size_t extraSteps = 2;
+        double settle = 1.5;
+    };
+    void ExpectStepsReachableFromBoot(const std::string& level, const std::string& run,
+                                      const std::vector<BootReachCase>& cases) {
+        for (const BootReachCase& c : cases) {
+            SCOPED_TRACE("slot " + std::to_string(c.slot));
+            ASSERT_FALSE(c.tools.empty());
+            if (&c != &cases.front()) Reboot();
+            walkthrough = LoadWalkthrough(level);
+            PlayPrefix(run, SlotTap(run, c.slot) + c.extraSteps);
+            ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tools.front()); }, 400));
+            harness->StepSeconds(c.settle);
+            for (const std::string& tool : c.tools) ExpectClearOfTheBands(Level(tool), tool);
+            for (const std::string& target : c.targets) {
+                ExpectClearOfTheBands(Level(target), target);
+                for (const std::string& tool : c.tools)
+                    if (Level(tool) && Level(target))
+                        EXPECT_FALSE(ItemHelper::IsOverlapping(&Level(tool)->Transform(),
+                                                               &Level(target)->Transform(), true))
+                            << tool << " rests on " << target;
+            }
+        }
+    }
+
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {
         ASSERT_TRUE(harness->StepUntil(

@@ -122,54 +122,22 @@ TEST_F(PCEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // for the hose and the pliers, once they take touches): inside the screen, clear of the top band
 // and of the tool bar and banner strip at the bottom, and no tool resting on its target.
 TEST_F(PCEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::vector<std::string> targets;
-        double settle;
-    };
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Cane", {kSk + "CaneTarget"}, 1.0},
-        {1, "~/Group2/ButtonClaw", {}, 2.0},
-        {2,
-         "~/Group3/Vacuum/Head",
-         {kSk + "Junk/Dust", kSk + "Junk/Bolt", kSk + "Junk/Chip", kSk + "Junk/Shard"},
-         4.5},
-        {3, "~/Group4/MainItem", {kSk + "MainTarget"}, 1.0},
-        {4,
-         "~/Group5/Pliers/Item",
-         {"~/Group5/Wires/Wire1/End", "~/Group5/Wires/Wire2/End", "~/Group5/Wires/Wire3/End",
-          "~/Group5/Wires/Wire1/Port", "~/Group5/Wires/Wire2/Port", "~/Group5/Wires/Wire3/Port"},
-         4.5},
-    };
-    const std::string run = "refuse";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("PC");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2);
-        harness->StepSeconds(c.settle);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
-        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
-        const float top = screen.yMax() - screen.height * 180 / 1920;
-        auto reachable = [&](const std::string& path) {
-            SCOPED_TRACE(path);
-            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
-            EXPECT_GT(r.width, 0);
-            EXPECT_GE(r.xMin(), screen.xMin());
-            EXPECT_LE(r.xMax(), screen.xMax());
-            EXPECT_GE(r.yMin(), bottom);
-            EXPECT_LE(r.yMax(), top);
-        };
-        reachable(c.tool);
-        for (const std::string& target : c.targets) {
-            reachable(target);
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(target)->Transform(), true))
-                << "the tool rests on " << target;
-        }
-    }
+    ExpectStepsReachableFromBoot(
+        "PC", "refuse",
+        {{0, {"~/Group1/Cane"}, {kSk + "CaneTarget"}, 2, 1.0},
+         {1, {"~/Group2/ButtonClaw"}, {}, 2, 2.0},
+         {2,
+          {"~/Group3/Vacuum/Head"},
+          {kSk + "Junk/Dust", kSk + "Junk/Bolt", kSk + "Junk/Chip", kSk + "Junk/Shard"},
+          2,
+          4.5},
+         {3, {"~/Group4/MainItem"}, {kSk + "MainTarget"}, 2, 1.0},
+         {4,
+          {"~/Group5/Pliers/Item"},
+          {"~/Group5/Wires/Wire1/End", "~/Group5/Wires/Wire2/End", "~/Group5/Wires/Wire3/End",
+           "~/Group5/Wires/Wire1/Port", "~/Group5/Wires/Wire2/Port", "~/Group5/Wires/Wire3/Port"},
+          2,
+          4.5}});
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------

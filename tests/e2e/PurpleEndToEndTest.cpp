@@ -120,37 +120,13 @@ TEST_F(PurpleEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // the screen, clear of the top band and of the tool bar and banner strip, and no tool resting on
 // its target.
 TEST_F(PurpleEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::vector<std::string> targets;
-    };
     const std::string sk = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Hammer/Head", {sk + "Lump1", sk + "Lump2"}},
-        {1, "~/Group2/Cream", {sk + "Bruise"}},
-        {2, "~/Group3/Plaster", {sk + "Cut"}},
-        {3, "~/Group4/Tissue", {sk + "Tears"}},
-        {4, "~/Group5/Candy", {sk + "Mouth"}},
-    };
-    const std::string run = "refuse";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Purple");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(0.5);
-        Node* tool = Level(c.tool);
-        ExpectClearOfTheBands(tool, c.tool);
-        for (const std::string& t : c.targets) {
-            Node* target = Level(t);
-            ASSERT_NE(target, nullptr) << t;
-            ExpectClearOfTheBands(target, t);
-            EXPECT_FALSE(ItemHelper::IsOverlapping(&tool->Transform(), &target->Transform(), false))
-                << "the tool rests on " << t;
-        }
-    }
+    ExpectStepsReachableFromBoot("Purple", "refuse",
+                                 {{0, {"~/Group1/Hammer/Head"}, {sk + "Lump1", sk + "Lump2"}, 2, 0.5},
+                                  {1, {"~/Group2/Cream"}, {sk + "Bruise"}, 2, 0.5},
+                                  {2, {"~/Group3/Plaster"}, {sk + "Cut"}, 2, 0.5},
+                                  {3, {"~/Group4/Tissue"}, {sk + "Tears"}, 2, 0.5},
+                                  {4, {"~/Group5/Candy"}, {sk + "Mouth"}, 2, 0.5}});
 }
 
 }  // namespace

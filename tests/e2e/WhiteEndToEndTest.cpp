@@ -140,46 +140,13 @@ TEST_F(WhiteEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // The places the player must reach, measured after each step's zoom: inside the screen, clear of
 // the top band and of the tool bar and banner strip, and no tool resting on its target.
 TEST_F(WhiteEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        Names targets;
-        std::size_t extraSteps;
-    };
     const std::string sk = kSkeleton + "/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/ButtonClaw", {}, 1},        {1, "~/Group2/Towel", {sk + "Dirt"}, 2},
-        {2, "~/Group3/Candy", {sk + "Mouth"}, 2}, {3, "~/Group4/Bandage", {sk + "Wound1", sk + "Wound2"}, 2},
-        {4, "~/Group5/Wand", {sk + "Chest"}, 2},
-    };
-    const std::string run = "wound1-first";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("White");
-        PlayPrefix(run, SlotTap(run, c.slot) + c.extraSteps);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 400));
-        harness->StepSeconds(1.0);
-        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
-        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
-        const float top = screen.yMax() - screen.height * 180 / 1920;
-        auto reachable = [&](const std::string& path) {
-            SCOPED_TRACE(path);
-            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
-            EXPECT_GT(r.width, 0);
-            EXPECT_GE(r.xMin(), screen.xMin());
-            EXPECT_LE(r.xMax(), screen.xMax());
-            EXPECT_GE(r.yMin(), bottom);
-            EXPECT_LE(r.yMax(), top);
-        };
-        reachable(c.tool);
-        for (const std::string& target : c.targets) {
-            reachable(target);
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(target)->Transform(), true))
-                << c.tool << " rests on " << target;
-        }
-    }
+    ExpectStepsReachableFromBoot("White", "wound1-first",
+                                 {{0, {"~/Group1/ButtonClaw"}, {}, 1, 1.0},
+                                  {1, {"~/Group2/Towel"}, {sk + "Dirt"}, 2, 1.0},
+                                  {2, {"~/Group3/Candy"}, {sk + "Mouth"}, 2, 1.0},
+                                  {3, {"~/Group4/Bandage"}, {sk + "Wound1", sk + "Wound2"}, 2, 1.0},
+                                  {4, {"~/Group5/Wand"}, {sk + "Chest"}, 2, 1.0}});
 }
 
 // The claw button shows only after the 1.6 s wait, so it cannot be tapped before "crane1" ends.
