@@ -155,7 +155,6 @@ public:
         }
         harness->StepSeconds(0.3);
     }
-    Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
     // Carries the cube down below the lower row of points, across and straight up onto the point,
     // so that it passes over no other free point on its way, and releases it there.
     void Carry(int cube, int point) {

@@ -145,16 +145,6 @@ public:
         PlayPrefix("refuse", SlotTap("refuse", slot) + 2);
         harness->StepSeconds(0.3);
     }
-    engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
-    // The tool's part `by` carried from its place onto `to`, the pointer kept down.
-    void CarryOnto(const std::string& tool, const std::string& by, const std::string& to) {
-        const engine::Vector2 start = Centre(tool);
-        const engine::Vector2 end = Centre(to) - (Centre(by) - start);
-        harness->Press(start);
-        for (int i = 1; i <= 12; ++i) harness->Move(engine::Vector2::Lerp(start, end, i / 12.0f));
-        pointer = end;
-    }
-    engine::Vector2 pointer;
     const std::string sk = "~/Companion/Character/Skeleton/";
 };
 

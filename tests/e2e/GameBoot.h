@@ -322,6 +322,24 @@ public:
         }
     }
 
+    // The centre of the level's node at `path`, in screen pixels.
+    static engine::Vector2 Centre(const std::string& path) {
+        return support::GameHarness::CentreOf(Level(path));
+    }
+    // Presses the tool (once no ad covers it) and carries it so that its part `by` comes onto
+    // `to`, in `frames` moves; the pointer stays down at `pointer`.
+    void CarryOnto(const std::string& tool, const std::string& by, const std::string& to, int frames = 12) {
+        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(tool)));
+        const engine::Vector2 start = Centre(tool);
+        const engine::Vector2 end = Centre(to) - (Centre(by) - start);
+        harness->Press(start);
+        for (int i = 1; i <= frames; ++i)
+            harness->Move(
+                engine::Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(frames)));
+        pointer = end;
+    }
+    engine::Vector2 pointer;  // where CarryOnto left the pointer
+
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {
         ASSERT_TRUE(harness->StepUntil(

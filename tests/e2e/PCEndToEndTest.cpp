@@ -150,17 +150,6 @@ public:
         PlayPrefix("refuse", SlotTap("refuse", slot) + 2);
         harness->StepSeconds(slot == 2 || slot == 4 ? 4.2 : 0.3);
     }
-    Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
-    // The tool's part `by` carried from where it is onto `to`, the pointer kept down.
-    void CarryOnto(const std::string& tool, const std::string& by, const std::string& to, int frames = 12) {
-        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(tool)));
-        const Vector2 start = Centre(tool);
-        const Vector2 end = Centre(to) - (Centre(by) - start);
-        harness->Press(start);
-        for (int i = 1; i <= frames; ++i)
-            harness->Move(Vector2::Lerp(start, end, static_cast<float>(i) / frames));
-        pointer = end;
-    }
     void RecordAnimations() {
         Character()->AnimationState().Start.Add(
             [this](engine::TrackEntry e) { started.push_back(e->AnimationName()); });
@@ -177,7 +166,6 @@ public:
         return false;
     }
 
-    Vector2 pointer;
     std::vector<std::string> started;
 };
 
