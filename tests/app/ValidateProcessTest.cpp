@@ -88,6 +88,13 @@ std::vector<Mutation> Mutations() {
          "templates/levels/Nabnab.json", R"("skeletonDataAsset": "nabnab")",
          R"("skeletonDataAsset": "jumbo")",
          "NabnabStepSqueeze: unknown animation 'press' on skeleton 'jumbo'"},
+        // What a step plays comes from its class or from the level's data (the needle's sew list).
+        {"NeedleRigSwapped", "the needle level's rig swapped for a monster's", "templates/levels/Orange.json",
+         R"("skeletonDataAsset": "orange")", R"("skeletonDataAsset": "amanda")",
+         "NeedleStepController: unknown animation 'sew1' on skeleton 'amanda'"},
+        {"HammerRigSwapped", "a monster level's rig swapped for a character's",
+         "templates/levels/Amanda.json", R"("skeletonDataAsset": "amanda")", R"("skeletonDataAsset": "mix1")",
+         "AmandaStepHammer: unknown animation 'hammer_right_1' on skeleton 'mix1'"},
         // Numbers a double holds but no play can mean: a level would wait on them for ages.
         {"AnimationDurationOf1e30", "an animation lasting 1e30 s", "skeletons/ufo.json",
          R"("idle": {

@@ -144,3 +144,8 @@ void ScratchToolStep::Update() {
         Complete();
     }
 }
+
+void ScratchToolStep::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"change"});
+}

@@ -29,6 +29,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void Init(engine::SkeletonView* monsterSpine) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnPickupTool();
     void OnDropTool();

@@ -130,3 +130,9 @@ void AmandaStepHammer::Finish() {
     H::SetShown(_rightShoulderHitbox.Get(), false);
     H::SetShown(_leftShoulderHitbox.Get(), false);
 }
+
+void AmandaStepHammer::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    for (const Blow& blow : kRight) plays.Animation(blow.animation);
+    for (const Blow& blow : kLeft) plays.Animation(blow.animation);
+}

@@ -26,6 +26,7 @@ public:
     void OnDisable() override;
     void Begin() override;
     void Finish() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void HandleRightShoulderClick();
     void HandleLeftShoulderClick();

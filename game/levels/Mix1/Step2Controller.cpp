@@ -48,4 +48,9 @@ void Step2Controller::OnHitComplete(int countBefore) {
     if (_hammer) _hammer->Appear();
 }
 
+void Step2Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"hammer", "hammer2", "hammer3", "idle3", "idle4", "idle5"}).Events({"sound"});
+}
+
 }  // namespace MorviTransform::Mix1

@@ -19,6 +19,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     int HammerHitCount() const { return _hammerHitCount; }
 

@@ -71,4 +71,10 @@ engine::Task NeedleStepController::Sew() {
     CompleteStep();
 }
 
+void NeedleStepController::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    for (const AnimConfig& config : _animConfigs)
+        plays.Animation(config.SewAnimName.name).Animation(config.IdleAnimName.name);
+}
+
 }  // namespace MorviTransform::Orange::NeedleStep

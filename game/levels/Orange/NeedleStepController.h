@@ -38,6 +38,7 @@ public:
     };
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Play() override;

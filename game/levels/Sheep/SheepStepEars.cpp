@@ -112,3 +112,8 @@ engine::Task SheepStepEars::HandleCutEar() {
     _cutting = false;
     GoNextState();
 }
+
+void SheepStepEars::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animation(_leftEarAnimName).Animation(_rightEarAnimName);
+}

@@ -23,6 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnPickUpCarrot();
     void OnDropCarrot();
