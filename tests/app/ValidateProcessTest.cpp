@@ -95,6 +95,9 @@ std::vector<Mutation> Mutations() {
         {"HammerRigSwapped", "a monster level's rig swapped for a character's",
          "templates/levels/Amanda.json", R"("skeletonDataAsset": "amanda")", R"("skeletonDataAsset": "mix1")",
          "AmandaStepHammer: unknown animation 'hammer_right_1' on skeleton 'mix1'"},
+        {"ToolRigSwapped", "the rig a tool animates swapped for a monster's", "templates/levels/Sun.json",
+         R"("skeletonDataAsset": "sun")", R"("skeletonDataAsset": "amanda")",
+         "MorviTransform.Sun.Shower: unknown animation 'Step_8' on skeleton 'amanda'"},
         // Numbers a double holds but no play can mean: a level would wait on them for ages.
         {"AnimationDurationOf1e30", "an animation lasting 1e30 s", "skeletons/ufo.json",
          R"("idle": {

@@ -97,4 +97,8 @@ void HairIron::NextHair() {
     engine::Tween::Scale(&Transform(), 1.0f, kPopDuration);
 }
 
+void HairIron::DeclarePlays(SkeletonPlays& plays) const {
+    for (const char* a : kStraightenAnimations) plays.Animation(a);
+    plays.Animations({"idle2", "idle3", "idle4"});
+}
 }  // namespace MorviTransform::Mint

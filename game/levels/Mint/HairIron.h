@@ -15,13 +15,16 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/DragTutorialHand.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Mint {
 
-class HairIron : public DraggableTool {
+class HairIron : public DraggableTool, public PlaysOnSkeleton {
     ENGINE_COMPONENT(HairIron, "MorviTransform.Mint.HairIron")
 public:
+    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr int kHairCount = 3;
     static constexpr float kVibrationDelay = 0.2f;
     static constexpr float kPopDuration = 0.4f;

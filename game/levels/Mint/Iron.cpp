@@ -50,4 +50,7 @@ void Iron::OnDropped() {
     if (_smokeFx) _smokeFx->SetActive(false);
 }
 
+void Iron::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"close_eye2", "idle6"});
+}
 }  // namespace MorviTransform::Mint

@@ -12,13 +12,16 @@
 #include "game/core/hands/PathTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
 #include "game/core/scratch/ScratchCardTutorial.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Mint {
 
-class Iron : public DraggableTool {
+class Iron : public DraggableTool, public PlaysOnSkeleton {
     ENGINE_COMPONENT(Iron, "MorviTransform.Mint.Iron")
 public:
+    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Fields(engine::FieldVisitor& v) override;
     void OnAppearComplete() override;
     void Disappear() override;

@@ -63,4 +63,7 @@ void Battery::OnDropped() {
     if (_tutorialPanel) _tutorialPanel->Show();
 }
 
+void Battery::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"pin1", "idle10"});
+}
 }  // namespace MorviTransform::Orange::BatteryStep

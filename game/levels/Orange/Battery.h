@@ -13,13 +13,16 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/DragDropController.h"
 #include "game/core/hands/DragTutorialHand.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Orange::BatteryStep {
 
-class Battery : public engine::Component {
+class Battery : public engine::Component, public PlaysOnSkeleton {
     ENGINE_COMPONENT(Battery, "MorviTransform.Orange.BatteryStep.Battery")
 public:
+    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr float kMoveInOffset = 300;
     static constexpr float kMoveDuration = 0.5f;
 

@@ -132,4 +132,8 @@ void Hammer::OnDropped() {
     if (_hammer) _hammer->SetPosition(_defaultPosition);
 }
 
+void Hammer::DeclarePlays(SkeletonPlays& plays) const {
+    for (int n = 1; n <= kBoneCount; ++n)
+        plays.Animation("bone_" + std::to_string(n)).Animation("idle" + std::to_string(n + 3));
+}
 }  // namespace MorviTransform::Orange::HammerStep

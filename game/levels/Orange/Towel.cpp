@@ -86,4 +86,7 @@ void Towel::ClearComplete() {
                                      [node] { node->SetActive(false); });
 }
 
+void Towel::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"close_eye", "idle3"});
+}
 }  // namespace MorviTransform::Orange::TowelStep

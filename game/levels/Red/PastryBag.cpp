@@ -115,4 +115,9 @@ void PastryBag::OnCreamComplete(int index) {
     Appear();
 }
 
+void PastryBag::DeclarePlays(SkeletonPlays& plays) const {
+    for (int i = 0; i < kTargetCount; ++i)
+        plays.Animation(CreamAnimation(i)).Animation(AfterCreamAnimation(i));
+    plays.Events({"cream"});
+}
 }  // namespace MorviTransform::Red

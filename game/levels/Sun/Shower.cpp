@@ -93,4 +93,7 @@ void Shower::Update() {
     }
 }
 
+void Shower::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"Step_8", "Step_4_idle_no_mud"});
+}
 }  // namespace MorviTransform::Sun

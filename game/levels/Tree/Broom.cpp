@@ -78,4 +78,7 @@ void Broom::FixedUpdate() {
     }
 }
 
+void Broom::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"broom"});
+}
 }  // namespace MorviTransform::TreeLevel

@@ -17,13 +17,16 @@
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/PathTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/levels/Tree/Candle.h"
 
 namespace MorviTransform::TreeLevel {
 
-class Broom : public DraggableTool {
+class Broom : public DraggableTool, public PlaysOnSkeleton {
     ENGINE_COMPONENT(Broom, "MorviTransform.TreeLevel.Broom")
 public:
+    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override;
     enum class Mode : std::uint8_t { None = 0, ClearCandles = 1, ClearMagicCircle = 2 };
 
     void Fields(engine::FieldVisitor& v) override;

@@ -94,4 +94,8 @@ void Crowbar::OnRemoveAnimationComplete() {
     Completed.Raise();
 }
 
+void Crowbar::DeclarePlays(SkeletonPlays& plays) const {
+    for (const char* a : kRemoveAnimations) plays.Animation(a);
+    plays.Animations({"idle2", "idle3", "idle4"});
+}
 }  // namespace MorviTransform::UFO

@@ -25,13 +25,16 @@
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/eyes/MonsterEyesController.h"
 #include "game/core/hands/DragTutorialHand.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 
-class Crowbar : public DraggableTool {
+class Crowbar : public DraggableTool, public PlaysOnSkeleton {
     ENGINE_COMPONENT(Crowbar, "MorviTransform.UFO.Crowbar")
 public:
+    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr int kTrashCount = 3;
     static constexpr float kCrowbarSoundDelay = 2.5f;
     static constexpr float kImagePopDuration = 0.3f;

@@ -60,4 +60,7 @@ void SolderingIron::Disappear() {
     DraggableTool::Disappear();
 }
 
+void SolderingIron::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"weld_close_eye", "weld_close_eye2", "weld_open_eye", "weld_open_eye_end", "idle12"});
+}
 }  // namespace MorviTransform::UFO

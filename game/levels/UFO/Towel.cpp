@@ -40,4 +40,7 @@ void Towel::FixedUpdate() {
     _bloodImage->SetAlpha(_blood->PreviousProgress());
 }
 
+void Towel::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animations({"blood_close_eye", "blood_close_eye2", "blood_open_eye", "idle4"});
+}
 }  // namespace MorviTransform::UFO
