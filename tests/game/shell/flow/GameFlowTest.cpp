@@ -176,18 +176,18 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
-        // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
-        // table's order, then the shipped Red, Jaye, PC, Clock and Dorn levels after the sorted ones
-        // (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
-        // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 29u);
+        // Navi, Blue, Purple, Robot, Hat, White, Brown) and the shipped monster levels are listed in
+        // the table's order; with Brown in its place the table has no gap left before Jaye and Red,
+        // so they follow Sheep in their own order, then PC, Clock and Dorn; a native tile for every
+        // fourth tile takes every fourth place (counted from 0); the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N", "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N", "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N", "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N", "Napnap", "Sheep",     "Red",
-                      "Jaye",   "PC",     "Clock",  "Dorn",    "M"}));
+                      "Orange", "Yellow", "Sun",    "Mix1",   "N",    "Grey",    "Black",  "Navi",
+                      "N",      "Mint",   "Blue",   "Purple", "N",    "UFO",     "Tree",   "Robot",
+                      "N",      "Hat",    "White",  "Brown",  "N",    "Grimace", "Amady",  "MonsterSB",
+                      "N",      "Hugiee", "Jumboo", "Mommie", "N",    "Tumatu",  "Napnap", "Sheep",
+                      "Jaye",   "Red",    "PC",     "Clock",  "Dorn", "M"}));
     }
 }
 
@@ -241,8 +241,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
+    // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> Brown -> the first shipped monster
+    // level (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
     // (Dorn) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
@@ -267,6 +267,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Hat);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::White);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Brown);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grimace);
     gm->PlayLevel(LevelKey::Sheep);
