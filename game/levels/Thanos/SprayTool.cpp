@@ -65,8 +65,6 @@ void SprayTool::Update() {
 void SprayTool::OnDropTool() {
     if (_isDone) return;
     _tweenScale.Kill();
-    // A drop ends the spraying: the next pick-up starts a fresh one even over the eye.
-    _timeCheck = -1;
     _isIdle2Playing = false;
     Spine::SetAnimation(_characterThanos.Get(), "idle", true);
     if (!_eyeDeep || _eyeDeep->localScale().x >= kDoneScale) return;
