@@ -1,4 +1,5 @@
-// The Green level's steps on small scenes of their own: the clipper's falling hair (strictly above
+// The Green level's steps on small scenes of their own: the towel's threshold and blood picture,
+// the clipper's falling hair (strictly above
 // each tenth, one piece per frame), the watering that advances only while the water is held and
 // the ending's two answers with their timings.
 
@@ -9,12 +10,15 @@
 
 #include "engine/anim/SkeletonView.h"
 #include "engine/assets/Assets.h"
+#include "engine/fx/scratch/ScratchCard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/WateringObject.h"
 #include "game/core/maze/Maze.h"
 #include "game/levels/Green/ClipperStepController.h"
+#include "game/levels/Green/Towel.h"
+#include "game/levels/Green/TowelStepController.h"
 #include "game/levels/Green/WateringCan.h"
 #include "game/levels/Green/WateringCanStepController.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
@@ -28,6 +32,63 @@ using MorviTransform::Green::WateringCanStep::WateringCan;
 using MorviTransform::Green::WateringCanStep::WateringCanStepController;
 
 namespace {
+
+class TowelWipe : public coretest::CoreScene {};
+
+TEST_F(TowelWipe, TheBloodFollowsTheMeanAndTheStepCompletesAtExactlyTheDoneValue) {
+    std::vector<engine::ScratchSurface*> cards;
+    std::vector<const engine::Object*> managers;
+    for (int i = 0; i < 2; ++i) {
+        auto* n = MakeRect("Blood" + std::to_string(i), {200.0f + 300 * i, 1500}, {200, 100});
+        n->SetActive(false);
+        cards.push_back(n->AddComponent<engine::ScratchSurface>());
+        managers.push_back(n->AddComponent<engine::ScratchManager>());
+        n->AddComponent<engine::ScratchProgress>();
+    }
+    const Vector2 rest{850, 700};
+    engine::Node* towelNode = MakeRect("Towel", rest, {150, 150}, {0.5f, 0.5f});
+    towelNode->AddComponent<engine::Image>();
+    towelNode->SetActive(false);
+    auto* towel = towelNode->AddComponent<MorviTransform::Green::TowelStep::Towel>();
+    auto* blood = MakeRect(towelNode, "Blood", {0, 0}, {100, 100})->AddComponent<engine::Image>();
+    engine::Node* blocker = MakeRect("Blocker", {0, 0}, {1080, 1920});
+    blocker->SetActive(false);
+    auto* step = canvasNode->CreateChild("Step")
+                     ->AddComponent<MorviTransform::Green::TowelStep::TowelStepController>();
+    ASSERT_TRUE(coretest::SetField(*step, "_towel", towel));
+    ASSERT_TRUE(coretest::SetRefList(*step, "_scratchBloodList", managers));
+    ASSERT_TRUE(coretest::SetField(*step, "_imgTowelBlood", blood));
+    ASSERT_TRUE(coretest::SetField(*step, "_goPreventClick", blocker));
+    step->StartStep();
+    step->Play();
+    EXPECT_TRUE(blocker->ActiveSelf());
+    Step(3);
+    EXPECT_TRUE(cards[0]->GetNode().ActiveSelf()) << "the blood shows";
+    Advance(0.5);
+    Step();
+    EXPECT_TRUE(blocker->ActiveSelf()) << "taps stay blocked just after the arrival";
+    Advance(0.55);
+    EXPECT_FALSE(blocker->ActiveSelf());
+
+    struct Frame {
+        float a, b;
+        bool done;
+    };
+    InputQueue::PointerDown(0, rest), Step();  // away from the cards
+    for (const Frame f : {Frame{0.5f, 0.3f, false}, Frame{0.94f, 0.95f, false}, Frame{0.95f, 0.95f, true}}) {
+        SCOPED_TRACE(f.a + f.b);
+        cards[0]->SetErasedShare(f.a);
+        cards[1]->SetErasedShare(f.b);
+        Step();
+        EXPECT_EQ(step->IsStepCompleted(), f.done);
+        EXPECT_NEAR(blood->alpha(), f.done ? 1.0f : (f.a + f.b) / 2, 0.01f);
+    }
+    InputQueue::PointerUp(0, rest), Step();
+    EXPECT_FALSE(cards[0]->GetNode().ActiveSelf());
+    EXPECT_FALSE(cards[1]->GetNode().ActiveSelf());
+    Advance(0.6);
+    EXPECT_FALSE(towelNode->ActiveSelf()) << "hidden once it has left";
+}
 
 class ClipperHair : public coretest::CoreScene {};
 
