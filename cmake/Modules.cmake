@@ -34,6 +34,8 @@ function(makeover_module target folder)
       list(APPEND allowed ${dfolders})
     elseif(d MATCHES "^(engine|platform|game)_")
       message(FATAL_ERROR "${target} depends on ${d}, which is not declared before it")
+    else()
+      set_property(GLOBAL APPEND PROPERTY MAKEOVER_EXTERNAL_DEPS ${d})
     endif()
   endforeach()
   list(REMOVE_DUPLICATES allowed)
@@ -75,4 +77,34 @@ function(makeover_link_modules target)
   target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
   target_link_libraries(${target} PRIVATE ${mods})
   add_dependencies(${target} ${mods})
+endfunction()
+
+# makeover_shared_modules(<target>): one shared library holding every module whole, for the test
+# programs. Each of them then links its own objects against it in about a second, instead of
+# copying the whole game (and its debug information) into every one of seventy programs, which
+# made linking a third of a build's time. The game, the benchmarks and the fuzz targets still link
+# the archives whole (makeover_link_modules): one self-contained binary each, with the code the
+# benchmarks measure laid out as the game's. Needs the modules built position-independent.
+# A program links either this library or the archives, never both: the archives' code would be
+# there twice, with two copies of every registry and singleton.
+function(makeover_shared_modules target)
+  get_property(mods GLOBAL PROPERTY MAKEOVER_MODULES)
+  get_property(externals GLOBAL PROPERTY MAKEOVER_EXTERNAL_DEPS)
+  list(REMOVE_DUPLICATES externals)
+  set(files "")
+  foreach(m ${mods})
+    list(APPEND files "$<TARGET_FILE:${m}>")
+  endforeach()
+  add_library(${target} SHARED ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  # Every symbol the modules use must be defined by them or the libraries below. (A sanitizer
+  # build leaves its run-time's symbols to the executable, so the check is for the others.)
+  if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_link_options(${target} PRIVATE "LINKER:--no-undefined")
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  # The archives again, privately: the library relinks when one changes, and its programs link
+  # only the library (and the outside libraries the modules use, for their own calls).
+  target_link_libraries(${target} PRIVATE ${mods} PUBLIC ${externals})
+  makeover_warnings(${target})
 endfunction()

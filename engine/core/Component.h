@@ -51,6 +51,11 @@ public:
     // each (field, what is wrong) appended is reported by the checking loader as a "bad value"
     // fault of the component.
     virtual void CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const {}
+    // Checks that need the whole built template (how often the template wires one of this
+    // component's methods): called once the template's references and calls are resolved, with
+    // its root; problems are reported like those of CheckFields.
+    virtual void CheckWiring(const Node& root,
+                             std::vector<std::pair<std::string, std::string>>& problems) const {}
 
     Node& GetNode() const { return *_node; }
     Node* NodePtr() const { return _node; }

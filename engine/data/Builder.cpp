@@ -803,6 +803,22 @@ void Builder::Finish() {
     _calls.clear();
 }
 
+void Builder::CheckWiring(const Template& tpl, Node& root) {
+    if (!_check) return;
+    Context ctx{&tpl, &root, false};
+    std::vector<Node*> nodes{&root};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        Node& node = *nodes[i];
+        for (const auto& c : node.Components()) {
+            std::vector<std::pair<std::string, std::string>> problems;
+            c->CheckWiring(root, problems);
+            for (auto& [field, what] : problems)
+                Fault(ctx, &node, c->TypeName(), field, "bad value: " + what);
+        }
+        for (const auto& child : node.Children()) nodes.push_back(child.get());
+    }
+}
+
 void Builder::ResolveCall(PendingCall& pc) {
     auto fault = [&](std::string m) { Fault(pc.ctx, pc.holder, pc.component, pc.field, std::move(m)); };
     PersistentCall& call = pc.list->PersistentCalls()[pc.index];

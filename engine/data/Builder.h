@@ -51,6 +51,9 @@ public:
     void BuildScene(const Template& tpl, Scene& scene);
     // Resolves references and persistent calls; call once after building.
     void Finish();
+    // The whole-template checks (Component::CheckWiring) of every component under root; call
+    // after Finish, in checking builds only.
+    void CheckWiring(const Template& tpl, Node& root);
 
     const std::vector<DataFault>& Faults() const { return _faults; }
     // Faults inside nested templates are left to those templates' own loads; this still counts them.

@@ -3,9 +3,9 @@
 // below the template or scene root, component type, field path) and what is wrong. The message
 // starts with the fault's class: "unknown type", "unknown field", "wrong kind", "unresolved path",
 // "ambiguous path", "ambiguous component", "unknown sprite" / "unknown sound" / "unknown skeleton" /
-// "unknown animation" / "unknown skin" / "unknown template", "bad enum value", "bad method name",
-// "bad argument", "bad value" (a field value its component rejects), "malformed JSON", "bad node", "bad
-// component" (its class threw while being built).
+// "unknown animation" / "unknown skin" / "unknown event" / "unknown template", "bad enum value", "bad method
+// name", "bad argument", "bad value" (a field value its component rejects), "malformed JSON", "bad node",
+// "bad component" (its class threw while being built).
 
 #include <string>
 

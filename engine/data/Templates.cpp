@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Builder.h"
+#include "engine/data/BuiltTreeChecks.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -86,6 +88,17 @@ void Sync() {
     for (auto& [n, src] : s.registered) all.insert(n);
     for (const std::string& n : all) s.stems[Stem(n)].push_back(n);
     s.indexed = true;
+}
+
+// The faults the checks of whole built trees find (engine/data/BuiltTreeChecks.h).
+std::vector<DataFault> BuiltTreeFaultsOf(const Node& root, const std::string& file) {
+    BuiltTreeFaults faults(root, file);
+    BuiltTreeChecks::Run(root, faults);
+    return faults.Faults();
+}
+
+void AppendFaults(std::vector<DataFault>& to, std::vector<DataFault> more) {
+    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
 void LogFaults(const Template& t) {
@@ -214,12 +227,17 @@ const Template* Templates::Load(const std::string& fullName, bool scene) {
             Scene trial(fullName);
             b.BuildScene(*t, trial);
             b.Finish();
+            b.CheckWiring(*t, trial.Root());
+            t->_faults = b.Faults();
+            if (!b.Failed()) AppendFaults(t->_faults, BuiltTreeFaultsOf(trial.Root(), t->_file));
         } else {
             std::unique_ptr<Node> root = b.BuildTemplate(*t);
             b.Finish();
+            if (root) b.CheckWiring(*t, *root);
+            t->_faults = b.Faults();
+            if (root && !b.Failed()) AppendFaults(t->_faults, BuiltTreeFaultsOf(*root, t->_file));
         }
         s.loading.erase(key);
-        t->_faults = b.Faults();
     }
     LogFaults(*t);
     Template* raw = t.get();

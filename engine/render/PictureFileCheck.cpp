@@ -10,6 +10,10 @@
 
 namespace engine::render {
 
+namespace {
+constexpr float kCheckSide = 32;
+}  // namespace
+
 int CheckPictureFiles(std::ostream& out) {
     int faults = 0;
     for (const std::string& name : Assets::SpriteNames()) {
@@ -20,9 +24,13 @@ int CheckPictureFiles(std::ostream& out) {
         if (!std::filesystem::is_regular_file(s->filePath, ec)) continue;
         std::shared_ptr<RgbaImage> img;
         if (ImageCache::IsSvg(s->filePath)) {
-            const int w = std::max(1, static_cast<int>(std::ceil(s->size.x)));
-            const int h = std::max(1, static_cast<int>(std::ceil(s->size.y)));
-            img = LoadSvg(s->filePath, w, h);
+            // Whether the file reads as a picture does not depend on the size it is drawn at: a
+            // small raster (at most kCheckSide on its longer side) reads the whole file and takes
+            // a fraction of the time of one at the catalogue's size.
+            float w = std::max(1.0f, s->size.x), h = std::max(1.0f, s->size.y);
+            const float scale = std::min(1.0f, kCheckSide / std::max(w, h));
+            img = LoadSvg(s->filePath, std::max(1, static_cast<int>(std::ceil(w * scale))),
+                          std::max(1, static_cast<int>(std::ceil(h * scale))));
         } else {
             img = LoadPng(s->filePath);
         }

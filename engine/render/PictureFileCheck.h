@@ -1,10 +1,10 @@
 #pragma once
 // The content check of the sprite catalogue's picture files: every sprite whose entry names a
 // file must draw from it. The catalogue loader already reports a file that does not exist; this
-// check reads each existing file the way drawing does (an SVG rasterised at the sprite's catalogue
-// size, a PNG decoded) and reports the ones that cannot be read, which would draw as a grey
-// placeholder in play. A picture that reads but is fully transparent is allowed (invisible
-// targets use one).
+// check reads each existing file the way drawing does (an SVG parsed and rasterised, small: the
+// size does not change whether it reads; a PNG decoded) and reports the ones that cannot be read,
+// which would draw as a grey placeholder in play. A picture that reads but is fully transparent is allowed
+// (invisible targets use one).
 
 #include <ostream>
 

@@ -40,6 +40,8 @@ const std::map<std::string, WalkStep::Kind>& ActionKeys() {
 bool Allowed(WalkStep::Kind k, const std::string& m) {
     if (m == "timeout" || m == "note") return true;
     switch (k) {
+        case WalkStep::Kind::Tap:
+            return m == "over";
         case WalkStep::Kind::Drag:
             return m == "to" || m == "by" || m == "frames" || m == "seconds";
         case WalkStep::Kind::Hold:
@@ -114,6 +116,7 @@ WalkStep ParseStep(const json& j) {
     if (j.contains("to")) s.to = Str(j["to"], "to");
     if (j.contains("by")) s.by = Str(j["by"], "by");
     if (j.contains("with")) s.with = Str(j["with"], "with");
+    if (j.contains("over")) s.over = Str(j["over"], "over");
     if (j.contains("item")) s.offerItem = Str(j["item"], "item");
     if (j.contains("close")) s.offerClose = Str(j["close"], "close");
     if (j.contains("frames")) s.frames = Int(j["frames"], "frames", 1);
@@ -168,7 +171,7 @@ std::string WalkStep::Describe() const {
         case Kind::TapLevel:
             return "tapLevel" + q(path);
         case Kind::Tap:
-            return "tap" + q(path);
+            return "tap" + q(path) + (over.empty() ? "" : " over " + over);
         case Kind::Drag:
             return "drag" + q(path) + " to " + to + (by.empty() ? "" : " by " + by);
         case Kind::Hold:

@@ -36,6 +36,7 @@ struct WalkStep {
     std::string to;         // drag: the node to drop on
     std::string by;         // drag: the part of the dragged node that must land on `to` (default: its centre)
     std::string with;       // rub: the tool carried over the node (default: rub with the finger alone)
+    std::string over;       // tap: a moving node is tapped when its centre passes over this node's middle
     bool accept = false;    // offer
     std::string offerItem;  // offer: the item button (default kOfferItem)
     std::string offerClose;           // offer: the close button (default kOfferClose)

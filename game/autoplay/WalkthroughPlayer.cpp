@@ -477,6 +477,23 @@ FrameScript WalkthroughPlayer::WaitReadyNode(std::function<Node*()> find, std::s
     }
 }
 
+FrameScript WalkthroughPlayer::TapOver(const WalkStep& step) {
+    // A node that keeps moving (a flying bird) is never still: it is tapped in the frame its centre
+    // is over the middle half of `over`, horizontally, and a tap there reaches it.
+    Vector2 at;
+    AUTOPLAY_AWAIT(WaitFor(step.Describe(), step.timeout, [&step, &at] {
+        Node* n = Resolve(step.path);
+        Node* over = Resolve(step.over);
+        std::string why;
+        if (!n || !over || !Reachable(n, why) || !over->ActiveInHierarchy()) return false;
+        const engine::Rect box = WorldRect(over);
+        at = CentreOf(n);
+        return std::fabs(at.x - CentreOf(over).x) <= box.width / 4;
+    }));
+    if (_status != Status::Running) co_return;
+    AUTOPLAY_AWAIT(TapAt(at));
+}
+
 // ---- gestures -----------------------------------------------------------------------------------
 
 FrameScript WalkthroughPlayer::TapAt(Vector2 p) {
@@ -534,6 +551,10 @@ FrameScript WalkthroughPlayer::ExecuteGesture(const WalkStep& step) {
             AUTOPLAY_AWAIT(TapLevel(step));
             break;
         case WalkStep::Kind::Tap: {
+            if (!step.over.empty()) {
+                AUTOPLAY_AWAIT(TapOver(step));
+                break;
+            }
             Node* n = nullptr;
             AUTOPLAY_AWAIT(WaitReady(step.path, step.timeout, n));
             if (!n) co_return;

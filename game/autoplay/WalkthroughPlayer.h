@@ -141,6 +141,7 @@ private:
                               engine::Node*& out, std::function<bool()> away = {});
     FrameScript WaitFor(std::string what, double timeout, std::function<bool()> done);
     FrameScript TapAt(engine::Vector2 p);
+    FrameScript TapOver(const WalkStep& step);
     FrameScript WaitAdClosed();
     FrameScript TapLevel(const WalkStep& step);
     FrameScript ScrollIntoView(engine::Ref<engine::Node> avatar);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -87,46 +88,58 @@ protected:
     fs::path root;
 };
 
-TEST_F(AutoplayShuffleProcessTest, EveryRunOfEveryLevelPlaysInOneSessionInAnyOrder) {
-    struct Case {
-        std::uint32_t seed;
-        bool adTiles;
-        bool locked;
-    };
-    const Case cases[] = {
-        {1, true, false}, {2, false, false}, {3, true, true},
-        {4, false, true}, {5, true, false},  {6, false, true},
-    };
+// One session: the seed of its order, the grid with or without native-ad tiles, levels locked or
+// not. Each is a test of its own, so the long sessions run side by side.
+struct ShuffleCase {
+    std::uint32_t seed;
+    bool adTiles;
+    bool locked;
+};
+
+void PrintTo(const ShuffleCase& c, std::ostream* os) {
+    *os << "seed " << c.seed << (c.adTiles ? ", ad tiles" : ", no ad tiles")
+        << (c.locked ? ", locked levels" : "");
+}
+
+class AutoplayShuffleSessionTest : public AutoplayShuffleProcessTest,
+                                   public ::testing::WithParamInterface<ShuffleCase> {};
+
+TEST_P(AutoplayShuffleSessionTest, EveryRunOfEveryLevelPlaysInOneSessionInAnyOrder) {
+    const ShuffleCase& c = GetParam();
     const fs::path noAdTiles = ScenarioWithoutAdTiles();
     const std::size_t shipped = ShippedRuns();
     ASSERT_GT(shipped, 0u);
-    for (const Case& c : cases) {
-        SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.adTiles ? ", ad tiles" : ", no ad tiles") +
-                     (c.locked ? ", locked levels" : ""));
-        const fs::path dir = root / ("seed-" + std::to_string(c.seed));
-        fs::create_directories(dir);
-        if (c.locked) LockEveryThirdLevel(dir);
-        std::string args = "--headless --autoplay --shuffle " + std::to_string(c.seed) + " --data-dir '" +
-                           dir.string() + "'";
-        if (!c.adTiles) args += " --ads '" + noAdTiles.string() + "'";
-        apptest::ProcessResult r = apptest::RunMakeover(args);
-        EXPECT_EQ(r.exitCode, 0) << r.output;
-        // One line per run of every shipped walkthrough, every one passed.
-        std::istringstream lines(r.output);
-        std::size_t runs = 0, passed = 0, announced = 0;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("autoplay: ", 0) == 0 &&
-                line.find(" runs in the order of seed ") != std::string::npos)
-                announced = std::stoul(line.substr(10));
-            if (line.find(" game ") == std::string::npos || line.find(" frames ") == std::string::npos)
-                continue;
-            ++runs;
-            if (line.find(" passed ") != std::string::npos) ++passed;
-        }
-        EXPECT_EQ(announced, shipped) << r.output;
-        EXPECT_EQ(runs, announced) << r.output;
-        EXPECT_EQ(passed, runs) << r.output;
+    const fs::path dir = root / ("seed-" + std::to_string(c.seed));
+    fs::create_directories(dir);
+    if (c.locked) LockEveryThirdLevel(dir);
+    std::string args =
+        "--headless --autoplay --shuffle " + std::to_string(c.seed) + " --data-dir '" + dir.string() + "'";
+    if (!c.adTiles) args += " --ads '" + noAdTiles.string() + "'";
+    apptest::ProcessResult r = apptest::RunMakeover(args);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    // One line per run of every shipped walkthrough, every one passed.
+    std::istringstream lines(r.output);
+    std::size_t runs = 0, passed = 0, announced = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("autoplay: ", 0) == 0 && line.find(" runs in the order of seed ") != std::string::npos)
+            announced = std::stoul(line.substr(10));
+        if (line.find(" game ") == std::string::npos || line.find(" frames ") == std::string::npos) continue;
+        ++runs;
+        if (line.find(" passed ") != std::string::npos) ++passed;
     }
+    EXPECT_EQ(announced, shipped) << r.output;
+    EXPECT_EQ(runs, announced) << r.output;
+    EXPECT_EQ(passed, runs) << r.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, AutoplayShuffleSessionTest,
+                         ::testing::Values(ShuffleCase{1, true, false}, ShuffleCase{2, false, false},
+                                           ShuffleCase{3, true, true}, ShuffleCase{4, false, true},
+                                           ShuffleCase{5, true, false}, ShuffleCase{6, false, true}),
+                         [](const ::testing::TestParamInfo<ShuffleCase>& info) {
+                             return "Seed" + std::to_string(info.param.seed) +
+                                    (info.param.adTiles ? "AdTiles" : "NoAdTiles") +
+                                    (info.param.locked ? "Locked" : "");
+                         });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
@@ -20,6 +21,7 @@
 #include "game/autoplay/Walkthrough.h"
 #include "game/autoplay/WalkthroughPlayer.h"
 #include "game/core/drag/DragDropController.h"
+#include "game/core/drag/ItemHelper.h"
 #include "game/core/monster/LevelController.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
@@ -201,6 +203,19 @@ public:
         return out;
     }
     static std::size_t Vibrations() { return platform::Device::StandIns().vibration.Records().size(); }
+    // The layout rule of a place the player must reach (a tool, a target): its world rectangle
+    // inside the 1080 x 1920 screen, above the tool bar and the banner strip under it (260 + 150)
+    // and below the top band (180).
+    static void ExpectClearOfTheBands(engine::Node* n, const std::string& what) {
+        ASSERT_NE(n, nullptr) << what;
+        constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
+        const engine::Rect r = ItemHelper::GetWorldRect(&n->Transform());
+        EXPECT_GT(r.width, 0) << what;
+        EXPECT_GE(std::min(r.x, r.x + r.width), 0) << what;
+        EXPECT_LE(std::max(r.x, r.x + r.width), 1080) << what;
+        EXPECT_GE(std::min(r.y, r.y + r.height), kBottom) << what;
+        EXPECT_LE(std::max(r.y, r.y + r.height), kTop) << what;
+    }
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {
         ASSERT_TRUE(harness->StepUntil(

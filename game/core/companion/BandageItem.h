@@ -58,6 +58,12 @@ public:
 protected:
     virtual void CheckPlayAniBandage(bool isTop);
     engine::Task CheckDoneStep();
+    // For a level's own bandage: its reset position, its count of covered wounds, whether a
+    // wound is covered, and leaving the pick-up and drop early.
+    void SetInitBandagePosition(engine::Vector3 position) { _initBandagePosition = position; }
+    int AddBandage() { return ++_countBandage; }
+    bool IsWoundCovered(bool isTop) const { return isTop ? _topFirst : _bottomFirst; }
+    void Unsubscribe();
 
     Table _table;
     engine::Ref<MorviTransform::SoundController> _soundController;
@@ -71,7 +77,6 @@ private:
     void OnPickup() { _isCollisionWound = true; }
     void OnDrop() { _isCollisionWound = false; }
     bool TryWound(engine::Ref<engine::RectTransform>& wound, bool& acted, bool& first, bool isTop);
-    void Unsubscribe();
 
     bool _topFirst = false;
     bool _bottomFirst = false;

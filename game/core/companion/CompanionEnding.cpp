@@ -64,7 +64,11 @@ engine::Task CompanionEnding::SolvedRoutine() {
     Spine::OnEvent(
         crane, [this](const std::string& name) { OnCraneEvent(name); }, this);
     Spine::OnComplete(
-        crane, [this] { PlayFinal(); }, this);
+        crane, [this] { OnCraneComplete(); }, this);
+}
+
+void CompanionEnding::OnCraneComplete() {
+    PlayFinal();
 }
 
 void CompanionEnding::PlayFinal() {

@@ -13,7 +13,7 @@
 // Waits are game time bound to the companion. A level's companion derives it, names its fields
 // (character, sounds) and sets its timings and names in its constructor.
 //
-// Members: CharacterBlackController, CharacterClockController.
+// Members: CharacterBlackController, CharacterClockController, CharacterPCController.
 
 #include <string>
 
@@ -40,6 +40,12 @@ protected:
     virtual void OnCraneEvent(const std::string&) {}
     virtual void OnFinalStart() {}
     virtual void OnFinalEvent(const std::string&) {}
+    // After the crane animation completes (default: PlayFinal). A companion with something between
+    // the crane and the final (an offer) overrides it and calls PlayFinal itself.
+    virtual void OnCraneComplete();
+    // Music paused; OnFinalStart; the final animation (bonus or plain) looped; the finish after
+    // _finishDelay s.
+    void PlayFinal();
 
     engine::Ref<MorviLevel::Olmer::MorviLevelController> _morviLevelController;
     engine::Ref<Maze> _maze;
@@ -57,7 +63,6 @@ private:
     engine::Task ShowMazeRoutine();
     void OnSolved();
     engine::Task SolvedRoutine();
-    void PlayFinal();
     engine::Task FinishRoutine();
     void SetCharacterActive(bool active);
 

@@ -67,6 +67,12 @@ void EyeDropStep::StopTutorial() {
     _hand.Hide();
 }
 
+void EyeDropStep::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    if (_monster == Monster::Huggy) plays.Animation(EyeAnimation());
+    if (IsRight()) plays.Skins({"ad"});
+}
+
 std::string EyeDropStep::EyeAnimation() const {
     switch (_eye_) {
         case Eye::Left:

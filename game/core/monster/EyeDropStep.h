@@ -40,6 +40,7 @@ public:
     void OnDisable() override;
     void Init(engine::SkeletonView* monsterSpine) override;
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnClickedEyeDrops();
 

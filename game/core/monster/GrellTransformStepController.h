@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/core/monster/StepType.h"
+#include "game/core/steps/SkeletonPlays.h"
 
 class GrellTransformStepController : public engine::Component {
     ENGINE_COMPONENT(GrellTransformStepController, "GrellTransformStepController")
@@ -46,6 +47,9 @@ public:
     // Finishes the step without the success overlay (the level skips a settled step this way).
     virtual void Skip();
     virtual void Finish();
+    // What this step plays on the monster's skeleton view (the one Init hands it), for the
+    // validator (game/core/steps/SkeletonPlays.h). Adds to `plays`; by default nothing.
+    virtual void DeclarePlays(SkeletonPlays& plays) const {}
 
     engine::SkeletonView* MonsterSpine() const { return _monsterSpine.Get(); }
 

@@ -86,6 +86,7 @@ public:
     GrellTransformStepController* CurrentStep() const { return _currentStep.Get(); }
     int CurrentStepIndex() const { return _currentStepIndex; }
     const std::vector<engine::Ref<GrellTransformStepController>>& Steps() const { return _steps; }
+    engine::SkeletonView* MonsterSpineView() const { return _monsterSpine.Get(); }
 
 protected:
     engine::Task UpdateStateRoutine(LevelState levelState);

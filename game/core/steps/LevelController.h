@@ -43,6 +43,8 @@ public:
 
     int CurrentStepIndex() const { return _currentStepIndex; }
     std::size_t StepCount() const { return _stepControllers.size(); }
+    engine::SkeletonView* SkeletonGraphic() const { return _skeletonGraphic.Get(); }
+    const std::vector<engine::Ref<StepController>>& Steps() const { return _stepControllers; }
 
 protected:
     engine::Task PlayShowcase();

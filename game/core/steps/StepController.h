@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/steps/ILevelController.h"
+#include "game/core/steps/SkeletonPlays.h"
 
 class UIScreenTools;
 
@@ -41,6 +42,9 @@ public:
     virtual void ZoomInCharacter();
     virtual void ZoomOutCharacter();
     virtual void Play() = 0;
+    // What this step plays on the character's skeleton view (the one Init hands it), for the
+    // validator (game/core/steps/SkeletonPlays.h). Adds to `plays`; by default nothing.
+    virtual void DeclarePlays(SkeletonPlays& plays) const {}
 
     int StepIndex() const { return _stepIndex; }
     bool IsStepCompleted() const { return _isStepCompleted; }

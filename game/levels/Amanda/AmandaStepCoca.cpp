@@ -24,3 +24,8 @@ engine::Task AmandaStepCoca::PureCokeRoutine() {
     co_await engine::DelayMs(this, 6000);
     Finish();
 }
+
+void AmandaStepCoca::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"coca"});
+}

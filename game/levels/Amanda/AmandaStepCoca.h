@@ -9,6 +9,7 @@ class AmandaStepCoca : public TimedAnimationStep {
     ENGINE_COMPONENT(AmandaStepCoca, "AmandaStepCoca")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void PureCoke();
 
 private:

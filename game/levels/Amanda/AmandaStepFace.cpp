@@ -28,3 +28,8 @@ engine::Task AmandaStepFace::ApplyFaceRoutine() {
     co_await engine::DelayMs(this, 2000);
     Finish();
 }
+
+void AmandaStepFace::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"face_new"});
+}

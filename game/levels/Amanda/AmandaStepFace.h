@@ -10,6 +10,7 @@ class AmandaStepFace : public TimedAnimationStep {
     ENGINE_COMPONENT(AmandaStepFace, "AmandaStepFace")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
     void ApplyFace();
 

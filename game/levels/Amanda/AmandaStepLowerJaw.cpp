@@ -33,3 +33,8 @@ engine::Task AmandaStepLowerJaw::BreakLowerJawRoutine() {
     co_await FrameWaitHelpers::Wait(this, 2.5f);
     Finish();
 }
+
+void AmandaStepLowerJaw::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"door2"});
+}

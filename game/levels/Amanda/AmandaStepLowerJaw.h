@@ -12,6 +12,7 @@ class AmandaStepLowerJaw : public TimedAnimationStep {
     ENGINE_COMPONENT(AmandaStepLowerJaw, "AmandaStepLowerJaw")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
     void PlayBreakLowerJawAnimation();
 

@@ -48,3 +48,8 @@ void AmandaStepLowerJaw2::Skip() {
     SetShown(_lowerJawMonster.Get(), false);
     GrellTransformStepController::Skip();
 }
+
+void AmandaStepLowerJaw2::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"door3"});
+}

@@ -14,6 +14,7 @@ class AmandaStepLowerJaw2 : public TimedAnimationStep {
     ENGINE_COMPONENT(AmandaStepLowerJaw2, "AmandaStepLowerJaw2")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Begin() override;

@@ -26,3 +26,8 @@ engine::Task AmandaStepUpperJaw::BreakUpperJawRoutine() {
     co_await FrameWaitHelpers::Wait(this, 4.5f);
     Finish();
 }
+
+void AmandaStepUpperJaw::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"door"});
+}

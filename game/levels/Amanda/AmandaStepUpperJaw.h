@@ -9,6 +9,7 @@ class AmandaStepUpperJaw : public TimedAnimationStep {
     ENGINE_COMPONENT(AmandaStepUpperJaw, "AmandaStepUpperJaw")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void BreakUpperJaw();
 
 private:

@@ -21,3 +21,8 @@ void CameramanStepBurn::Begin() {
     After(0.5f, [] { H::PlaySound(AudioType::Cameraman_Fire); });
     FinishAfter(4.0f);
 }
+
+void CameramanStepBurn::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"5"});
+}

@@ -10,6 +10,7 @@ class CameramanStepBurn : public TimedAnimationStep {
     ENGINE_COMPONENT(CameramanStepBurn, "CameramanStepBurn")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
 
 private:

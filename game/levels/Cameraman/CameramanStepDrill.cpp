@@ -181,3 +181,8 @@ void CameramanStepDrill::OnDropDrill() {
     H::StopSound();
     if (UIDragAndDrop* drill = _drill.Get()) engine::Tween::Kill(&drill->Transform());
 }
+
+void CameramanStepDrill::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"7"});
+}

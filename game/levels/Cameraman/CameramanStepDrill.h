@@ -34,6 +34,7 @@ public:
     };
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const override;
     void OnEnable() override;

@@ -22,3 +22,8 @@ void CameramanStepHead::Begin() {
     PlayAnimation("6");
     FinishAfter(2.0f);
 }
+
+void CameramanStepHead::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"6"});
+}

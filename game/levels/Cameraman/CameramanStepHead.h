@@ -10,6 +10,7 @@ class CameramanStepHead : public TimedAnimationStep {
     ENGINE_COMPONENT(CameramanStepHead, "CameramanStepHead")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
 
 private:

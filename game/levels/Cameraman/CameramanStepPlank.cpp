@@ -104,3 +104,8 @@ void CameramanStepPlank::OnFlushButtonClicked() {
     H::PlayAnimation(this, "4");
     H::Delay(this, kFlushFinishDelay, [this] { Finish(); });
 }
+
+void CameramanStepPlank::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"1", "2", "3", "4"});
+}

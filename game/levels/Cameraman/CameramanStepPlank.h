@@ -31,6 +31,7 @@ public:
     static constexpr float kFlushFinishDelay = 3.0f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Begin() override;

@@ -150,3 +150,8 @@ void GrimaceStepBurger::PlayEatAnimation(int burgerEaten) {
     H::SetShown(_hairCliped.Get(), false);
     H::PlayAnimation(this, burgerEaten == 1 ? "3" : burgerEaten == 2 ? "4" : "5");
 }
+
+void GrimaceStepBurger::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"3", "4", "5"});
+}

@@ -21,6 +21,7 @@ public:
     static constexpr float kEatDistance = 150;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Begin() override;

@@ -20,3 +20,8 @@ engine::Task GrimaceStepDrink::DrinkRoutine() {
     PlayAnimation("7_loop", true);
     Finish();
 }
+
+void GrimaceStepDrink::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"6", "7_loop"});
+}

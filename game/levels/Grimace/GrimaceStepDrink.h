@@ -9,6 +9,7 @@ class GrimaceStepDrink : public TimedAnimationStep {
     ENGINE_COMPONENT(GrimaceStepDrink, "GrimaceStepDrink")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     engine::Task DrinkRoutine();

@@ -189,3 +189,8 @@ void GrimaceStepEyesbrow::Clean(bool left) {
     }
     SetProgress((_leftEyebrowProgress + _rightEyebrowProgress) * 0.5f);
 }
+
+void GrimaceStepEyesbrow::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"1", "2"});
+}

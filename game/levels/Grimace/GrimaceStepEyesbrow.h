@@ -23,6 +23,7 @@ public:
     enum class State { None = 0, LeftHand = 1, RightHand = 2, DrawnEyesLash = 3, Done = 4 };
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -40,3 +40,8 @@ void GrimaceStepRightEye::Finish() {
     SetShown(_chest.Get(), false);
     GrellTransformStepController::Finish();
 }
+
+void GrimaceStepRightEye::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Skins({"eye_gem_R"});
+}

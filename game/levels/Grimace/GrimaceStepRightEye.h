@@ -14,6 +14,7 @@ class GrimaceStepRightEye : public TimedAnimationStep {
     ENGINE_COMPONENT(GrimaceStepRightEye, "GrimaceStepRightEye")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
     void Finish() override;
     void PlayPutEyeAnimation();

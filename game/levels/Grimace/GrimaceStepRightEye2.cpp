@@ -56,3 +56,8 @@ void GrimaceStepRightEye2::Finish() {
     SetShown(_chest.Get(), false);
     GrellTransformStepController::Finish();
 }
+
+void GrimaceStepRightEye2::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Skins({"eye_gem_R"});
+}

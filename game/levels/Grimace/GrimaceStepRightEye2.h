@@ -15,6 +15,7 @@ class GrimaceStepRightEye2 : public TimedAnimationStep {
     ENGINE_COMPONENT(GrimaceStepRightEye2, "GrimaceStepRightEye2")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Begin() override;

@@ -129,3 +129,8 @@ void HuggyStepCandy::Finish() {
     GrellTransformStepController::Finish();
     H::SetShown(_lipSCM.Get(), false);
 }
+
+void HuggyStepCandy::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"candy"});
+}

@@ -22,6 +22,7 @@ public:
     static constexpr float kSoundExtra = 0.4f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

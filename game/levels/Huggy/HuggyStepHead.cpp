@@ -16,3 +16,8 @@ void HuggyStepHead::Begin() {
     });
     FinishAfter(2.5f);
 }
+
+void HuggyStepHead::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"head"});
+}

@@ -8,4 +8,5 @@ class HuggyStepHead : public TimedAnimationStep {
     ENGINE_COMPONENT(HuggyStepHead, "HuggyStepHead")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

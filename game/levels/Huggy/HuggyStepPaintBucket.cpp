@@ -13,3 +13,8 @@ void HuggyStepPaintBucket::Begin() {
     After(0.3f, [] { H::PlaySound(AudioType::Huggy_Paint); });
     FinishAfter(3.5f);
 }
+
+void HuggyStepPaintBucket::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"transformer"});
+}

@@ -8,4 +8,5 @@ class HuggyStepPaintBucket : public TimedAnimationStep {
     ENGINE_COMPONENT(HuggyStepPaintBucket, "HuggyStepPaintBucket")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

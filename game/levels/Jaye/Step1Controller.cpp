@@ -41,4 +41,9 @@ void Step1Controller::OnCardComplete() {
     CompleteStep();
 }
 
+void Step1Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle"});
+}
+
 }  // namespace MorviTransform::Jaye

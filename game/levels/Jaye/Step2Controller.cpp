@@ -58,4 +58,9 @@ void Step2Controller::OnHitAnimationComplete() {
     if (_hammer) _hammer->Appear();
 }
 
+void Step2Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"hammer", "hammer2", "idle2", "idle3"});
+}
+
 }  // namespace MorviTransform::Jaye

@@ -22,6 +22,7 @@ public:
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     int HitCount() const { return _hitCount; }
 

@@ -122,4 +122,9 @@ void Step3Controller::OnRightButtonClick() {
         this);
 }
 
+void Step3Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"crane1", "idle4", "crane2", "crane3", "idle6", "crane4", "idle7"}).Events({"sound2"});
+}
+
 }  // namespace MorviTransform::Jaye

@@ -34,6 +34,7 @@ public:
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnLeftButtonClick();
     void OnRightButtonClick();

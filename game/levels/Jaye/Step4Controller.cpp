@@ -192,4 +192,9 @@ void Step4Controller::OnAcceptWatchAds() {
     MoveKitIn(true);
 }
 
+void Step4Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle", "bandage", "bandage2", "idle8", "idle9"});
+}
+
 }  // namespace MorviTransform::Jaye

@@ -39,6 +39,7 @@ public:
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnFirstAidClick();
 

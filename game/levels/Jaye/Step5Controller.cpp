@@ -89,4 +89,10 @@ engine::Task Step5Controller::PlayFinale() {
     CompleteStep();
 }
 
+void Step5Controller::DeclarePlays(SkeletonPlays& plays) const {
+    LastStepController::DeclarePlays(plays);
+    plays.Animations({"syringe", "syringe2", "idle10", "idle11", "earring", "earring2", "final"})
+        .Events({"sound3"});
+}
+
 }  // namespace MorviTransform::Jaye

@@ -27,6 +27,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void OnDisable() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnSolvedMaze() override;
 
     bool _isWatchedAds() const { return _step4 && _step4->IsWatchedAds; }

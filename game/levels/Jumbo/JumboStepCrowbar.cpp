@@ -106,3 +106,8 @@ void JumboStepCrowbar::Finish() {
     StopTutorial();
     GrellTransformStepController::Finish();
 }
+
+void JumboStepCrowbar::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"remove_mouth"});
+}

@@ -15,6 +15,7 @@ class JumboStepCrowbar : public GrellTransformStepController {
     ENGINE_COMPONENT(JumboStepCrowbar, "JumboStepCrowbar")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Init(engine::SkeletonView* monsterSpine) override;

@@ -13,3 +13,8 @@ void JumboStepSpoon::Begin() {
     After(0.3f, [] { H::PlaySound(AudioType::Jumbo_Spoon); });
     FinishAfter(5.0f);
 }
+
+void JumboStepSpoon::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"spoon"});
+}

@@ -7,4 +7,5 @@ class JumboStepSpoon : public TimedAnimationStep {
     ENGINE_COMPONENT(JumboStepSpoon, "JumboStepSpoon")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

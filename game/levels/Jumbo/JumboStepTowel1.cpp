@@ -31,3 +31,8 @@ void JumboStepTowel1::Finish() {
     SetInput(false);
     GrellTransformStepController::Finish();
 }
+
+void JumboStepTowel1::DeclarePlays(SkeletonPlays& plays) const {
+    ScratchToolStep::DeclarePlays(plays);
+    plays.Animations({"change"});
+}

@@ -10,6 +10,7 @@ class JumboStepTowel1 : public ScratchToolStep {
 public:
     JumboStepTowel1() : ScratchToolStep(Tool::Towel, 50, 2, true) {}
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Finish() override;
     void OnHaftBodyClean();
 

@@ -27,3 +27,8 @@ void JumboStepTowel2::Finish() {
     StopTutorial();
     GrellTransformStepController::Finish();
 }
+
+void JumboStepTowel2::DeclarePlays(SkeletonPlays& plays) const {
+    ScratchToolStep::DeclarePlays(plays);
+    plays.Animations({"change"});
+}

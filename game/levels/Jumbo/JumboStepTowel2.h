@@ -9,6 +9,7 @@ class JumboStepTowel2 : public ScratchToolStep {
 public:
     JumboStepTowel2() : ScratchToolStep(Tool::Towel, 95, 1, false) {}
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Finish() override;
     void OnBodyClean() { Complete(); }
 

@@ -20,3 +20,8 @@ void JumboStepWoodLog::Begin() {
     });
     FinishAfter(5.0f);
 }
+
+void JumboStepWoodLog::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"wood"});
+}

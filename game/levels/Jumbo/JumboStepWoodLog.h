@@ -8,4 +8,5 @@ class JumboStepWoodLog : public TimedAnimationStep {
     ENGINE_COMPONENT(JumboStepWoodLog, "JumboStepWoodLog")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

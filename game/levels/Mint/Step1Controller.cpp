@@ -44,4 +44,9 @@ void Step1Controller::OnFireTurnOff() {
         this);
 }
 
+void Step1Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"fire_off3", "idle"});
+}
+
 }  // namespace MorviTransform::Mint

@@ -64,4 +64,9 @@ void Step3Controller::OnPointerUp() {
     if (_soundController) _soundController->Stop();
 }
 
+void Step3Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"draw", "draw2", "idle6"});
+}
+
 }  // namespace MorviTransform::Mint

@@ -23,6 +23,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     void OnDrawComplete();

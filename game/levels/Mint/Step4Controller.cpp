@@ -35,4 +35,9 @@ void Step4Controller::OnMouthComplete() {
     CompleteStep();
 }
 
+void Step4Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle7"});
+}
+
 }  // namespace MorviTransform::Mint

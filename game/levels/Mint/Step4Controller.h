@@ -17,6 +17,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     void OnMouthComplete();

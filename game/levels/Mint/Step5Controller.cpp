@@ -121,4 +121,9 @@ engine::Task Step5Controller::PlayFinale() {
     CompleteStep();
 }
 
+void Step5Controller::DeclarePlays(SkeletonPlays& plays) const {
+    LastStepController::DeclarePlays(plays);
+    plays.Animations({"syringe1", "idle8", "syringe2", "idle9", "crane2", "crane", "final2", "final"});
+}
+
 }  // namespace MorviTransform::Mint

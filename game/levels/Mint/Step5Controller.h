@@ -37,6 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnSolvedMaze() override;
 
     bool IsWatchedAds() const { return _isWatchedAds; }

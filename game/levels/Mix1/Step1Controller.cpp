@@ -58,4 +58,9 @@ void Step1Controller::OnTargetReached() {
         this);
 }
 
+void Step1Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"cannon1", "idle_cannon", "cannon2", "idle2"});
+}
+
 }  // namespace MorviTransform::Mix1

@@ -24,6 +24,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     void OnTargetReached();

@@ -44,4 +44,9 @@ void Step3Controller::OnCreamComplete() {
     CompleteStep();
 }
 
+void Step3Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"cake", "idle6"});
+}
+
 }  // namespace MorviTransform::Mix1

@@ -17,6 +17,7 @@ class Step3Controller : public StepController {
 public:
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     void OnCreamComplete();

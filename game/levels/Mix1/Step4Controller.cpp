@@ -26,4 +26,9 @@ void Step4Controller::OnBowlCompleted() {
     CompleteStep();
 }
 
+void Step4Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle7"});
+}
+
 }  // namespace MorviTransform::Mix1

@@ -14,6 +14,7 @@ class Step4Controller : public StepController {
 public:
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     void OnBowlCompleted();

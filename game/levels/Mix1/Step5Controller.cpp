@@ -135,4 +135,9 @@ engine::Task Step5Controller::PlayFinale() {
     CompleteStep();
 }
 
+void Step5Controller::DeclarePlays(SkeletonPlays& plays) const {
+    LastStepController::DeclarePlays(plays);
+    plays.Animations({"cream", "cream2", "crane2", "crane", "final2", "final"});
+}
+
 }  // namespace MorviTransform::Mix1

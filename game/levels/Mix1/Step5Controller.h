@@ -33,6 +33,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnSolvedMaze() override;
 
     bool IsWatchAds() const { return _isWatchAds; }

@@ -97,3 +97,8 @@ void MommyStepBalloon::Finish() {
     H::StopSound();
     GrellTransformStepController::Finish();
 }
+
+void MommyStepBalloon::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"blue"});
+}

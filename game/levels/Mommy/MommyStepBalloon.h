@@ -22,6 +22,7 @@ public:
     static constexpr int kBurstVibrationMs = 200;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Update() override;
     void Begin() override;
     void Finish() override;

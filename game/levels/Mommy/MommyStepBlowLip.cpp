@@ -72,3 +72,8 @@ void MommyStepBlowLip::Finish() {
     }
     GrellTransformStepController::Finish();
 }
+
+void MommyStepBlowLip::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"blue_blow_lip", "blow_lip", "blow_lip2"});
+}

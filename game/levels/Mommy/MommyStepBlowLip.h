@@ -14,6 +14,7 @@ class MommyStepBlowLip : public GrellTransformStepController {
     ENGINE_COMPONENT(MommyStepBlowLip, "MommyStepBlowLip")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
     void Finish() override;
 

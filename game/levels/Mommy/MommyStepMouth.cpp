@@ -24,3 +24,8 @@ void MommyStepMouth::ApplyMouth() {
     H::PlayFx(_fx.Get());
     H::PlaySound(AudioType::Sprakling);
 }
+
+void MommyStepMouth::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Skins({"ad"});
+}

@@ -10,6 +10,7 @@ class MommyStepMouth : public TimedAnimationStep {
     ENGINE_COMPONENT(MommyStepMouth, "MommyStepMouth")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
     // Not virtual: the mouth change itself, shared with the second chance.
     void ApplyMouth();

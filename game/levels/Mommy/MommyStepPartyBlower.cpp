@@ -53,3 +53,8 @@ void MommyStepPartyBlower::OnBowClicked() {
     H::PlayAnimation(this, "ribbon");
     H::Delay(this, 3.0f, [this] { Finish(); });
 }
+
+void MommyStepPartyBlower::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"blow", "ribbon"});
+}

@@ -14,6 +14,7 @@ class MommyStepPartyBlower : public GrellTransformStepController {
     ENGINE_COMPONENT(MommyStepPartyBlower, "MommyStepPartyBlower")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
 
     void OnBowClicked();

@@ -13,3 +13,8 @@ void MommyStepPliers::Begin() {
     After(0.7f, [] { H::PlaySound(AudioType::Mommy_Pliers); });
     FinishAfter(3.0f);
 }
+
+void MommyStepPliers::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"transform"});
+}

@@ -7,4 +7,5 @@ class MommyStepPliers : public TimedAnimationStep {
     ENGINE_COMPONENT(MommyStepPliers, "MommyStepPliers")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

@@ -13,3 +13,8 @@ void MrTomatoStepBalloon::Begin() {
     After(1.8f, [] { H::PlaySound(AudioType::MrTomato_Balloon); });
     FinishAfter(4.5f);
 }
+
+void MrTomatoStepBalloon::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"blow"});
+}

@@ -8,4 +8,5 @@ class MrTomatoStepBalloon : public TimedAnimationStep {
     ENGINE_COMPONENT(MrTomatoStepBalloon, "MrTomatoStepBalloon")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

@@ -122,3 +122,8 @@ void MrTomatoStepChillies::Finish() {
         }
     }
 }
+
+void MrTomatoStepChillies::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Animations({"chilli", "chilli2", "chilli3"});
+}

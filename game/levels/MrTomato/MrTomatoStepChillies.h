@@ -19,6 +19,7 @@ class MrTomatoStepChillies : public GrellTransformStepController {
     ENGINE_COMPONENT(MrTomatoStepChillies, "MrTomatoStepChillies")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Init(engine::SkeletonView* monsterSpine) override;
     void Begin() override;
     void Finish() override;

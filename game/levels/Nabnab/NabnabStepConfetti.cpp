@@ -16,3 +16,8 @@ void NabnabStepConfetti::Begin() {
     });
     FinishAfter(3.5f);
 }
+
+void NabnabStepConfetti::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"fire_work"});
+}

@@ -8,4 +8,5 @@ class NabnabStepConfetti : public TimedAnimationStep {
     ENGINE_COMPONENT(NabnabStepConfetti, "NabnabStepConfetti")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

@@ -22,3 +22,8 @@ void NabnabStepDraw1::Finish() {
     StopTutorial();
     GrellTransformStepController::Finish();
 }
+
+void NabnabStepDraw1::DeclarePlays(SkeletonPlays& plays) const {
+    ScratchToolStep::DeclarePlays(plays);
+    plays.Animations({"change"});
+}

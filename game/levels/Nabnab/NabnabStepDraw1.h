@@ -9,6 +9,7 @@ class NabnabStepDraw1 : public ScratchToolStep {
 public:
     NabnabStepDraw1() : ScratchToolStep(Tool::Pen, 50, 0, true) {}
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Finish() override;
 
 protected:

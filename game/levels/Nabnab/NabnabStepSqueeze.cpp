@@ -13,3 +13,8 @@ void NabnabStepSqueeze::Begin() {
     PlayAnimation("press");
     FinishAfter(3.0f);
 }
+
+void NabnabStepSqueeze::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"press"});
+}

@@ -8,4 +8,5 @@ class NabnabStepSqueeze : public TimedAnimationStep {
     ENGINE_COMPONENT(NabnabStepSqueeze, "NabnabStepSqueeze")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

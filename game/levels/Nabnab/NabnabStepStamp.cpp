@@ -13,3 +13,8 @@ void NabnabStepStamp::Begin() {
     After(0.6f, [] { H::PlayOnceShot(AudioType::Nabnab_Stamp); });
     FinishAfter(4.5f);
 }
+
+void NabnabStepStamp::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"stamp"});
+}

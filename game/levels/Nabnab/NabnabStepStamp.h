@@ -7,4 +7,5 @@ class NabnabStepStamp : public TimedAnimationStep {
     ENGINE_COMPONENT(NabnabStepStamp, "NabnabStepStamp")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 };

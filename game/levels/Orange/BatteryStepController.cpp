@@ -82,4 +82,9 @@ engine::Task BatteryStepController::PlayFinale() {
     CompleteStep();
 }
 
+void BatteryStepController::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"pin2", "idle11", "crane3", "idle12", "final"});
+}
+
 }  // namespace MorviTransform::Orange::BatteryStep

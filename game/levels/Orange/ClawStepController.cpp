@@ -69,4 +69,9 @@ engine::Task ClawStepController::PlayGrab() {
     CompleteStep();
 }
 
+void ClawStepController::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"crane1", "idle2", "crane2", "breath", "idle3"});
+}
+
 }  // namespace MorviTransform::Orange

@@ -25,6 +25,7 @@ public:
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     // On the start button's click list while the step is enabled.
     void OnStartClawButtonClick();

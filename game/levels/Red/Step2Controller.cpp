@@ -99,4 +99,9 @@ void Step2Controller::OnClip5Complete() {
     CompleteStep();
 }
 
+void Step2Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"hanging_clip1", "idle2", "hanging_clip2", "idle3", "hanging_clip4", "idle6"});
+}
+
 }  // namespace MorviTransform::Red

@@ -22,6 +22,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     int PegAttached() const { return _pegAttached; }
 

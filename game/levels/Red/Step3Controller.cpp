@@ -36,4 +36,9 @@ void Step3Controller::OnFaceClean() {
     CompleteStep();
 }
 
+void Step3Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle7"});
+}
+
 }  // namespace MorviTransform::Red

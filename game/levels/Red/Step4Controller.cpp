@@ -84,4 +84,9 @@ void Step4Controller::OnRefuseWatchAds() {
     UIManager::Instance()->HideScreen<UIScreenAdsTool>();
 }
 
+void Step4Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle8", "idle9"});
+}
+
 }  // namespace MorviTransform::Red

@@ -23,6 +23,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     bool IsWatchedAds() const { return _isWatchedAds; }
 

@@ -77,4 +77,9 @@ engine::Task Step5Controller::PlayFinale() {
     CompleteStep();
 }
 
+void Step5Controller::DeclarePlays(SkeletonPlays& plays) const {
+    LastStepController::DeclarePlays(plays);
+    plays.Animations({"idle10", "rope2", "rope", "final2", "final"});
+}
+
 }  // namespace MorviTransform::Red

@@ -28,6 +28,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnSolvedMaze() override;
 
 private:

@@ -103,3 +103,8 @@ void SheepMagnifyingGlassStep::Finish() {
     if (_rightEye) H::SetShown(_magnifyingGlassMovable.Get(), false);
     GrellTransformStepController::Finish();
 }
+
+void SheepMagnifyingGlassStep::DeclarePlays(SkeletonPlays& plays) const {
+    GrellTransformStepController::DeclarePlays(plays);
+    plays.Skins({"big_eye"});
+}

@@ -20,6 +20,7 @@ public:
     static constexpr float kGrowRate = 120;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -30,3 +30,8 @@ engine::Task SheepStepCymbals::CymbalsRoutine() {
     co_await engine::DelayMs(this, 4000);
     Finish();
 }
+
+void SheepStepCymbals::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"gong"});
+}

@@ -11,6 +11,7 @@ class SheepStepCymbals : public TimedAnimationStep {
     ENGINE_COMPONENT(SheepStepCymbals, "SheepStepCymbals")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Begin() override;
     void PlayCymbalsAnimation();
 

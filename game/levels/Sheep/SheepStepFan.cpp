@@ -19,3 +19,8 @@ engine::Task SheepStepFan::FanRoutine() {
     co_await engine::DelayMs(this, 4000);
     Finish();
 }
+
+void SheepStepFan::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"fan"});
+}

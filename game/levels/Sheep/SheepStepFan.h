@@ -9,6 +9,7 @@ class SheepStepFan : public TimedAnimationStep {
     ENGINE_COMPONENT(SheepStepFan, "SheepStepFan")
 public:
     void Begin() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     engine::Task FanRoutine();

@@ -48,3 +48,8 @@ engine::Task SheepStepZeus::ZeusRoutine() {
     co_await engine::DelayMs(this, 3000);
     Finish();
 }
+
+void SheepStepZeus::DeclarePlays(SkeletonPlays& plays) const {
+    TimedAnimationStep::DeclarePlays(plays);
+    plays.Animations({"thunder"});
+}

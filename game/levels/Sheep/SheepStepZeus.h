@@ -14,6 +14,7 @@ class SheepStepZeus : public TimedAnimationStep {
     ENGINE_COMPONENT(SheepStepZeus, "SheepStepZeus")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr float kFlashFade = 0.3f;
     void Begin() override;
 

@@ -51,4 +51,9 @@ void Step1Controller::OnHitCharBody() {
         this);
 }
 
+void Step1Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"Step_2", "Step_3"});
+}
+
 }  // namespace MorviTransform::Sun

@@ -45,4 +45,9 @@ void Step2Controller::OnBurnSuccess() {
         this);
 }
 
+void Step2Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"Step_4", "Step_4_idle_no_mud"});
+}
+
 }  // namespace MorviTransform::Sun

@@ -28,4 +28,9 @@ void Step3Controller::OnCompleted() {
     CompleteStep();
 }
 
+void Step3Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"Step_4_idle_no_mud"});
+}
+
 }  // namespace MorviTransform::Sun

@@ -28,4 +28,9 @@ void Step4Controller::OnClean() {
     CompleteStep();
 }
 
+void Step4Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"Step_4_idle_no_mud"});
+}
+
 }  // namespace MorviTransform::Sun

@@ -17,6 +17,7 @@ public:
     void ZoomInCharacter() override {}
     void ZoomOutCharacter() override {}
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 private:
     void OnClean();

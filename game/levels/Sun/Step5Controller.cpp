@@ -183,4 +183,9 @@ engine::Task Step5Controller::PlayFinale() {
     CompleteStep();
 }
 
+void Step5Controller::DeclarePlays(SkeletonPlays& plays) const {
+    LastStepController::DeclarePlays(plays);
+    plays.Animations({"Step_13_gan_eye", "Step_13_no_ads_gan_eye", "Step_13", "Step_13_no_ads"});
+}
+
 }  // namespace MorviTransform::Sun

@@ -55,6 +55,7 @@ public:
     void ZoomInCharacter() override {}
     void ZoomOutCharacter() override {}
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnSolvedMaze() override;
 
     void OnAttachTriangle();

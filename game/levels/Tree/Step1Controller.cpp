@@ -85,4 +85,9 @@ engine::Task Step1Controller::CompleteRoutine() {
     CompleteStep();
 }
 
+void Step1Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"idle2"});
+}
+
 }  // namespace MorviTransform::TreeLevel

@@ -32,6 +32,7 @@ public:
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Update() override;
 
     float CurrentDrawTrackTime() const { return _currentDrawTrackTime; }

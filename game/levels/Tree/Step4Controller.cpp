@@ -87,4 +87,9 @@ void Step4Controller::OnStartClawButtonClick() {
         this);
 }
 
+void Step4Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"crane1", "crane2", "light", "idle5"});
+}
+
 }  // namespace MorviTransform::TreeLevel

@@ -28,6 +28,7 @@ public:
     void ZoomInCharacter() override;
     void ZoomOutCharacter() override {}
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnStartClawButtonClick();
 

@@ -17,4 +17,9 @@ void Step2Controller::OnCardComplete() {
     SpineHelper::SpineHelper::SetAnimation(_skeletonGraphic.Get(), "idle4", true);
 }
 
+void Step2Controller::DeclarePlays(SkeletonPlays& plays) const {
+    ScratchToolStep::DeclarePlays(plays);
+    plays.Animations({"idle4"});
+}
+
 }  // namespace MorviTransform::UFO

@@ -14,6 +14,7 @@ class Step2Controller : public ScratchToolStep {
     ENGINE_COMPONENT(Step2Controller, "MorviTransform.UFO.Step2Controller")
 public:
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 protected:
     ScratchCardTool* Card() const override { return _blood.Get(); }

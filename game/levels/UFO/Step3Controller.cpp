@@ -132,4 +132,9 @@ void Step3Controller::OnSubStepComplete(SubStep subStep) {
     }
 }
 
+void Step3Controller::DeclarePlays(SkeletonPlays& plays) const {
+    StepController::DeclarePlays(plays);
+    plays.Animations({"crane1", "idle5", "idle8", "idle10", "idle12"});
+}
+
 }  // namespace MorviTransform::UFO

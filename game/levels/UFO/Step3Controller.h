@@ -37,6 +37,7 @@ public:
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     // Bound to every claw button's click while the step is enabled.
     void OnStarClawButtonClick();

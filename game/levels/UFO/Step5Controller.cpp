@@ -150,4 +150,9 @@ engine::Task Step5Controller::PlayFinale() {
     CompleteStep();
 }
 
+void Step5Controller::DeclarePlays(SkeletonPlays& plays) const {
+    LastStepController::DeclarePlays(plays);
+    plays.Animations({"smile_final", "crane5", "idle13", "final"});
+}
+
 }  // namespace MorviTransform::UFO

@@ -36,6 +36,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnSolvedMaze() override;
 
     int AdsIndex() const { return _adsIndex; }

@@ -18,7 +18,15 @@ long gAllocations = 0;
 }  // namespace
 
 // AddressSanitizer brings its own allocator; counting replaced operators there would mix the two.
+// (GCC says it is on with __SANITIZE_ADDRESS__, clang with __has_feature.)
 #if defined(__SANITIZE_ADDRESS__)
+#define MAKEOVER_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MAKEOVER_UNDER_ASAN 1
+#endif
+#endif
+#if defined(MAKEOVER_UNDER_ASAN)
 #define MAKEOVER_COUNTS_ALLOCATIONS 0
 #else
 #define MAKEOVER_COUNTS_ALLOCATIONS 1

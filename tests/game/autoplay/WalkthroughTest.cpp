@@ -76,6 +76,8 @@ TEST(WalkthroughFormat, FaultsNameWhereTheyAre) {
          "step 0: no action"},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"tap": "/A", "frames": 3} ] } ] })",
          "'frames' does not belong to a 'tap' step"},
+        {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"drag": "/A", "to": "/B", "over": "/C"} ] } ] })",
+         "'over' does not belong to a 'drag' step"},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"drag": "/A"} ] } ] })",
          "a drag needs \"to\""},
         {R"({ "level": "UFO", "runs": [ { "name": "a", "steps": [ {"offer": "maybe"} ] } ] })",
@@ -163,6 +165,27 @@ TEST_F(PlayerTest, TapWaitsUntilTheButtonCanBeClicked) {
     // Interactable, still for two frames, then down and up.
     ASSERT_EQ(player.pressFrames().size(), 1u);
     EXPECT_EQ(player.pressFrames()[0], 30 + 3);
+}
+
+TEST_F(PlayerTest, AMovingButtonIsTappedAsItPassesOverTheOtherNode) {
+    Node* mark = Rect(canvas, "Mark", {700, 600}, {200, 100}, false);
+    Node* bird = Rect(canvas, "Bird", {100, 1200}, {180, 140});
+    auto* button = bird->AddComponent<engine::Button>();
+    std::vector<float> clickedAt;
+    button->onClick.AddListener([&] { clickedAt.push_back(harness.CentreOf(bird).x); });
+    WalkStep tap = Step(WalkStep::Kind::Tap, "/Canvas/Bird", 5);
+    tap.over = "/Canvas/Mark";
+    WalkthroughPlayer player(walkthrough, Run({tap}));
+    // 10 points a frame to the right: never still, so a plain tap would wait for ever.
+    while (player.Frame()) {
+        bird->Transform().SetAnchoredPosition(bird->Transform().anchoredPosition() + Vector2{10, 0});
+        ASSERT_LT(bird->Transform().anchoredPosition().x, 1080) << "never tapped";
+    }
+    EXPECT_EQ(player.status(), WalkthroughPlayer::Status::Passed) << player.error();
+    ASSERT_EQ(clickedAt.size(), 1u);
+    // Pressed in the first frame within a quarter of the mark's width of its centre.
+    EXPECT_NEAR(clickedAt[0], harness.CentreOf(mark).x - 50, 25);
+    EXPECT_NE(tap.Describe().find("over /Canvas/Mark"), std::string::npos);
 }
 
 TEST_F(PlayerTest, ANodeThatNeverBecomesReadyFailsWithTheReason) {

@@ -308,9 +308,9 @@ TEST_F(NativeSlotsTest, NativeMrecLaysOutTheMainImageByItsHeight) {
         const auto& records = platform::Sdk::StandIns().analytics.Records();
         ASSERT_EQ(records.size(), 2u);
         EXPECT_EQ(records[0].parameters[2].value,
-                  platform::AnalyticsParameter("", std::string("unit-7")).value);
+                  (platform::AnalyticsParameter{"", std::string("unit-7")}.value));
         EXPECT_EQ(records[0].parameters[3].value,
-                  platform::AnalyticsParameter("", std::string("MREC_NATIVE")).value);
+                  (platform::AnalyticsParameter{"", std::string("MREC_NATIVE")}.value));
         EXPECT_FALSE(platform::Sdk::StandIns().attribution.Revenue().empty());
         engine::TextureRegistry::Remove(image);
     }

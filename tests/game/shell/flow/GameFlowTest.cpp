@@ -175,17 +175,19 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The test levels, the shipped Yellow, Grey and Black levels and the shipped monster
-        // levels are listed in the table's order, then the shipped Red, Clock, Jaye and Dorn levels
-        // after the sorted ones (moved to the end in creation order, Red first); native tiles take
-        // every fourth place (counted from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 22u);
-        EXPECT_EQ(
-            ChildOrder(Lobby()),
-            (std::vector<std::string>{"Orange",    "Yellow", "Sun", "Mix1",   "N",       "Grey",   "Black",
-                                      "Mint",      "N",      "UFO", "Tree",   "Grimace", "N",      "Amady",
-                                      "MonsterSB", "Hugiee", "N",   "Jumboo", "Mommie",  "Tumatu", "N",
-                                      "Napnap",    "Sheep",  "Red", "Clock",  "Jaye",    "Dorn",   "M"}));
+        // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
+        // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
+        // table's order, then the shipped Red, Jaye, PC, Clock and Dorn levels after the sorted ones
+        // (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
+        // mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 29u);
+        EXPECT_EQ(ChildOrder(Lobby()),
+                  (std::vector<std::string>{
+                      "Orange", "Yellow", "Sun",    "Mix1",    "N", "Grey",   "Black",     "Navi",
+                      "N",      "Mint",   "Blue",   "Purple",  "N", "UFO",    "Tree",      "Robot",
+                      "N",      "Hat",    "White",  "Grimace", "N", "Amady",  "MonsterSB", "Hugiee",
+                      "N",      "Jumboo", "Mommie", "Tumatu",  "N", "Napnap", "Sheep",     "Red",
+                      "Jaye",   "PC",     "Clock",  "Dorn",    "M"}));
     }
 }
 
@@ -239,8 +241,9 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Mint, Tree -> the first shipped monster level (Grimace), Sheep -> Red -> Clock ->
-    // Jaye -> Dorn, and from the last one with content (Dorn) round to the first.
+    // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
+    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
+    // (Dorn) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -253,12 +256,22 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Black);
     gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Navi);
+    gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
     gm->PlayLevel(LevelKey::Tree);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
     gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Robot);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Hat);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::White);
+    gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grimace);
     gm->PlayLevel(LevelKey::Sheep);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::PC);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Red);
     gm->PlayNextLevel();
@@ -315,8 +328,8 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Navi);  // configured, but no template
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Navi cannot be built"));
+    gm->PlayLevel(LevelKey::Pink);  // configured, but no template
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Pink cannot be built"));
     gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());
@@ -379,8 +392,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 30u);  // the 26 sorted levels, Red, Clock, Jaye, Dorn
-    ASSERT_EQ(lobby->ListItemNatives().size(), 7u);
+    ASSERT_EQ(lobby->ListItemLevels().size(), 31u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn
+    ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
     engine::ScrollRect* scroll = lobby->_itemScroller.Get();

@@ -1,0 +1,39 @@
+#pragma once
+// MorviTransform::Sales::PliersItem: the SalesMan bandage, an ItemInterac. At a hit its scale
+// goes to 0 and the character plays "bandage1" (first wound) or "bandage2", once, with the
+// ItemInterac sound event. When "bandage1" ends the bandage is back at its starting local
+// position, active, and scales to 1 over 0.5 s (OutBack), ready for the second wound. When
+// "bandage2" ends OnCompleteStep runs and OnCompleteBandage is raised (the template binds the
+// step's ending to it). A second hit while an animation of the bandage plays is ignored.
+
+#include <functional>
+
+#include "engine/base/Math.h"
+#include "engine/core/EventList.h"
+#include "game/levels/SalesMan/ItemInterac.h"
+
+namespace MorviTransform::Sales {
+
+class PliersItem : public ItemInterac {
+    ENGINE_COMPONENT(PliersItem, "MorviTransform.Sales.PliersItem")
+public:
+    static constexpr float kReturnScaleDuration = 0.5f;
+
+    std::function<void()> OnCompleteStep;
+    engine::EventList<> OnCompleteBandage;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void OnInteractable() override;
+
+    bool IsFirst() const { return _isFirst; }
+
+private:
+    void OnInterac();
+
+    bool _isFirst = false;
+    bool _isPlaying = false;
+    engine::Vector3 _initPosition;
+};
+
+}  // namespace MorviTransform::Sales
