@@ -1,7 +1,6 @@
 #include "game/core/dragface/RecordListHitStep.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Tween.h"
 
 namespace MorviTransform {
 
@@ -25,15 +24,16 @@ void RecordListHitStep::OnRecordDrag() {
     if (_isActing || RecordsLeft() <= 0) return;
     RyxDrag::DragByInterface* tool = Tool();
     const HitRecord record = FirstRecord();
+    // In list order: only the first record's target counts.
     if (!tool || !Hits(ToolDetect(), record.target)) return;
     _isActing = true;
     if (record.circle) record.circle->SetActive(false);
-    const engine::Vector3 to = record.start ? record.start->position() : tool->Transform().position();
-    Snap(tool, to, record.angle, [self = engine::Ref<RecordListHitStep>(this), action = record.action] {
-        if (!self) return;
-        if (RyxDrag::DragByInterface* t = self->Tool()) t->GetNode().SetActive(false);
-        self->SetCharacter(action, false);
-    });
+    SnapTo(tool, record.start, std::nullopt, record.angle,
+           [self = engine::Ref<RecordListHitStep>(this), action = record.action] {
+               if (!self) return;
+               if (RyxDrag::DragByInterface* t = self->Tool()) t->GetNode().SetActive(false);
+               self->SetCharacter(action, false);
+           });
 }
 
 void RecordListHitStep::OnRecordEnd() {
@@ -44,17 +44,11 @@ void RecordListHitStep::OnAnimationComplete(engine::TrackEntry entry) {
     if (!entry || !_isActing || RecordsLeft() <= 0) return;
     const HitRecord record = FirstRecord();
     if (entry->AnimationName() != record.action) return;
-    RyxDrag::DragByInterface* tool = Tool();
-    if (!tool || !record.end) {
-        FinishRecord(record.idle);
-        return;
-    }
     // The rest follows the landing on the end point, so the glide home starts from there.
-    engine::Tween::Kill(&tool->Transform());
-    engine::Tween::Move(&tool->Transform(), record.end->position(), _endMoveTime)
-        .OnComplete([self = engine::Ref<RecordListHitStep>(this), idle = record.idle] {
-            if (self) self->FinishRecord(idle);
-        });
+    MoveToEnd(Tool(), record.end, _endMoveTime,
+              [self = engine::Ref<RecordListHitStep>(this), idle = record.idle] {
+                  if (self) self->FinishRecord(idle);
+              });
 }
 
 void RecordListHitStep::FinishRecord(const std::string& idle) {
@@ -67,11 +61,7 @@ void RecordListHitStep::FinishRecord(const std::string& idle) {
     }
     ShowFirstCircle();
     SubscribeTool();
-    RyxDrag::DragByInterface* tool = Tool();
-    if (!tool) return;
-    tool->GetNode().SetActive(true);
-    if (_restAngle) engine::Tween::LocalRotateZ(&tool->Transform(), *_restAngle, kSnapDuration);
-    tool->ResetPosition(true, nullptr);
+    GiveBack(Tool(), _restAngle);
 }
 
 void RecordListHitStep::RemoveHandlers() {
@@ -84,12 +74,12 @@ void RecordListHitStep::RemoveHandlers() {
 void RecordListHitStep::CompleteStep() {
     if (IsStepCompleted()) return;
     RemoveHandlers();
-    DragInterfaceStep::CompleteStep();
+    RecordListHit::CompleteStep();
 }
 
 void RecordListHitStep::OnDestroy() {
     RemoveHandlers();
-    DragInterfaceStep::OnDestroy();
+    RecordListHit::OnDestroy();
 }
 
 }  // namespace MorviTransform

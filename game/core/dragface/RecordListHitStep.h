@@ -1,24 +1,23 @@
 #pragma once
-// MorviTransform::RecordListHitStep: the record-list hit step. The step holds an ordered list of
-// records, hit strictly in list order: only the first record's target counts, overlapping a later
-// one does nothing. A record (HitRecord, a view the level's own record class gives) has where the
-// tool settles for the action (start), where it is put after it (end), the action animation, the
-// character's loop after it, the target rectangle and, where the level has them, the tool's z
-// angle for the action and a ring marking the record.
+// MorviTransform::RecordListHitStep: the record-list hit step (RecordListHit) running its whole
+// loop itself, for a step that walks one list strictly in list order: only the first record's
+// target counts, overlapping a later one does nothing. A record (HitRecord, a view the level's
+// own record class gives) has where the tool settles for the action (start), where it is put
+// after it (end), the action animation, the character's loop after it, the target rectangle and,
+// where the level has them, the tool's z angle for the action and a ring marking the record.
 //
 //   BeginRecords()   in Play, after the tool's entrance is asked: the completion and event
 //                    handlers are added, the first record's ring is shown.
 //   OnRecordDrag()   the drag callback: hand hidden; when records remain and the tool's detection
-//                    rectangle overlaps the first record's target: its ring hidden, snap (dragging
-//                    off, callbacks removed, a move to start in 0.2 s, turning to the record's
-//                    angle at the same time when it has one); on arrival the tool is hidden and
-//                    the action animation plays once on track 0.
-//   completion       only the first record's action animation counts: the hidden tool moves to
-//                    end (over _endMoveTime; 0: at the next tween update); when it lands the
-//                    record's idle loops on track 0 and the record leaves the list. With no record left the
-//                    step completes; otherwise the next ring is shown, the callbacks are added again, the
-//                    tool is shown (turning back to _restAngle when the level gives one) and glides home
-//                    (ResetPosition(true)).
+//                    rectangle overlaps the first record's target: its ring hidden, SnapTo start
+//                    (turning to the record's angle when it has one); on arrival the tool is
+//                    hidden and the action animation plays once on track 0.
+//   completion       only the first record's action animation counts: MoveToEnd over
+//                    _endMoveTime (0: at the next tween update); on landing the record's idle
+//                    loops on track 0 and the record leaves the list. With no record left the step
+//                    completes; otherwise the next ring is shown, the callbacks are added again
+//                    and the tool is given back (GiveBack: shown, turned to _restAngle when the
+//                    level gives one, glided home).
 //   CompleteStep     both handlers removed, base CompleteStep; the tool stays hidden (no exit).
 //
 // The level's step gives its records, its tool, the detection rectangle, the callbacks it adds
@@ -29,7 +28,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
-#include "game/core/dragface/DragInterfaceStep.h"
+#include "game/core/dragface/RecordListHit.h"
 
 namespace MorviTransform {
 
@@ -43,7 +42,7 @@ struct HitRecord {
     engine::Node* circle = nullptr;
 };
 
-class RecordListHitStep : public DragInterfaceStep {
+class RecordListHitStep : public RecordListHit {
     ENGINE_COMPONENT(RecordListHitStep, "MorviTransform.RecordListHitStep")
 public:
     void OnDestroy() override;
