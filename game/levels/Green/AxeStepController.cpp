@@ -50,4 +50,11 @@ void AxeStepController::OnRecordEvent(engine::TrackEntry, const engine::EventDat
     if (e.name == "hammer") PlaySound(_axeSound);
 }
 
+void AxeStepController::DeclarePlays(SkeletonPlays& plays) const {
+    RecordListHitStep::DeclarePlays(plays);
+    plays.Animations({"hammer1", "idle2"}).Events({"hammer"});
+    for (const AxeCutInfor& cut : _axeCutInforList)
+        plays.Animation(cut.CutAnimationName).Animation(cut.IdleAnimationName);
+}
+
 }  // namespace MorviTransform::Green::AxeStep

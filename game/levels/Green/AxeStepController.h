@@ -24,6 +24,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     int RecordsLeft() const override { return static_cast<int>(_axeCutInforList.size()); }
 
 protected:

@@ -103,4 +103,9 @@ void ClipperStepController::CompleteStep() {
     DragInterfaceStep::CompleteStep();
 }
 
+void ClipperStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"hair", "idle6"});
+}
+
 }  // namespace MorviTransform::Green::ClipperStep

@@ -36,6 +36,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void CompleteStep() override;
 
     // One drag frame's falling hair for the given mean progress: drops the first piece left when

@@ -90,4 +90,9 @@ void TowelStepController::CompleteStep() {
     DragInterfaceStep::CompleteStep();
 }
 
+void TowelStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"idle13"});
+}
+
 }  // namespace MorviTransform::Green::TowelStep

@@ -50,4 +50,11 @@ void TweezersStepController::OnRecordEvent(engine::TrackEntry, const engine::Eve
     if (e.name == "sound") PlaySound(_tweezerSound);
 }
 
+void TweezersStepController::DeclarePlays(SkeletonPlays& plays) const {
+    RecordListHitStep::DeclarePlays(plays);
+    plays.Events({"sound"});
+    for (const LipsAdjustmentInfor& lips : _lipsAdjustmentInforList)
+        plays.Animation(lips.AdjustAnimationName).Animation(lips.IdleAnimationName);
+}
+
 }  // namespace MorviTransform::Green::TweezersStep

@@ -203,4 +203,10 @@ void WateringCanStepController::OnDestroy() {
     DragInterfaceStep::OnDestroy();
 }
 
+void WateringCanStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animation(_wateringAnimationName).Animation(_idleAnimationName);
+    plays.Animations({"idle11", "crane", "smile_ad", "final"}).Events({"sound"});
+}
+
 }  // namespace MorviTransform::Green::WateringCanStep
