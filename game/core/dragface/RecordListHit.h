@@ -11,6 +11,12 @@
 //              turning it to a z angle at the same time where given; then the step's action.
 //   Take       moves the record from the list to the end of the done list (cleaning order) and
 //              tells whether records remain.
+//   MoveToEnd  after the action, carries the (hidden) tool to the record's end point over the
+//              given time (0: it lands at the next tween update); `then` runs on landing.
+//   GiveBack   hands the tool back for the next record: shown, turned back to a rest z angle
+//              where given (0.2 s), and glided home with ResetPosition(true).
+//
+// RecordListHitStep (its own file) drives the whole in-order loop on these: hit, act, end, next.
 //
 // The step keeps which record is current (an index into its list) from the hit until the
 // action animation of that record completes.
@@ -48,6 +54,9 @@ public:
 protected:
     void SnapTo(RyxDrag::DragByInterface* tool, const engine::RectTransform* point,
                 std::optional<float> scale, std::optional<float> angleZ, std::function<void()> then);
+    void MoveToEnd(RyxDrag::DragByInterface* tool, const engine::RectTransform* end, float seconds,
+                   std::function<void()> then);
+    void GiveBack(RyxDrag::DragByInterface* tool, std::optional<float> restAngleZ);
 };
 
 }  // namespace MorviTransform
