@@ -46,8 +46,10 @@ engine::Task WireCarryStep::CarryReady() {
         tool->SetActiveDrag(true);
         tool->SetInitPosition();
     }
-    for (const WireEnd& wire : _lineInforList)
+    for (const WireEnd& wire : _lineInforList) {
         if (wire.CircleTutorial) wire.CircleTutorial->SetActive(true);
+        if (wire.CircleInLine) wire.CircleInLine->SetActive(true);
+    }
     SetupHand();
     if (_goPreventClick) _goPreventClick->SetActive(true);
     co_await Wait(_moveTime);
@@ -75,6 +77,8 @@ void WireCarryStep::CheckLine() {
     PlaySound(_pluginSound);
     _currentLineInfor = _lineInforList[static_cast<std::size_t>(hit)];
     _isHavingALine = true;
+    if (_currentLineInfor.CircleInLine) _currentLineInfor.CircleInLine->SetActive(false);
+    if (_currentLineInfor.Thunder) _currentLineInfor.Thunder->SetActive(false);
     if (_currentLineInfor.LineHandler) {
         _currentLineInfor.LineHandler->StartCalculating();
         _currentLineInfor.LineHandler->UpdatePlugPosition(head);

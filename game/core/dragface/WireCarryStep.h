@@ -4,11 +4,13 @@
 //
 //   OnEnable          the base subscription, then 2 frames later every wire is drawn once
 //                     (StartAllLineOneTime: calculating on, one frame later off).
-//   EnterCarryTool    dragging off, the tool slides in; on arrival every wire's ring shows, the
-//                     hand, and the input blocker for _moveTime seconds.
+//   EnterCarryTool    dragging off, the tool slides in; on arrival every wire's ring (and its
+//                     CircleInLine, when it has one) shows, the hand, and the input blocker for
+//                     _moveTime seconds.
 //   drag              CheckPlug while a wire is held, else CheckLine.
 //   CheckLine         the first wire in list order whose loose end the head hits is taken: pick
-//                     sound, the wire redraws while its end follows the head, OnWireTaken.
+//                     sound, its CircleInLine and Thunder hidden, the wire redraws while its end
+//                     follows the head, OnWireTaken.
 //   CheckPlug         the head on the held wire's destination: ring hidden, pick sound, the end
 //                     put on the destination, 2 frames later the wire stops redrawing; the wire
 //                     leaves the list, OnWireConnected, and with none left OnAllWiresConnected.
@@ -28,16 +30,21 @@
 
 namespace MorviTransform {
 
-// One loose wire, filled in the level template.
+// One loose wire, filled in the level template. CircleInLine (a ring on the wire, shown with
+// the rings) and Thunder (a spark) are optional markers that go when the wire is taken.
 struct WireEnd {
     engine::Ref<Robot::UILine::LineHandler> LineHandler;
     engine::Ref<engine::RectTransform> RectPlugDestination;
     engine::Ref<engine::Node> CircleTutorial;
+    engine::Ref<engine::Node> CircleInLine;
+    engine::Ref<engine::Node> Thunder;
 
     void Fields(engine::FieldVisitor& v) {
         v.Field("LineHandler", LineHandler);
         v.Field("RectPlugDestination", RectPlugDestination);
         v.Field("CircleTutorial", CircleTutorial);
+        v.Field("CircleInLine", CircleInLine);
+        v.Field("Thunder", Thunder);
     }
 };
 
