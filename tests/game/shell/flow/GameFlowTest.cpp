@@ -394,7 +394,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 31u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn
+    ASSERT_EQ(lobby->ListItemLevels().size(), 34u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, ...
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
@@ -403,6 +403,15 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     EXPECT_GT(scroll->contentRect().height, scroll->viewRect().height) << "the grid is taller than its view";
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << "starts at the top";
     h.Screenshot("/tmp/makeover-lobby-top.png");
+    // A drag that starts between two tiles, on no tile at all, scrolls the grid as well.
+    const engine::Rect left =
+        lobby->ListItemLevels()[0]->GetNode().GetComponent<engine::RectTransform>()->WorldBounds();
+    const engine::Rect right =
+        lobby->ListItemLevels()[1]->GetNode().GetComponent<engine::RectTransform>()->WorldBounds();
+    ASSERT_LT(left.xMax(), right.xMin());
+    const float gapX = (left.xMax() + right.xMin()) / 2;
+    h.Drag(engine::Vector2(gapX, left.yMin()), engine::Vector2(gapX, left.yMin() + 400), 20);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f) << "a drag between the tiles scrolls the grid";
     h.Drag(engine::Vector2(540, 500), engine::Vector2(540, 1500), 20);
     EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f) << "a drag scrolls the grid";
     EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::None) << "a drag is not a tap";
