@@ -13,7 +13,8 @@
 // Waits are game time bound to the companion. A level's companion derives it, names its fields
 // (character, sounds) and sets its timings and names in its constructor.
 //
-// Members: CharacterBlackController, CharacterClockController, CharacterPCController.
+// Members: CharacterBlackController, CharacterClockController, CharacterPCController,
+// PinkiDollController (through HeldItemEnding).
 
 #include <string>
 

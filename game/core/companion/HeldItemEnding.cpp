@@ -1,0 +1,57 @@
+#include "game/core/companion/HeldItemEnding.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/core/anim/SpineHelper.h"
+
+ENGINE_REGISTER_COMPONENT(HeldItemEnding)
+
+using Spine = SpineHelper::SpineHelper;
+
+void HeldItemEnding::Fields(engine::FieldVisitor& v) {
+    CompanionEnding::Fields(v);
+    v.Field("_step4", _step4);
+    v.Field("_part5", _part5);
+    v.Field("_bone", _bone);
+    v.Method("OnPickItem", &HeldItemEnding::OnPickItem);
+    v.Method("OnDropItem", &HeldItemEnding::OnDropItem);
+    v.Method("PlayAnimationStep4", &HeldItemEnding::PlayAnimationStep4);
+    v.Method("OnEnablePart5", &HeldItemEnding::OnEnablePart5);
+    v.Method("OnCompleteStep", &HeldItemEnding::OnCompleteStep);
+}
+
+void HeldItemEnding::SetPart5Alpha(float alpha) {
+    if (_part5) _part5->SetAlpha(alpha);
+}
+
+void HeldItemEnding::OnPickItem() {
+    if (_bone) _bone->SetActive(true);
+    SetPart5Alpha(0);
+    Spine::SetAnimation(_character.Get(), _heldAnimation, true);
+}
+
+void HeldItemEnding::OnDropItem() {
+    if (_isDone) return;
+    Spine::SetAnimation(_character.Get(), _dropAnimation, true);
+}
+
+void HeldItemEnding::PlayAnimationStep4() {
+    if (_isDone) return;
+    _isDone = true;
+    SetPart5Alpha(1);
+    if (_bone) _bone->SetActive(false);
+    Spine::OnComplete(
+        Spine::SetAnimation(_character.Get(), _actionAnimation, false), [this] { OnActionComplete(); }, this);
+}
+
+void HeldItemEnding::OnEnablePart5() {
+    SetPart5Alpha(0);
+}
+
+void HeldItemEnding::OnActionComplete() {
+    if (!_step4) {
+        engine::Log::Error("HeldItemEnding: no step to complete on " + Path());
+        return;
+    }
+    _step4->CompleteStep();
+}
