@@ -25,7 +25,10 @@ void Tooth::OnDisable() {
 
 void Tooth::Listen() {
     if (_progressToken) return;
-    engine::ScratchProgress* progress = _scratchTooth ? _scratchTooth->Progress() : nullptr;
+    // The reporter is read from the card's node: a child card may not have woken yet when the
+    // tooth is enabled.
+    engine::ScratchProgress* progress =
+        _scratchTooth ? _scratchTooth->GetNode().GetComponent<engine::ScratchProgress>() : nullptr;
     if (!progress) return;
     _listened = progress;
     _progressToken = progress->OnProgress.Add([this](float value) { OnProgress(value); }, this);
