@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/BuiltTreeChecks.h"
 #include "game/core/dragface/ScratchCards.h"
 
 namespace MorviTransform::Yellow_2::ChainSawStep {
@@ -22,16 +23,32 @@ void ChainSawStepController::Fields(engine::FieldVisitor& v) {
 }
 
 void ChainSawStepController::CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const {
-    // A sound controller plays one clip at a time: the loop started right after the start sound
-    // on the same controller would cut it off before it is heard.
+    if (_toothList.empty()) problems.emplace_back("_toothList", "holds no tooth: the step could never end");
+}
+
+bool ChainSawStepController::SawSoundsShareAController() const {
     auto controllerOf = [](const engine::Ref<MorviSound>& sound) -> const SoundController* {
         return sound ? sound->GetNode().GetComponentInParent<SoundController>() : nullptr;
     };
     const SoundController* start = controllerOf(_sawStartSound);
-    if (start && start == controllerOf(_sawLoopSound))
-        problems.emplace_back("_sawLoopSound", "plays on the start sound's controller; give each its own");
-    if (_toothList.empty()) problems.emplace_back("_toothList", "holds no tooth: the step could never end");
+    return start && start == controllerOf(_sawLoopSound);
 }
+
+namespace {
+
+// A sound controller plays one clip at a time: the loop started right after the start sound on
+// the same controller would cut it off before it is heard. The references are resolved only in
+// the built tree, so this is a check of the built template.
+void CheckSawSounds(const engine::Node& root, engine::BuiltTreeFaults& faults) {
+    for (const ChainSawStepController* step : root.GetComponentsInChildren<ChainSawStepController>(true))
+        if (step->SawSoundsShareAController())
+            faults.Add(step->GetNode(), ChainSawStepController::kTypeName, "_sawLoopSound",
+                       "plays on the start sound's controller; give each its own");
+}
+
+}  // namespace
+
+ENGINE_REGISTER_BUILT_CHECK(Yellow2SawSounds, &CheckSawSounds)
 
 void ChainSawStepController::DeclarePlays(SkeletonPlays& plays) const {
     DragInterfaceStep::DeclarePlays(plays);

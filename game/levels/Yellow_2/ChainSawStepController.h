@@ -38,6 +38,8 @@ public:
     void CompleteStep() override;
     void OnDisable() override;
 
+    // Whether the start and the running sound would play on one sound controller.
+    bool SawSoundsShareAController() const;
     bool IsChainsawTouchingTooth() const { return _isChainsawTouchingTooth; }
     std::size_t TeethLeft() const { return _toothList.size(); }
 

@@ -177,17 +177,18 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
         // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
-        // table's order, then the shipped Red, Jaye, PC, Clock and Dorn levels after the sorted ones
-        // (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
-        // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 29u);
+        // table's order, then the shipped Red, Jaye, PC, Clock, Yellow2 and Dorn levels after
+        // the sorted ones (moved to the end, Red first, in the order the moves to their places
+        // leave them); native tiles take every fourth place (counted from 0), the mystery tile
+        // comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N", "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N", "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N", "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N", "Napnap", "Sheep",     "Red",
-                      "Jaye",   "PC",     "Clock",  "Dorn",    "M"}));
+                      "Orange", "Yellow", "Sun",    "Mix1",    "N",    "Grey",   "Black",     "Navi",
+                      "N",      "Mint",   "Blue",   "Purple",  "N",    "UFO",    "Tree",      "Robot",
+                      "N",      "Hat",    "White",  "Grimace", "N",    "Amady",  "MonsterSB", "Hugiee",
+                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",    "Napnap", "Sheep",     "Red",
+                      "Jaye",   "PC",     "Clock",  "Yellow2", "Dorn", "M"}));
     }
 }
 
@@ -242,7 +243,7 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
     // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
+    // (Grimace), Sheep -> Yellow2 -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
     // (Dorn) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
@@ -270,6 +271,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grimace);
     gm->PlayLevel(LevelKey::Sheep);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow2);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::PC);
     gm->PlayNextLevel();
@@ -392,7 +395,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 31u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn
+    ASSERT_EQ(lobby->ListItemLevels().size(),
+              32u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, Yellow2
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
