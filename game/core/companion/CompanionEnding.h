@@ -21,10 +21,11 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
+#include "game/core/companion/CharacterPlays.h"
 #include "game/core/companion/MorviLevelController.h"
 #include "game/core/maze/Maze.h"
 
-class CompanionEnding : public engine::Component {
+class CompanionEnding : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(CompanionEnding, "CompanionEnding")
 public:
     static constexpr float kFinishCharacterScale = 0.8f;
@@ -33,6 +34,10 @@ public:
     void Start() override;
 
     virtual void ShowMaze();
+
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    // Both cranes and both finals (a subclass adds what it plays besides).
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 protected:
     virtual bool Bonus() const { return false; }
