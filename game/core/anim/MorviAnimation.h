@@ -16,8 +16,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/core/Fields.h"
+#include "game/core/steps/CharacterPlays.h"
 
-class MorviAnimation : public engine::Component {
+class MorviAnimation : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(MorviAnimation, "MorviAnimation")
 public:
     static engine::Ref<engine::SkeletonView> Character;
@@ -27,6 +28,10 @@ public:
     void Fields(engine::FieldVisitor& v) override;
 
     virtual void Play();
+
+    // It plays on the current level character, found at run time: the level's view.
+    const engine::SkeletonView* PlaysOn() const override { return nullptr; }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animation(_animationName.name); }
     void SetAnimationName(const std::string& newName) { _animationName = newName; }
     const std::string& AnimationName() const { return _animationName.name; }
 

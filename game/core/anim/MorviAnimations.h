@@ -12,9 +12,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
 #include "engine/tween/Tween.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
-class MorviAnimations : public engine::Component {
+class MorviAnimations : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(MorviAnimations, "MorviAnimations")
 public:
     static constexpr const char* kSoundEvent = "sound";
@@ -25,6 +26,12 @@ public:
     void OnDestroy() override;
 
     void Play();
+
+    // It plays on the current level character, found at run time: the level's view.
+    const engine::SkeletonView* PlaysOn() const override { return nullptr; }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        for (const engine::AnimationName& a : _animationNames) plays.Animation(a.name);
+    }
 
 private:
     void PlaySequence();

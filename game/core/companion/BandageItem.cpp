@@ -12,6 +12,11 @@ ENGINE_REGISTER_COMPONENT(BandageItem)
 
 using Spine = SpineHelper::SpineHelper;
 
+void BandageItem::DeclarePlays(SkeletonPlays& plays) const {
+    for (const auto& wound : _table.rows)
+        for (const Row& row : wound) plays.Animation(row.animation).Animation(row.idle);
+}
+
 void BandageItem::Fields(engine::FieldVisitor& v) {
     v.Field("OnDoneStep", OnDoneStep);
     v.Field("WoundTop", WoundTop);

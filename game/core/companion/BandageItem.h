@@ -25,9 +25,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
-class BandageItem : public engine::Component {
+class BandageItem : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(BandageItem, "BandageItem")
 public:
     static constexpr float kNextWoundDelay = 1.0f;
@@ -52,6 +53,10 @@ public:
     void OnDestroy() override;
 
     void Init();
+    const engine::SkeletonView* PlaysOn() const override { return _characterHat.Get(); }
+    // Every animation and idle of the table.
+    void DeclarePlays(SkeletonPlays& plays) const override;
+
     int CountBandage() const { return _countBandage; }
     engine::RectTransform* RectItem() const { return _rectItem.Get(); }
 

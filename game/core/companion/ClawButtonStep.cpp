@@ -42,6 +42,25 @@ void ClawButtonStep::Start() {
     }
 }
 
+void ClawButtonStep::DeclarePlays(SkeletonPlays& plays) const {
+    MorviTransform::StepController::DeclarePlays(plays);
+    auto chain = [&plays](const std::vector<std::string>& names, const std::string& idle) {
+        for (const std::string& n : names) plays.Animation(n);
+        plays.Animation(idle);
+    };
+    chain(_names.play, _names.playIdle);
+    chain(_names.button1, _names.button1Idle);
+    chain(_names.button2, _names.button2Idle);
+    if (_stepAds) chain(_names.accepted, _names.acceptedIdle);
+    if (_buttonClawAds) chain(_names.adButton, _names.adButtonIdle);
+    chain({_names.end, _names.endBonus}, _names.endIdle);
+    plays.Animation(_names.endBonusIdle);
+    if (_buttonClawTowel) {
+        chain({_names.towel, _names.towelBonus}, _names.towelIdle);
+        plays.Animation(_names.towelBonusIdle);
+    }
+}
+
 engine::SkeletonView* ClawButtonStep::Character() const {
     return _characterClock ? _characterClock.Get() : _skeletonGraphic.Get();
 }

@@ -62,6 +62,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void Play() override;
+    // The chains the step can play (the offer's, its button's and the towel's only when wired).
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnClickButton1();
     void OnClickButton2();

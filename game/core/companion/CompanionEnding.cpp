@@ -20,6 +20,13 @@ void CompanionEnding::Fields(engine::FieldVisitor& v) {
     v.Method("ShowMaze", &CompanionEnding::ShowMaze);
 }
 
+void CompanionEnding::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animation(_craneAnimation)
+        .Animation(_craneBonusAnimation)
+        .Animation(_finalAnimation)
+        .Animation(_finalBonusAnimation);
+}
+
 void CompanionEnding::Start() {
     if (_morviLevelController)
         _morviLevelController->OnLevelCompleted.AddListener(this, &CompanionEnding::ShowMaze);

@@ -24,8 +24,9 @@
 #include "engine/task/Task.h"
 #include "game/core/companion/MorviLevelController.h"
 #include "game/core/maze/Maze.h"
+#include "game/core/steps/CharacterPlays.h"
 
-class CompanionEnding : public engine::Component {
+class CompanionEnding : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(CompanionEnding, "CompanionEnding")
 public:
     static constexpr float kFinishCharacterScale = 0.8f;
@@ -34,6 +35,10 @@ public:
     void Start() override;
 
     virtual void ShowMaze();
+
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    // Both cranes and both finals (a subclass adds what it plays besides).
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
 protected:
     virtual bool Bonus() const { return false; }

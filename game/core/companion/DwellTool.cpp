@@ -23,6 +23,13 @@ void DwellTool::Fields(engine::FieldVisitor& v) {
     v.Field("_dwellTime", _dwellTime, kDwellTime);
 }
 
+void DwellTool::DeclarePlays(SkeletonPlays& plays) const {
+    plays.Animation(_onAnimation.name)
+        .Animation(_awayAnimation.name)
+        .Animation(_doneAnimation.name)
+        .Animation(_afterAnimation.name);
+}
+
 void DwellTool::Awake() {
     if (!_rectTransform) _rectTransform = &Transform();
     if (!_uiDragAndDropItem) _uiDragAndDropItem = GetComponent<MorviTransform::BaseItem::UIDragAndDropItem>();

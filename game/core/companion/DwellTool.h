@@ -24,9 +24,10 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/companion/DwellTimer.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
-class DwellTool : public engine::Component {
+class DwellTool : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(DwellTool, "DwellTool")
 public:
     static constexpr float kDwellTime = 2.0f;
@@ -38,6 +39,9 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     bool IsLaserOn() const { return _isLaserOn; }
     bool IsDone() const { return _isPlayAnimation; }

@@ -5,6 +5,11 @@
 
 ENGINE_REGISTER_COMPONENT(MorviStep)
 
+void MorviStep::DeclarePlays(SkeletonPlays& plays) const {
+    MorviTransform::StepController::DeclarePlays(plays);
+    plays.Animation(startIdleAnimation.name);
+}
+
 void MorviStep::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);
     v.Field("startIdleAnimation", startIdleAnimation);

@@ -12,6 +12,11 @@ ENGINE_REGISTER_COMPONENT(PliersStepController)
 
 using Spine = SpineHelper::SpineHelper;
 
+void PliersStepController::DeclarePlays(SkeletonPlays& plays) const {
+    MorviTransform::StepController::DeclarePlays(plays);
+    plays.Animations({"bullet", "idle4"});
+}
+
 void PliersStepController::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);
     v.Field("_ironJar", _ironJar);

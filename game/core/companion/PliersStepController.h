@@ -40,6 +40,7 @@ public:
     void OnDisable() override;
     void FixedUpdate() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnColliderCotton();
     void OnColliserTray();

@@ -24,6 +24,12 @@ void SequencedHits::Fields(engine::FieldVisitor& v) {
     v.Method("MovePliers", &SequencedHits::MovePliers);
 }
 
+void SequencedHits::DeclarePlays(SkeletonPlays& plays) const {
+    for (int n = 1; n <= TargetCount(); ++n)
+        plays.Animation(_animationPrefix + std::to_string(n)).Animation(_idlePrefix + std::to_string(n + 1));
+    if (TargetCount() > 0) plays.Events({"sound"});
+}
+
 void SequencedHits::Awake() {
     _draggable = GetComponent<MorviTransform::BaseItem::UIDragAndDropItem>();
     _rectTransformObj = &Transform();

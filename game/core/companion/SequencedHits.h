@@ -30,9 +30,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
-class SequencedHits : public engine::Component {
+class SequencedHits : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(SequencedHits, "SequencedHits")
 public:
     static constexpr float kMoveDuration = 1.0f;
@@ -46,6 +47,10 @@ public:
     void Start() override;
 
     void MovePliers();
+
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlack.Get(); }
+    // The pulls prefix + 1..N, the idles idle prefix + 2..N+1 and the pulls' "sound".
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     int Count() const { return _countTentacles; }
     int TargetCount() const { return static_cast<int>(_listInteractableRect.size()); }

@@ -5,6 +5,11 @@
 
 namespace MorviTransform {
 
+void ToolEffectScratchStep::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    for (int i = 0; i < TargetCount(); ++i) plays.Animation(Target(i).idleAnimation);
+}
+
 void ToolEffectScratchStep::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_doneValue", _doneValue, kDefaultDoneValue);

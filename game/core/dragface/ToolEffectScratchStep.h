@@ -49,6 +49,8 @@ public:
     };
 
     void Fields(engine::FieldVisitor& v) override;
+    // Every target's idle loop (the effect's look is the level's own).
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     int CurrentScratchIndex() const { return _currentScratchIndex; }
     bool IsEffectOn() const { return _isEffectOn; }

@@ -27,21 +27,9 @@ void CheckCharacterLevels(const engine::Node& root, engine::BuiltTreeFaults& fau
     }
 }
 
-// Tools and other components that play on a view of their own field.
-void CheckComponentPlays(const engine::Node& root, engine::BuiltTreeFaults& faults) {
-    for (const engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
-        const auto* player = dynamic_cast<const PlaysOnSkeleton*>(c);
-        if (!player || !player->PlaysOnView()) continue;
-        SkeletonPlays plays;
-        player->DeclarePlays(plays);
-        CheckSkeletonPlays(plays, player->PlaysOnView(), c->GetNode(), c->TypeName(), c->TypeName(), faults);
-    }
-}
-
 }  // namespace
 
 ENGINE_REGISTER_BUILT_CHECK(CharacterLevelSteps, &CheckCharacterLevels)
-ENGINE_REGISTER_BUILT_CHECK(ComponentPlays, &CheckComponentPlays)
 
 void CheckSkeletonPlays(const SkeletonPlays& plays, const engine::SkeletonView* view,
                         const engine::Node& stepNode, const std::string& stepType,

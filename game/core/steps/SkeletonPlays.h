@@ -45,17 +45,6 @@ private:
     }
 };
 
-// A component other than a step that plays on a skeleton view held in a field of its own (a tool
-// that animates the character while it is dragged): it names the view and declares what it
-// plays there, and the validator checks the names against that view's skeleton as it does a
-// step's. A tool whose view field is empty plays nothing and is not checked.
-class PlaysOnSkeleton {
-public:
-    virtual ~PlaysOnSkeleton() = default;
-    virtual const engine::SkeletonView* PlaysOnView() const = 0;
-    virtual void DeclarePlays(SkeletonPlays& plays) const = 0;
-};
-
 // Reports every name in `plays` that the skeleton `view` shows lacks, as faults of the step
 // (`stepType` on `stepNode`); `levelType` names the level component that hands the view over, for
 // the message when there is no view or it shows no skeleton.

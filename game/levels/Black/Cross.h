@@ -12,14 +12,20 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
 #include "game/core/companion/TriggerTool.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/Black/Step4Cross.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Black {
 
-class Cross : public TriggerTool {
+class Cross : public TriggerTool, public CharacterPlays {
     ENGINE_COMPONENT(Cross, "MorviTransform.Black.Cross")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlack.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"transform", "transform2", "look_draw", "look_draw2"});
+    }
+
     static constexpr float kCrossSoundDelay = 0.3f;
     static constexpr float kTransfigureSoundDelay = 5.0f;
     static constexpr int kVibration = 100;

@@ -12,13 +12,17 @@
 #include "engine/core/Node.h"
 #include "engine/task/Task.h"
 #include "game/core/companion/TriggerTool.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::BLue {
 
-class Hammer : public TriggerTool {
+class Hammer : public TriggerTool, public CharacterPlays {
     ENGINE_COMPONENT(Hammer, "MorviTransform.BLue.Hammer")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlue.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"hammer", "idle"}); }
+
     static constexpr float kHitDuration = 1.45f;
     static constexpr int kVibration = 100;
 

@@ -11,6 +11,12 @@ ENGINE_REGISTER_COMPONENT(StepClaw)
 
 using Spine = SpineHelper::SpineHelper;
 
+void StepClaw::DeclarePlays(SkeletonPlays& plays) const {
+    MorviTransform::StepController::DeclarePlays(plays);
+    plays.Animations({"crane1", "crane2", "crane3", "crane4", "crane5", "crane6", "crane6_end_ad",
+                      "crane6_end", "idle6", "idle7"});
+}
+
 void StepClaw::Fields(engine::FieldVisitor& v) {
     StepController::Fields(v);
     v.Field("_characterBlue", _characterBlue);

@@ -50,6 +50,7 @@ public:
     void Start() override;
     void ZoomInCharacter() override;
     void Play() override {}
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     virtual void MoveRightCharacter();
     virtual void ResetCharacter(std::function<void()> callback);

@@ -10,13 +10,17 @@
 #include "engine/base/Ref.h"
 #include "engine/core/EventList.h"
 #include "game/core/companion/TriggerTool.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Clock {
 
-class Key : public TriggerTool {
+class Key : public TriggerTool, public CharacterPlays {
     ENGINE_COMPONENT(Key, "MorviTransform.Clock.Key")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterClock.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"key", "key2"}); }
+
     static constexpr float kSoundDelay = 0.25f;
     static constexpr int kVibration = 50;
 

@@ -11,11 +11,17 @@
 #include "engine/core/EventList.h"
 #include "engine/task/Task.h"
 #include "game/core/companion/TriggerTool.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
-class Wrench : public TriggerTool {
+class Wrench : public TriggerTool, public CharacterPlays {
     ENGINE_COMPONENT(Wrench, "Wrench")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterClock.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"eat1", "eat2", "idle"}).Events({"eat", "burp"});
+    }
+
     static constexpr float kDoneDelay = 0.5f;
 
     engine::EventList<> OnDoneStep2;

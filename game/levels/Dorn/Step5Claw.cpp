@@ -10,6 +10,11 @@ namespace MorviTransform::Dorn {
 
 ENGINE_REGISTER_COMPONENT(Step5Claw)
 
+void Step5Claw::DeclarePlays(SkeletonPlays& plays) const {
+    MorviStepCustom::DeclarePlays(plays);
+    plays.Animations({"crane1", "crane2", "crane3", "crane4", "crane5", "crane6"});
+}
+
 void Step5Claw::Fields(engine::FieldVisitor& v) {
     MorviStepCustom::Fields(v);
     v.Field("_characterDorn", _characterDorn);

@@ -36,6 +36,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void ZoomInCharacter() override;
 
     void OnClickButton1();

@@ -6,6 +6,11 @@ namespace MorviTransform::Grey::CleanStep {
 
 ENGINE_REGISTER_COMPONENT(CleanStepController)
 
+void CleanStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step_4_2", "step_4", "step_8_3"});
+}
+
 void CleanStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_towel", _towel);

@@ -7,6 +7,11 @@ namespace MorviTransform::Grey::PilersStep {
 
 ENGINE_REGISTER_COMPONENT(PliersStepController)
 
+void PliersStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step_2_idle", "step_2", "step_8_3"});
+}
+
 void PliersStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_tfPilersBeginMoveing", _tfPilersBeginMoveing);

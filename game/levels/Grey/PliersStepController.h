@@ -32,6 +32,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDisable() override;
     void OnDestroy() override;
 

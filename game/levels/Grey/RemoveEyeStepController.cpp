@@ -9,6 +9,12 @@ namespace MorviTransform::Grey::RemoveEyeStep {
 
 ENGINE_REGISTER_COMPONENT(RemoveEyeStepController)
 
+void RemoveEyeStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step_13", "step_13_eyeL_red", "step_13_fun", "step_13_fun_eyeL_red", "step_final1",
+                      "step_final1_1_eye_red"});
+}
+
 void RemoveEyeStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_charCanvasGroup", _charCanvasGroup);

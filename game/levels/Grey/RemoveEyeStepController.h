@@ -39,6 +39,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDestroy() override;
 
     bool IsWatchingAds() const { return _isWatchingAds; }

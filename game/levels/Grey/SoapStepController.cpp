@@ -10,6 +10,11 @@ namespace MorviTransform::Grey::SoapStep {
 
 ENGINE_REGISTER_COMPONENT(SoapStepController)
 
+void SoapStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step_4_2", "step_6_1", "step_6_2", "step_8_3", "step_8"});
+}
+
 void SoapStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_scouringPad", _scouringPad);

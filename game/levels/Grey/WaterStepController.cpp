@@ -9,6 +9,11 @@ namespace MorviTransform::Grey::WaterStep {
 
 ENGINE_REGISTER_COMPONENT(WaterStepController)
 
+void WaterStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step_8_2", "step_6_1", "step_8_3"});
+}
+
 void WaterStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_shower", _shower);

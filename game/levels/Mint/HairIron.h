@@ -15,15 +15,15 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/DragTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Mint {
 
-class HairIron : public DraggableTool, public PlaysOnSkeleton {
+class HairIron : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(HairIron, "MorviTransform.Mint.HairIron")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr int kHairCount = 3;
     static constexpr float kVibrationDelay = 0.2f;

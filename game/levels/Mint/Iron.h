@@ -12,15 +12,15 @@
 #include "game/core/hands/PathTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
 #include "game/core/scratch/ScratchCardTutorial.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Mint {
 
-class Iron : public DraggableTool, public PlaysOnSkeleton {
+class Iron : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(Iron, "MorviTransform.Mint.Iron")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     void Fields(engine::FieldVisitor& v) override;
     void OnAppearComplete() override;

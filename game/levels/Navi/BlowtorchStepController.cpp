@@ -9,6 +9,11 @@ namespace MorviTransform::Navi::BlowtorchStep {
 
 ENGINE_REGISTER_COMPONENT(BlowtorchStepController)
 
+void BlowtorchStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step5_1", "idle7", "step5", "crane", "final"});
+}
+
 void BlowtorchStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_clawSound", _clawSound);

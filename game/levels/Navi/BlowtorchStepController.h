@@ -47,6 +47,7 @@ public:
     void CheckFields(std::vector<std::pair<std::string, std::string>>& problems) const override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -8,6 +8,11 @@ namespace MorviTransform::Navi::ChainsawStep {
 
 ENGINE_REGISTER_COMPONENT(ChainsawStepController)
 
+void ChainsawStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"step4", "step4_1", "idle7"});
+}
+
 void ChainsawStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_chainsawSound", _chainsawSound);

@@ -30,6 +30,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void CompleteStep() override;
     void OnDisable() override;
 

@@ -6,6 +6,11 @@ namespace MorviTransform::Navi::HammerStep {
 
 ENGINE_REGISTER_COMPONENT(HammerStepController)
 
+void HammerStepController::DeclarePlays(SkeletonPlays& plays) const {
+    RecordListHit::DeclarePlays(plays);
+    plays.Animations({"tray", "idle6"});
+}
+
 void HammerStepController::Fields(engine::FieldVisitor& v) {
     RecordListHit::Fields(v);
     v.Field("_hammerSound", _hammerSound);

@@ -6,6 +6,11 @@ namespace MorviTransform::Navi::LemonStep {
 
 ENGINE_REGISTER_COMPONENT(LemonStepController)
 
+void LemonStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"eat1", "eat2", "idle5"});
+}
+
 void LemonStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_eatSound", _eatSound);

@@ -23,6 +23,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDestroy() override;
 
     BirdController* Birds() const { return _birdController.Get(); }

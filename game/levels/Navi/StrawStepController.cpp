@@ -8,6 +8,12 @@ namespace MorviTransform::Navi::StrawStep {
 
 ENGINE_REGISTER_COMPONENT(StrawStepController)
 
+void StrawStepController::DeclarePlays(SkeletonPlays& plays) const {
+    RecordListHit::DeclarePlays(plays);
+    for (const DirtyObjectInfor& spot : _rectDirtyInforList)
+        plays.Animation(spot.RemoveAnimationName).Animation(spot.IdleAnimationName);
+}
+
 void StrawStepController::Fields(engine::FieldVisitor& v) {
     RecordListHit::Fields(v);
     v.Field("_strawSound", _strawSound);

@@ -13,15 +13,15 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/DragDropController.h"
 #include "game/core/hands/DragTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Orange::BatteryStep {
 
-class Battery : public engine::Component, public PlaysOnSkeleton {
+class Battery : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Battery, "MorviTransform.Orange.BatteryStep.Battery")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr float kMoveInOffset = 300;
     static constexpr float kMoveDuration = 0.5f;

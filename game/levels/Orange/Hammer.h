@@ -22,15 +22,15 @@
 #include "game/core/drag/DragDropController.h"
 #include "game/core/eyes/MonsterEyesController.h"
 #include "game/core/hands/DragTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Orange::HammerStep {
 
-class Hammer : public engine::Component, public PlaysOnSkeleton {
+class Hammer : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Hammer, "MorviTransform.Orange.HammerStep.Hammer")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr int kBoneCount = 6;
     static constexpr int kTurnAfter = 3;

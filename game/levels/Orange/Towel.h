@@ -16,16 +16,16 @@
 #include "engine/ui/Image.h"
 #include "game/core/drag/DragDropController.h"
 #include "game/core/hands/DragTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/Orange/Blood.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Orange::TowelStep {
 
-class Towel : public engine::Component, public PlaysOnSkeleton {
+class Towel : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Towel, "MorviTransform.Orange.TowelStep.Towel")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr float kMoveInOffset = 500;
     static constexpr float kMoveOutOffset = 1000;

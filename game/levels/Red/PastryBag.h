@@ -21,15 +21,15 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/DragTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Red {
 
-class PastryBag : public DraggableTool, public PlaysOnSkeleton {
+class PastryBag : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(PastryBag, "MorviTransform.Red.PastryBag")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr int kTargetCount = 5;
 

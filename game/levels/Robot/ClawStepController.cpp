@@ -8,6 +8,11 @@ namespace MorviTransform::Robot::ClawStep {
 
 ENGINE_REGISTER_COMPONENT(ClawStepController)
 
+void ClawStepController::DeclarePlays(SkeletonPlays& plays) const {
+    ClawButtonStep::DeclarePlays(plays);
+    plays.Animations({"crane1", "idle", "crane2", "idle2"});
+}
+
 void ClawStepController::Fields(engine::FieldVisitor& v) {
     ClawButtonStep::Fields(v);
     v.Field("_attachHeadSound", _attachHeadSound);

@@ -6,6 +6,11 @@ namespace MorviTransform::Robot::ElectricStep {
 
 ENGINE_REGISTER_COMPONENT(ElectricStepController)
 
+void ElectricStepController::DeclarePlays(SkeletonPlays& plays) const {
+    PlugInStep::DeclarePlays(plays);
+    plays.Animations({"power_adapter", "idle10"});
+}
+
 void ElectricStepController::Fields(engine::FieldVisitor& v) {
     PlugInStep::Fields(v);
     v.Field("_plug", _plug);

@@ -17,6 +17,7 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void CompleteStep() override;
 
 protected:

@@ -7,6 +7,12 @@ namespace MorviTransform::Robot::HammerStep {
 
 ENGINE_REGISTER_COMPONENT(HammerStepController)
 
+void HammerStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    for (const auto& slam : _slamInforList)
+        plays.Animation(slam.SlamAnimationName).Animation(slam.IdleAnimationName);
+}
+
 void HammerStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_slamSound", _slamSound);

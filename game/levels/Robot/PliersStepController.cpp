@@ -8,6 +8,11 @@ namespace MorviTransform::Robot::PliersStep {
 
 ENGINE_REGISTER_COMPONENT(PliersStepController)
 
+void PliersStepController::DeclarePlays(SkeletonPlays& plays) const {
+    WireCarryStep::DeclarePlays(plays);
+    plays.Animations({"brain", "emo_alkaline_7"});
+}
+
 void PliersStepController::Fields(engine::FieldVisitor& v) {
     WireCarryStep::Fields(v);
     v.Field("_pliers", _pliers);

@@ -8,6 +8,11 @@ namespace MorviTransform::Robot::WeldingStep {
 
 ENGINE_REGISTER_COMPONENT(WeldingStepController)
 
+void WeldingStepController::DeclarePlays(SkeletonPlays& plays) const {
+    ToolEffectScratchStep::DeclarePlays(plays);
+    plays.Animations({"weld_done", "crane3", "idle9", "crane4", "final2", "final"});
+}
+
 void WeldingStepController::Fields(engine::FieldVisitor& v) {
     ToolEffectScratchStep::Fields(v);
     v.Field("_robotSound", _robotSound);

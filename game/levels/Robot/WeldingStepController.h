@@ -33,6 +33,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDestroy() override;
 
     // The welding effect is on (the frame's effect flag).

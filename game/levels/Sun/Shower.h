@@ -15,17 +15,17 @@
 #include "engine/fx/ParticleSystem.h"
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/PathTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/Sun/SoapBubble.h"
 #include "game/shell/audio/SoundController.h"
 #include "game/shell/screens/UIScreenProgress.h"
 
 namespace MorviTransform::Sun {
 
-class Shower : public DraggableTool, public PlaysOnSkeleton {
+class Shower : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(Shower, "MorviTransform.Sun.Shower")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr float kBarPerProgress = 20.0f;
 

@@ -28,6 +28,14 @@ void Comb::Fields(engine::FieldVisitor& v) {
     v.Method("MoveComb", &Comb::MoveComb);
 }
 
+void Comb::DeclarePlays(SkeletonPlays& plays) const {
+    for (int n = 1; n <= TargetCount(); ++n)
+        plays.Animation("hair" + std::to_string(n))
+            .Animation("idle" + std::to_string(n - 1 + kIdleWithOffer))
+            .Animation("idle" + std::to_string(n - 1 + kIdleWithoutOffer));
+    if (TargetCount() > 0) plays.Events({"sound"});
+}
+
 void Comb::Start() {
     SequencedHits::Start();
     if (_started) return;

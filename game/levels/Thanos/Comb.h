@@ -36,6 +36,8 @@ public:
 
     void MoveComb();
 
+    void DeclarePlays(SkeletonPlays& plays) const override;
+
 protected:
     void OnHit(int index) override;
     void OnPullComplete() override;

@@ -17,15 +17,15 @@
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/PathTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/Tree/Candle.h"
 
 namespace MorviTransform::TreeLevel {
 
-class Broom : public DraggableTool, public PlaysOnSkeleton {
+class Broom : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(Broom, "MorviTransform.TreeLevel.Broom")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     enum class Mode : std::uint8_t { None = 0, ClearCandles = 1, ClearMagicCircle = 2 };
 

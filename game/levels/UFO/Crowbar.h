@@ -25,15 +25,15 @@
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/eyes/MonsterEyesController.h"
 #include "game/core/hands/DragTutorialHand.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 
-class Crowbar : public DraggableTool, public PlaysOnSkeleton {
+class Crowbar : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(Crowbar, "MorviTransform.UFO.Crowbar")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     static constexpr int kTrashCount = 3;
     static constexpr float kCrowbarSoundDelay = 2.5f;

@@ -15,15 +15,15 @@
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/PathTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::UFO {
 
-class SolderingIron : public DraggableTool, public PlaysOnSkeleton {
+class SolderingIron : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(SolderingIron, "MorviTransform.UFO.SolderingIron")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     void Fields(engine::FieldVisitor& v) override;
     void OnAppearComplete() override;

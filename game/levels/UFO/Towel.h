@@ -11,14 +11,14 @@
 #include "game/core/drag/DraggableTool.h"
 #include "game/core/hands/DragTutorialHand.h"
 #include "game/core/scratch/ScratchCardTool.h"
-#include "game/core/steps/SkeletonPlays.h"
+#include "game/core/steps/CharacterPlays.h"
 
 namespace MorviTransform::UFO {
 
-class Towel : public DraggableTool, public PlaysOnSkeleton {
+class Towel : public DraggableTool, public CharacterPlays {
     ENGINE_COMPONENT(Towel, "MorviTransform.UFO.Towel")
 public:
-    const engine::SkeletonView* PlaysOnView() const override { return _skeletonGraphic.Get(); }
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
     void DeclarePlays(SkeletonPlays& plays) const override;
     void Fields(engine::FieldVisitor& v) override;
     void OnAppearComplete() override;

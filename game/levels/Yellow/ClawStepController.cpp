@@ -7,6 +7,11 @@ namespace MorviTransform::Yellow::ClawStep {
 
 ENGINE_REGISTER_COMPONENT(ClawStepController)
 
+void ClawStepController::DeclarePlays(SkeletonPlays& plays) const {
+    ClawButtonStep::DeclarePlays(plays);
+    plays.Animations({"crane1", "idle2", "crane2", "idle3"});
+}
+
 void ClawStepController::Fields(engine::FieldVisitor& v) {
     ClawButtonStep::Fields(v);
     v.Field("_morviSound", _morviSound);

@@ -25,6 +25,7 @@ public:
 
     void Fields(engine::FieldVisitor& v) override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void ZoomInCharacter() override;
 
 protected:

@@ -9,6 +9,12 @@ namespace MorviTransform::Yellow::CleanStep {
 
 ENGINE_REGISTER_COMPONENT(CleanStepController)
 
+void CleanStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"close_eye2", "close_eye4", "open_eye2", "idle8", "open_eye3", "idle9", "crane3",
+                      "crane4", "final", "final2"});
+}
+
 void CleanStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_charCanvasGroup", _charCanvasGroup);

@@ -7,6 +7,11 @@ namespace MorviTransform::Yellow::IronStep {
 
 ENGINE_REGISTER_COMPONENT(IronStepController)
 
+void IronStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"close_eye", "idle4", "open_eye", "idle5"});
+}
+
 void IronStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_woundTweenTutorial", _woundTweenTutorial);

@@ -29,6 +29,7 @@ public:
     void Start() override;
     void StartStep() override;
     void Play() override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDestroy() override;
 
     bool IsIroning() const { return isIroning; }

@@ -7,6 +7,11 @@ namespace MorviTransform::Yellow::Print3dStep {
 
 ENGINE_REGISTER_COMPONENT(Print3DStepController)
 
+void Print3DStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"idle4"});
+}
+
 void Print3DStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_tfPenBeginMoveing", _tfPenBeginMoveing);

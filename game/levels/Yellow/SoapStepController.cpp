@@ -12,6 +12,11 @@ namespace MorviTransform::Yellow::SoapStep {
 
 ENGINE_REGISTER_COMPONENT(SoapStepController)
 
+void SoapStepController::DeclarePlays(SkeletonPlays& plays) const {
+    DragInterfaceStep::DeclarePlays(plays);
+    plays.Animations({"close_eye3", "idle_pen"});
+}
+
 void SoapStepController::Fields(engine::FieldVisitor& v) {
     DragInterfaceStep::Fields(v);
     v.Field("_morviSound", _morviSound);
