@@ -176,18 +176,19 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
-        // Navi, Blue, Purple, Robot, Hat, White, Brown) and the shipped monster levels are listed in
-        // the table's order; with Brown in its place the table has no gap left before Jaye and Red,
-        // so they follow Sheep in their own order, then PC, Clock and Dorn; a native tile for every
-        // fourth tile takes every fourth place (counted from 0); the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
+        // Navi, Blue, Purple, Robot, Pink, Hat, White, Brown) and the shipped monster levels are
+        // listed in the table's order; with Pink and Brown in their places the table has no gap left
+        // before Jaye and Red, so they follow Sheep in their own order, then PC, Dorn and Clock; a
+        // native tile for every fourth tile takes every fourth place (counted from 0); the mystery
+        // tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 31u);
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",   "N",    "Grey",    "Black",  "Navi",
-                      "N",      "Mint",   "Blue",   "Purple", "N",    "UFO",     "Tree",   "Robot",
-                      "N",      "Hat",    "White",  "Brown",  "N",    "Grimace", "Amady",  "MonsterSB",
-                      "N",      "Hugiee", "Jumboo", "Mommie", "N",    "Tumatu",  "Napnap", "Sheep",
-                      "Jaye",   "Red",    "PC",     "Clock",  "Dorn", "M"}));
+                      "Orange", "Yellow",    "Sun",    "Mix1",   "N",  "Grey",   "Black",   "Navi",
+                      "N",      "Mint",      "Blue",   "Purple", "N",  "UFO",    "Tree",    "Robot",
+                      "N",      "Pink",      "Hat",    "White",  "N",  "Brown",  "Grimace", "Amady",
+                      "N",      "MonsterSB", "Hugiee", "Jumboo", "N",  "Mommie", "Tumatu",  "Napnap",
+                      "N",      "Sheep",     "Jaye",   "Red",    "PC", "Dorn",   "Clock",   "M"}));
     }
 }
 
@@ -241,9 +242,9 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> Brown -> the first shipped monster
-    // level (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
-    // (Dorn) round to the first.
+    // -> Black -> Navi -> Mint, Tree -> Robot -> Pink -> Hat -> White -> Brown -> the first shipped
+    // monster level (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with
+    // content (Dorn) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -263,6 +264,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Robot);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Pink);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Hat);
     gm->PlayNextLevel();
@@ -330,8 +333,8 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Pink);  // configured, but no template
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Pink cannot be built"));
+    gm->PlayLevel(LevelKey::Yellow2);  // configured, but no template
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Yellow2 cannot be built"));
     gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());
