@@ -397,8 +397,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 34u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, ...
-    ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
+    ASSERT_EQ(lobby->ListItemLevels().size(), 36u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, ...
+    ASSERT_EQ(lobby->ListItemNatives().size(), 9u);
     h.Step(120);  // the punch cascade
 
     engine::ScrollRect* scroll = lobby->_itemScroller.Get();
@@ -406,7 +406,13 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     EXPECT_GT(scroll->contentRect().height, scroll->viewRect().height) << "the grid is taller than its view";
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f) << "starts at the top";
     h.Screenshot("/tmp/makeover-lobby-top.png");
-    // A drag that starts between two tiles, on no tile at all, scrolls the grid as well.
+    // A drag that starts on a level's tile scrolls the grid and plays no level; so does one that
+    // starts between two tiles, on no tile at all.
+    const engine::Vector2 onTile = support::GameHarness::CentreOf(&lobby->ListItemLevels()[0]->GetNode());
+    h.Drag(onTile, onTile + engine::Vector2(0, 400), 20);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1.0f) << "a drag from a tile scrolls the grid";
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::None) << "a drag from a tile is not a tap";
+    scroll->SetVerticalNormalizedPosition(1.0f);
     const engine::Rect left =
         lobby->ListItemLevels()[0]->GetNode().GetComponent<engine::RectTransform>()->WorldBounds();
     const engine::Rect right =
