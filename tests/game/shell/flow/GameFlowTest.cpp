@@ -177,17 +177,20 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
         // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
-        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn and PinkiDoll levels after the sorted
-        // ones (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
-        // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
+        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn, PinkiDoll and ChimpanziniBananini
+        // levels after the sorted ones (moved to the end, Red first); native tiles take every fourth place
+        // (counted from 0), the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 31u);
+        // clang-format off
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N",         "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N",         "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N",         "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",         "Napnap", "Sheep",     "Red",
-                      "Jaye",   "PC",     "Clock",  "Dorn",    "PinkiDoll", "M"}));
+                      "Orange", "Yellow", "Sun",    "Mix1",    "N", "Grey",   "Black",     "Navi",
+                      "N",      "Mint",   "Blue",   "Purple",  "N", "UFO",    "Tree",      "Robot",
+                      "N",      "Hat",    "White",  "Grimace", "N", "Amady",  "MonsterSB", "Hugiee",
+                      "N",      "Jumboo", "Mommie", "Tumatu",  "N", "Napnap", "Sheep",     "Red",
+                      "N",      "Jaye",   "PC",     "Clock",   "Dorn", "PinkiDoll", "ChimpanziniBananini",
+                      "M"}));
+        // clang-format on
     }
 }
 
@@ -242,8 +245,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
     // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> PinkiDoll, and from the last one with
-    // content (PinkiDoll) round to the first.
+    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> PinkiDoll -> ChimpanziniBananini, and
+    // from the last one with content (ChimpanziniBananini) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -282,6 +285,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Dorn);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::PinkiDoll);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::ChimpanziniBananini);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
@@ -394,8 +399,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(),
-              32u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, PinkiDoll
+    // The 26 sorted levels, PC, Red, Clock, Jaye, Dorn, PinkiDoll, ChimpanziniBananini.
+    ASSERT_EQ(lobby->ListItemLevels().size(), 33u);
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
