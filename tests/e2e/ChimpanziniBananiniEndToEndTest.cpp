@@ -171,8 +171,8 @@ public:
 };
 
 // The claw step moves the character to x 353 when its slot is tapped, with hasZoomTransition on or
-// off; the scale and the height stay as they were. The next step (a SlingshotStep) brings the
-// character back to x 0 when it starts.
+// off; the scale and the height stay as they were. Its button leaves at the first tap. The next step
+// (a SlingshotStep) brings the character back to x 0 when it starts.
 TEST_F(ChimpanziniBananiniSteps, TheClawStepMovesTheCharacterToItsPlaceWithOrWithoutItsZoom) {
     struct Cleanup {
         ~Cleanup() {
@@ -198,6 +198,7 @@ TEST_F(ChimpanziniBananiniSteps, TheClawStepMovesTheCharacterToItsPlaceWithOrWit
         EXPECT_FLOAT_EQ(View().anchoredPosition().y, y);
         EXPECT_FLOAT_EQ(Container().localScale().x, scale);
         harness->Tap(Level("~/Group2/ButtonClaw"));
+        EXPECT_FALSE(Shown("~/Group2/ButtonClaw")) << "the claw button leaves at its first tap";
         ASSERT_TRUE(harness->StepUntil([&] { return SlotState(2) == UIItemTool::ToolState::Unlocked; }, 600));
         harness->StepSeconds(0.5);
         EXPECT_NEAR(View().anchoredPosition().x, 0, 0.01) << "the next step brings the character back";
