@@ -3,10 +3,19 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/anim/SpineHelper.h"
+#include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(HeldItemEnding)
 
 using Spine = SpineHelper::SpineHelper;
+
+HeldItemEnding::HeldItemEnding() {
+    _hideDelay = kHideDelay;
+    _solvedDelay = kSolvedDelay;
+    _finishDelay = kFinishDelay;
+    _finishPosition = {0, 300};
+    _finishScale = kFinishScale;
+}
 
 void HeldItemEnding::Fields(engine::FieldVisitor& v) {
     CompanionEnding::Fields(v);
@@ -16,7 +25,6 @@ void HeldItemEnding::Fields(engine::FieldVisitor& v) {
     v.Method("OnPickItem", &HeldItemEnding::OnPickItem);
     v.Method("OnDropItem", &HeldItemEnding::OnDropItem);
     v.Method("PlayAnimationStep4", &HeldItemEnding::PlayAnimationStep4);
-    v.Method("OnEnablePart5", &HeldItemEnding::OnEnablePart5);
     v.Method("OnCompleteStep", &HeldItemEnding::OnCompleteStep);
 }
 
@@ -44,8 +52,16 @@ void HeldItemEnding::PlayAnimationStep4() {
         Spine::SetAnimation(_character.Get(), _actionAnimation, false), [this] { OnActionComplete(); }, this);
 }
 
-void HeldItemEnding::OnEnablePart5() {
-    SetPart5Alpha(0);
+void HeldItemEnding::OnCraneComplete() {
+    // The crane plays once per ending; a second completion (a template replaying it) is ignored.
+    if (_isFinalStarted) return;
+    _isFinalStarted = true;
+    engine::StartTask(this, FinalLater());
+}
+
+engine::Task HeldItemEnding::FinalLater() {
+    co_await FrameWaitHelpers::Wait(this, _finalDelay);
+    PlayFinal();
 }
 
 void HeldItemEnding::OnActionComplete() {

@@ -7,16 +7,19 @@
 //   drop      unless the action happened: _dropAnimation looped (after it: nothing)
 //   action    once: _isDone set, _part5 back to opacity 1, _bone hidden, _actionAnimation once;
 //             when it ends OnActionComplete (default: CompleteStep of _step4)
-// OnEnablePart5 fades _part5 to opacity 0 (for the template, e.g. when the step's tool is tapped).
-// The ending itself is CompanionEnding's; the derived companion names its character field,
-// its sounds, its crane and final names and timings.
+// The ending is CompanionEnding's with these timings: the maze shows and 0.1 s later the character
+// hides; 0.4 s after the maze is solved the crane plays; 0.2 s after it ends the final (once); 7 s
+// later the character stands at (0, 300) with scale 0.8 and the finish screen opens. The derived
+// companion names its character field, its sounds and its crane and final names.
 //
-// Members: PinkiDollController.
+// Members: PinkiDollController, MorviTransform::ChimpanziniBananini::Controller::
+// ChimpanziniBananiniController.
 
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
+#include "engine/task/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/companion/CompanionEnding.h"
 #include "game/core/companion/MorviStep.h"
@@ -24,12 +27,18 @@
 class HeldItemEnding : public CompanionEnding {
     ENGINE_COMPONENT(HeldItemEnding, "HeldItemEnding")
 public:
+    static constexpr float kHideDelay = 0.1f;
+    static constexpr float kSolvedDelay = 0.4f;
+    static constexpr float kFinalDelay = 0.2f;
+    static constexpr float kFinishDelay = 7.0f;
+    static constexpr float kFinishScale = 0.8f;
+
+    HeldItemEnding();
     void Fields(engine::FieldVisitor& v) override;
 
     void OnPickItem();
     void OnDropItem();
     void PlayAnimationStep4();
-    void OnEnablePart5();
     // The level-completed handler under the name the templates bind (the ending's ShowMaze).
     void OnCompleteStep() { ShowMaze(); }
 
@@ -38,14 +47,22 @@ public:
 protected:
     // After the action animation (default: CompleteStep of _step4).
     virtual void OnActionComplete();
+    // The final, _finalDelay s after the crane (once).
+    void OnCraneComplete() override;
     void SetPart5Alpha(float alpha);
 
     engine::Ref<MorviStep> _step4;
     engine::Ref<engine::CanvasGroup> _part5;
     engine::Ref<engine::Node> _bone;
     bool _isDone = false;
+    float _finalDelay = kFinalDelay;
 
     std::string _heldAnimation{"close_eye7"};
     std::string _dropAnimation{"idle6"};
     std::string _actionAnimation{"open_eye2"};
+
+private:
+    engine::Task FinalLater();
+
+    bool _isFinalStarted = false;
 };

@@ -2,17 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/companion/AnimationChain.h"
-#include "game/framework/time/FrameWaitHelpers.h"
 #include "game/levels/PinkiDoll/Step5Claw.h"
 
 ENGINE_REGISTER_COMPONENT(PinkiDollController)
 
 PinkiDollController::PinkiDollController() {
-    _hideDelay = kHideDelay;
-    _solvedDelay = kSolvedDelay;
-    _finishDelay = kFinishDelay;
-    _finishPosition = {0, 300};
-    _finishScale = kFinishScale;
     _craneAnimation = "crane3";
     _craneBonusAnimation = "crane4";
     _finalAnimation = "final";
@@ -25,6 +19,11 @@ void PinkiDollController::Fields(engine::FieldVisitor& v) {
     v.Field("_finalSound", _finalSound);
     v.Field("_click01Sound", _click01Sound);
     v.Field("_clawSound", _clawSound);
+    v.Method("OnEnablePart5", &PinkiDollController::OnEnablePart5);
+}
+
+void PinkiDollController::OnEnablePart5() {
+    SetPart5Alpha(0);
 }
 
 bool PinkiDollController::Bonus() const {
@@ -39,18 +38,6 @@ void PinkiDollController::OnCraneEvent(const std::string& name) {
     if (name != "sound") return;
     if (_click01Sound) _click01Sound->Play();
     Companion::Vibrate(kVibration);
-}
-
-void PinkiDollController::OnCraneComplete() {
-    // The crane plays once per ending; a second completion (a template replaying it) is ignored.
-    if (_isFinalStarted) return;
-    _isFinalStarted = true;
-    engine::StartTask(this, FinalLater());
-}
-
-engine::Task PinkiDollController::FinalLater() {
-    co_await FrameWaitHelpers::Wait(this, kFinalDelay);
-    PlayFinal();
 }
 
 void PinkiDollController::OnFinalStart() {
