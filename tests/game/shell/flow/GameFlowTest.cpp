@@ -177,17 +177,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
         // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
-        // table's order, then the shipped Red, Jaye, PC, Clock and Dorn levels after the sorted ones
-        // (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
+        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn and SalesMan levels after the sorted
+        // ones (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
         // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 29u);
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N", "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N", "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N", "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N", "Napnap", "Sheep",     "Red",
-                      "Jaye",   "PC",     "Clock",  "Dorn",    "M"}));
+                      "Orange", "Yellow", "Sun",    "Mix1",    "N",        "Grey",   "Black",     "Navi",
+                      "N",      "Mint",   "Blue",   "Purple",  "N",        "UFO",    "Tree",      "Robot",
+                      "N",      "Hat",    "White",  "Grimace", "N",        "Amady",  "MonsterSB", "Hugiee",
+                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",        "Napnap", "Sheep",     "Red",
+                      "Jaye",   "PC",     "Clock",  "Dorn",    "SalesMan", "M"}));
     }
 }
 
@@ -242,8 +242,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
     // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with content
-    // (Dorn) round to the first.
+    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> SalesMan, and from the last one with
+    // content (SalesMan) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -280,6 +280,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Dorn);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::SalesMan);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
@@ -392,7 +394,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 31u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn
+    ASSERT_EQ(lobby->ListItemLevels().size(),
+              32u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, SalesMan
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
