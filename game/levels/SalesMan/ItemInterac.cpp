@@ -27,7 +27,7 @@ void ItemInterac::CheckFields(std::vector<std::pair<std::string, std::string>>& 
 }
 
 void ItemInterac::Update() {
-    if (!TriggerTool::PointerHeld()) return;
+    if (!TriggerTool::PointerHeld() || !CanInteract()) return;
     for (auto& target : _interactRects) {
         if (!ItemHelper::IsOverlapping(_rectTransform.Get(), target.Get(), true)) continue;
         GetNode().SetActive(_isDisableItem);

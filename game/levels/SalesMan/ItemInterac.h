@@ -31,6 +31,9 @@ public:
 
     virtual void OnEvent(engine::TrackEntry trackEntry, const engine::EventData& e);
     virtual void OnInteractable() = 0;
+    // Whether a hit is tested this frame (default: always). An item busy with its last hit says no,
+    // so it neither hides another target nor raises OnInteract meanwhile.
+    virtual bool CanInteract() const { return true; }
 
 protected:
     engine::Ref<engine::SkeletonView> _character;

@@ -25,6 +25,9 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void OnInteractable() override;
+    // A bandage on its way onto a wound (its animation playing) takes no other wound: dragged on,
+    // at scale 0, across the second wound it would hide that wound for good.
+    bool CanInteract() const override { return !_isPlaying; }
 
     bool IsFirst() const { return _isFirst; }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/companion/AnimationChain.h"
+#include "game/core/steps/SkeletonPlays.h"
 
 namespace MorviTransform::Sales {
 
@@ -56,6 +57,11 @@ void Step1Pliers::OnInteracPliers2() {
                              CompleteStep();
                          },
                          this, {[this](const std::string& name) { OnSoundEvent(name); }});
+}
+
+void Step1Pliers::DeclarePlays(SkeletonPlays& plays) const {
+    MorviStepCustom::DeclarePlays(plays);
+    plays.Animations({"plier_1", "idle2", "plier_2", "idle3"}).Events({"sound", "sound2"});
 }
 
 }  // namespace MorviTransform::Sales

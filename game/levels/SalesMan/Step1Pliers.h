@@ -23,6 +23,7 @@ public:
     static constexpr int kVibration = 50;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Start() override;
 
     void OnInteracPliers1();

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/core/anim/SpineHelper.h"
+#include "game/core/steps/SkeletonPlays.h"
 
 namespace MorviTransform::Sales {
 
@@ -28,6 +29,11 @@ void Step2Towel::ZoomInCharacter() {
 
 void Step2Towel::OnScratchComplete() {
     SpineHelper::SpineHelper::SetAnimation(_characterSalesMan.Get(), "idle3", true);
+}
+
+void Step2Towel::DeclarePlays(SkeletonPlays& plays) const {
+    MorviStepCustom::DeclarePlays(plays);
+    plays.Animations({"idle3"});
 }
 
 }  // namespace MorviTransform::Sales

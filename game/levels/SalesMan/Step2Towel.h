@@ -16,6 +16,7 @@ public:
     static constexpr float kZoomInRise = 400;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void ZoomInCharacter() override;
     void OnScratchComplete();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/core/companion/AnimationChain.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(Step3Medichine)
@@ -101,4 +102,9 @@ engine::Task Step3Medichine::PourRoutine() {
         .OnComplete([tweezers] {
             if (tweezers) tweezers->SetCanDrag();
         });
+}
+
+void Step3Medichine::DeclarePlays(SkeletonPlays& plays) const {
+    MorviStepCustom::DeclarePlays(plays);
+    plays.Animations({"bullet", "idle4", "bullet2", "idle5"}).Events({"sound", "sound2"});
 }

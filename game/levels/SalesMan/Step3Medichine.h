@@ -42,6 +42,7 @@ public:
     engine::EventList<> OnShowTweezers3;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Start() override;
 
     void OnDoneCheckHold();

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/companion/AnimationChain.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(Step4Clip)
@@ -76,4 +77,12 @@ void Step4Clip::OnSecondEvent(const std::string& name) {
 engine::Task Step4Clip::StretchLater() {
     co_await FrameWaitHelpers::Wait(this, kStretchDelay);
     if (_stretchSound) _stretchSound->Play();
+}
+
+void Step4Clip::DeclarePlays(SkeletonPlays& plays) const {
+    MorviStepCustom::DeclarePlays(plays);
+    plays
+        .Animations(
+            {"hanging_clip", "hanging_clip2", "hanging_clip3", "hanging_clip4", "idle6", "idle7", "idle8"})
+        .Events({"sound", "sound2"});
 }

@@ -29,6 +29,7 @@ public:
     engine::EventList<> OnCompleteStep4;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
 
     void OnInteracHangingClipLeft();
     void OnInteracHangingClipRight();

@@ -2,6 +2,7 @@
 
 #include "engine/base/StaticReset.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/steps/SkeletonPlays.h"
 #include "game/framework/time/FrameWaitHelpers.h"
 
 ENGINE_REGISTER_COMPONENT(Step5Bandage)
@@ -32,6 +33,11 @@ void Step5Bandage::Start() {
 }
 
 void Step5Bandage::OnDoneBandage1() {
+    // The offer is asked once per play. The bandage raises its interaction list at both wounds, and
+    // a second ShowItem after an accepted offer answers with the close list, which would turn the
+    // answer into a refusal and give the plain ending.
+    if (_isOfferAsked) return;
+    _isOfferAsked = true;
     engine::StartTask(this, OfferLater());
 }
 
@@ -69,4 +75,10 @@ engine::Task Step5Bandage::DelayWinRoutine(float time) {
     CompleteStep();
     if (_bandageInterac1) _bandageInterac1->SetActive(false);
     if (_bandageInterac2) _bandageInterac2->SetActive(false);
+}
+
+void Step5Bandage::DeclarePlays(SkeletonPlays& plays) const {
+    MorviStepCustom::DeclarePlays(plays);
+    // Its bandage (a PliersItem in the step group) plays these on the same view.
+    plays.Animations({"bandage1", "bandage2"}).Events({"sound"});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Step5Bandage: the SalesMan level's bandage step with the in-level offer. Play shows its group.
 // When the object starts it hears the offer's OnAdsClick and OnCloseClick.
-//   OnDoneBandage1   (first bandage on; template) 1.0 s, then the offer shows
+//   OnDoneBandage1   (first bandage on; template) 1.0 s, then the offer shows; once per play
 //   accepted         IsClickAds = true, the second bandage shows; it ends the step through
 //                    OnDelayWin(time), bound in the template
 //   refused/skipped  IsClickAds = false, DelayWin(0.5)
@@ -24,6 +24,7 @@ public:
     static bool IsClickAds;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Start() override;
 
     void OnDoneBandage1();
@@ -42,5 +43,6 @@ private:
     engine::Ref<MorviStepAds> _stepAds;
     engine::Ref<engine::Node> _bandageInterac1;
     engine::Ref<engine::Node> _bandageInterac2;
+    bool _isOfferAsked = false;
     bool _isWinning = false;
 };

@@ -278,6 +278,46 @@ TEST_F(SalesManStepsTest, BandageHitsOnceAndBothActiveTemplatesAreRejected) {
     }
 }
 
+// The bandage as the level sets it (it stays, the wound it covers hides) shrinks to nothing at its
+// first wound; carried on across the other wound while "bandage1" plays it takes nothing there: that
+// wound stays for the second bandage, and no second hit is raised.
+TEST_F(SalesManStepsTest, BandageOnItsWayTakesNoOtherWound) {
+    Node* wound1 = Rect(canvas, "Wound1", {540, 1200}, {120, 120});
+    Node* wound2 = Rect(canvas, "Wound2", {800, 1000}, {120, 120});
+    Node* item = Rect(canvas, "Bandage", {200, 600}, {60, 60});
+    item->AddComponent<engine::Image>();
+    auto* bandage = item->AddComponent<MorviTransform::Sales::PliersItem>();
+    ASSERT_TRUE(coretest::SetField(*bandage, "_character", view));
+    ASSERT_TRUE(coretest::SetField(*bandage, "_isDisableItem", true));
+    ASSERT_TRUE(coretest::SetField(*bandage, "_isDisableInteractable", false));
+    ASSERT_TRUE(
+        coretest::SetRefList(*bandage, "_interactRects", {&wound1->Transform(), &wound2->Transform()}));
+    int hits = 0;
+    bandage->OnInteract.AddListener([&] { ++hits; });
+    harness->Step();
+    started.clear();
+    harness->Press({200, 600});
+    item->Transform().SetAnchoredPosition({0, 240});  // onto the first wound
+    harness->Step();
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(wound1->ActiveSelf());
+    item->Transform().SetAnchoredPosition({260, 40});  // on, across the second
+    harness->StepSeconds(kAnimationLength * 0.5);
+    EXPECT_TRUE(wound2->ActiveSelf()) << "the second wound is still there";
+    EXPECT_EQ(hits, 1);
+    harness->StepSeconds(kAnimationLength * 0.6);
+    harness->Release({800, 1000});
+    harness->StepSeconds(0.6);
+    EXPECT_EQ(started, (Names{"bandage1"}));
+    harness->Press({200, 600});
+    item->Transform().SetAnchoredPosition({260, 40});
+    harness->Step();
+    EXPECT_EQ(hits, 2);
+    EXPECT_FALSE(wound2->ActiveSelf());
+    EXPECT_EQ(started, (Names{"bandage1", "bandage2"}));
+    harness->Release({800, 1000});
+}
+
 // The bottle pours when carried within its distance of the cotton, once: the bottle hides, the
 // cotton in the tweezers fills in after 0.5 s and 0.3 s of fade, and the pour's end is raised once.
 // Carried past the cotton at a greater distance it does nothing.

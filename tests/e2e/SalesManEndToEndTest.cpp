@@ -1,0 +1,284 @@
+// The SalesMan level played from the lobby tile to the finish screen through its walkthroughs, on
+// the real game, and left through Home at random moments of each step; where its tools and targets
+// lie on the screen; and the edge cases of its clips, tweezers and bandage on the real level.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/RectTransform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/levels/SalesMan/CharacterSalesMan.h"
+#include "game/levels/SalesMan/Step5Bandage.h"
+#include "game/levels/SalesMan/Tweezers.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIItemTool.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "game/shell/screens/lobby/UILevelItem.h"
+#include "game/shell/screens/lobby/UIScreenLevelSelection.h"
+#include "game/shell/ui/UIManager.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+class SalesManEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("SalesMan"); }
+    const std::string sk = "~/Companion/Character/Skeleton/";
+};
+
+// The names the character played from the first bandage on.
+std::vector<std::string> EndingNames(const std::vector<std::string>& played) {
+    auto from = std::find(played.begin(), played.end(), "bandage1");
+    return {from, played.end()};
+}
+
+TEST_F(SalesManEndToEnd, BothOfferAnswersReachTheFinishScreen) {
+    struct Case {
+        const char* run;
+        bool accepted;
+        std::vector<std::string> ending;  // from "bandage1" on, in order
+        const char* crane;
+        const char* finale;
+    };
+    const std::vector<Case> cases = {
+        {"accept", true, {"bandage1", "bandage2", "crane2", "final2"}, "crane2", "final2"},
+        {"refuse", false, {"bandage1", "crane", "final"}, "crane", "final"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        const WalkRun* run = FreshRun(c.run);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+        double finishAt = -1, finalAt = -1, craneAt = -1;
+        const Watched w = PlayWatching(player, [&] {
+            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
+            if (Node* n = Level(walkthrough.character)) {
+                engine::TrackEntry e =
+                    n->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
+                if (e && craneAt < 0 && e->AnimationName() == c.crane) craneAt = engine::Time::time();
+                if (e && finalAt < 0 && e->AnimationName() == c.finale) finalAt = engine::Time::time();
+            }
+        });
+        ASSERT_TRUE(player.passed()) << player.error() << " after "
+                                     << ::testing::PrintToString(player.animations());
+
+        EXPECT_EQ(w.offers, (std::vector<std::string>{"salesman/offer_bandage"}))
+            << "the offer is asked once";
+        EXPECT_EQ(Step5Bandage::IsClickAds, c.accepted);
+        const auto& played = player.animations();
+        EXPECT_EQ(EndingNames(played), c.ending);
+        for (const char* once : {"plier_1", "plier_2", "bullet", "bullet2", "hanging_clip3", "hanging_clip4"})
+            EXPECT_EQ(std::count(played.begin(), played.end(), once), 1) << once;
+
+        // The companion handed its rectangle, with the character, to the finish screen.
+        Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
+        ASSERT_NE(finish.Find("Companion"), nullptr);
+        EXPECT_NE(finish.Find("Companion")->GetComponent<CharacterSalesMan>(), nullptr);
+        Node* character = finish.Find("Companion/Character/Skeleton");
+        ASSERT_NE(character, nullptr);
+        engine::TrackEntry current =
+            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->AnimationName(), c.finale);
+        EXPECT_TRUE(current->Loop());
+        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
+        EXPECT_EQ(character->Transform().anchoredPosition().y, 340);
+        EXPECT_FLOAT_EQ(character->Transform().localScale().x, 0.8f);
+
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::SalesMan);
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f) << "the music pauses for the final";
+        // The crane (2.0 s), then the final with its sound; the finish screen 6.0 s later.
+        EXPECT_NEAR(finalAt - craneAt, 2.0, 0.05);
+        const std::vector<double> finals = PlaysOf("salesman/Final");
+        ASSERT_EQ(finals.size(), 1u);
+        EXPECT_NEAR(finals[0], finalAt, 0.02);
+        EXPECT_NEAR(finishAt - finalAt, 6.0, 0.05);
+        EXPECT_EQ(PlaysOf("salesman/Claw").size(), 1u);
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(SalesManEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    ExpectHomeAtRandomMomentsLeavesCleanly(
+        {"accept", 20261240u, 6, "salesman/", 45, PressMoments::FirstAndLast});
+}
+
+TEST_F(SalesManEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
+    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
+    const UILevelItem* tile = nullptr;
+    for (const auto& item : lobby->ListItemLevels())
+        if (item && item->LevelKey() == LevelKey::SalesMan) tile = item.Get();
+    ASSERT_NE(tile, nullptr) << "no SalesMan tile in the lobby";
+    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/salesman");
+    PlayPrefix("accept", 1);
+    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::SalesMan);
+    const auto& slots = Screen<UIScreenTools>()->ToolList();
+    ASSERT_EQ(slots.size(), 5u);
+    const char* icons[] = {"salesman/tool_pliers", "salesman/tool_towel", "salesman/tool_tweezers",
+                           "salesman/tool_clip", "salesman/tool_bandage"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
+            << i;
+}
+
+// The places the player must reach, measured on the running level after each step's zoom: inside
+// the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
+// resting on its target. Tools that show one after the other are measured when they show.
+TEST_F(SalesManEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
+    struct Case {
+        int slot;
+        std::string tool;
+        std::string target;
+        int stepsAfterTap;  // walkthrough steps played after the slot's tap and its wait
+    };
+    const std::string s = sk;
+    const std::vector<Case> cases = {
+        {0, "~/Group1/Pliers1", s + "Pin1", 0},
+        {0, "~/Group1/Pliers2", s + "Pin2", 1},
+        {1, "~/Group2/Towel", s + "Dirt", 0},
+        {2, "~/Group3/Tweezers1", s + "Bullet1", 0},
+        {2, "~/Group3/Tweezers2", s + "Bullet2", 1},
+        {2, "~/Group3/Bottle", "~/Group3/CottonTweezers/Cotton", 2},
+        {2, "~/Group3/CottonTweezers", s + "Blood1", 4},
+        {2, "~/Group3/CottonTweezers", s + "Blood2", 4},
+        {3, s + "ClipLeft", s + "Group4/PullLeft", 0},
+        {3, s + "ClipRight", s + "Group4/PullRight", 0},
+        {4, "~/Group5/Bandage", s + "Wound1", 0},
+    };
+    const std::string run = "refuse";
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool + " / " + c.target);
+        if (!first) Reboot();
+        first = false;
+        walkthrough = LoadWalkthrough("SalesMan");
+        PlayPrefix(run, SlotTap(run, c.slot) + 2 + c.stepsAfterTap);
+        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
+        harness->StepSeconds(1.0);
+        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
+        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
+        const float top = screen.yMax() - screen.height * 180 / 1920;
+        auto reachable = [&](const std::string& path) {
+            SCOPED_TRACE(path);
+            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
+            EXPECT_GT(r.width, 0);
+            EXPECT_GE(r.xMin(), screen.xMin());
+            EXPECT_LE(r.xMax(), screen.xMax());
+            EXPECT_GE(r.yMin(), bottom);
+            EXPECT_LE(r.yMax(), top);
+        };
+        reachable(c.tool);
+        reachable(c.target);
+        EXPECT_FALSE(
+            ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(c.target)->Transform(), true))
+            << "the tool rests on its target";
+    }
+}
+
+// ---- step edge cases on the real level -------------------------------------------------------------
+
+class SalesManSteps : public SalesManEndToEnd {
+public:
+    void PlayTo(int slot) {
+        PlayPrefix("refuse", SlotTap("refuse", slot) + 2);
+        harness->StepSeconds(0.3);
+    }
+    engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
+    // The tool's part `by` carried from its place onto `to`, the pointer kept down.
+    engine::Vector2 CarryOnto(const std::string& tool, const std::string& by, const std::string& to) {
+        const engine::Vector2 start = Centre(tool);
+        const engine::Vector2 end = Centre(to) - (Centre(by) - start);
+        harness->Press(start);
+        for (int i = 1; i <= 12; ++i) harness->Move(engine::Vector2::Lerp(start, end, i / 12.0f));
+        return end;
+    }
+    UIItemTool::ToolState SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
+};
+
+// The clips in either order on the real level: the first pull's pair, then the second's, the last
+// idle, and the step done once.
+TEST_F(SalesManSteps, TheClipsComeOffInEitherOrder) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        std::vector<std::string> chain;
+    };
+    const std::vector<Case> cases = {
+        {"left first", "Left", "Right", {"hanging_clip3", "idle7", "hanging_clip4", "idle8"}},
+        {"right first", "Right", "Left", {"hanging_clip", "idle6", "hanging_clip2", "idle8"}},
+    };
+    bool firstCase = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!firstCase) {
+            Reboot();
+            walkthrough = LoadWalkthrough("SalesMan");
+        }
+        firstCase = false;
+        PlayTo(3);
+        std::vector<std::string> seen;
+        auto watch = [&](double seconds) {
+            for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+                harness->StepSeconds(1.0 / 60);
+                const std::string now = CurrentAnimation();
+                if (seen.empty() || seen.back() != now) seen.push_back(now);
+            }
+        };
+        for (const char* side : {c.first, c.second}) {
+            const std::string clip = sk + "Clip" + side;
+            const engine::Vector2 end = CarryOnto(clip, clip, sk + "Group4/Pull" + side);
+            harness->Step();
+            EXPECT_FALSE(Shown(clip)) << "the pulled clip leaves";
+            EXPECT_FALSE(Shown(sk + "Group4/Hint" + side)) << "its hint goes with it";
+            harness->Release(end);
+            watch(side == c.first ? 1.6 : 2.0);
+        }
+        EXPECT_EQ(seen, c.chain);
+        EXPECT_EQ(SlotState(3), UIItemTool::ToolState::Done);
+        EXPECT_FALSE(Shown(sk + "Group4"));
+        EXPECT_EQ(PlaysOf("salesman/Stretch").size(), 1u) << "the stretch with the second clip only";
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+// The tweezers on the real level: 1.9 s on the bullet, off it, back on: the jaws stop off the
+// bullet and a fresh 2.0 s is needed; the pull hides the tweezers and shows the second pair.
+TEST_F(SalesManSteps, TweezersMovedOffTheBulletNeedAFreshTwoSeconds) {
+    PlayTo(2);
+    const std::string tw = "~/Group3/Tweezers1";
+    auto* tweezers = Level(tw)->GetComponent<Tweezers>();
+    ASSERT_NE(tweezers, nullptr);
+    const engine::Vector2 home = Centre(tw);
+    const engine::Vector2 on = CarryOnto(tw, tw + "/Tip", sk + "Bullet1");
+    harness->StepSeconds(0.1);
+    EXPECT_TRUE(tweezers->IsWobbling());
+    harness->StepSeconds(1.8);
+    for (int i = 1; i <= 6; ++i) harness->Move(engine::Vector2::Lerp(on, home, i / 6.0f));
+    harness->StepSeconds(0.1);
+    EXPECT_FALSE(tweezers->IsWobbling()) << "off the bullet the jaws stop";
+    for (int i = 1; i <= 6; ++i) harness->Move(engine::Vector2::Lerp(home, on, i / 6.0f));
+    harness->StepSeconds(1.8);
+    EXPECT_TRUE(Shown(tw)) << "a hold that was cut needs a fresh 2.0 s";
+    EXPECT_EQ(CurrentAnimation(), "idle3");
+    harness->StepSeconds(0.4);
+    EXPECT_FALSE(Shown(tw));
+    EXPECT_TRUE(tweezers->IsPlayAnimBullet());
+    EXPECT_EQ(CurrentAnimation(), "bullet");
+    harness->Release(on);
+    harness->StepSeconds(0.5);
+    EXPECT_TRUE(Shown("~/Group3/Tweezers2"));
+    EXPECT_TRUE(Faults().empty()) << Faults().front();
+}
+
+}  // namespace
