@@ -177,17 +177,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
         // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
-        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn and Green levels after the
-        // sorted ones (moved to the end, in the order the lobby's sort leaves them); native tiles
-        // take every fourth place (counted from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
+        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn, Green and BrrBrrPatapim levels after
+        // the sorted ones (moved to the end, in the order the lobby's sort leaves them); native tiles take
+        // every fourth place (counted from 0), the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 31u);
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N",    "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N",    "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N",    "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",    "Napnap", "Sheep",     "PC",
-                      "Jaye",   "Red",    "Clock",  "Green",   "Dorn", "M"}));
+                      "Orange", "Yellow", "Sun",    "Mix1",    "N",    "Grey",   "Black",         "Navi",
+                      "N",      "Mint",   "Blue",   "Purple",  "N",    "UFO",    "Tree",          "Robot",
+                      "N",      "Hat",    "White",  "Grimace", "N",    "Amady",  "MonsterSB",     "Hugiee",
+                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",    "Napnap", "Sheep",         "PC",
+                      "N",      "Jaye",   "Red",    "Clock",   "Dorn", "Green",  "BrrBrrPatapim", "M"}));
     }
 }
 
@@ -242,8 +242,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
     // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Green -> Red -> Clock -> Jaye -> Dorn, and from the last one with
-    // content (Dorn) round to the first.
+    // (Grimace), Sheep -> PC -> Green -> Red -> Clock -> Jaye -> Dorn -> BrrBrrPatapim, and from
+    // the last one with content (BrrBrrPatapim) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -282,6 +282,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Dorn);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::BrrBrrPatapim);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
@@ -394,8 +396,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    // The 26 sorted levels, PC, Red, Clock, Jaye, Dorn, Green.
-    ASSERT_EQ(lobby->ListItemLevels().size(), 32u);
+    // The 26 sorted levels, PC, Red, Clock, Jaye, Dorn, Green, BrrBrrPatapim.
+    ASSERT_EQ(lobby->ListItemLevels().size(), 33u);
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
