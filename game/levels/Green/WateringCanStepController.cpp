@@ -130,6 +130,10 @@ void WateringCanStepController::OnSolved() {
     LeaveSolved();
     if (engine::CanvasGroup* group = CharacterCanvasGroup())
         engine::Tween::Fade(group, 1, kFadeTime).SetDelay(kFadeInDelay);
+    PerformAfterMaze();
+}
+
+void WateringCanStepController::PerformAfterMaze() {
     SetCharacter("crane", false);
     engine::StartTask(this, OfferRoutine());
 }
@@ -206,7 +210,8 @@ void WateringCanStepController::OnDestroy() {
 void WateringCanStepController::DeclarePlays(SkeletonPlays& plays) const {
     DragInterfaceStep::DeclarePlays(plays);
     plays.Animation(_wateringAnimationName).Animation(_idleAnimationName);
-    plays.Animations({"idle11", "crane", "smile_ad", "final"}).Events({"sound"});
+    plays.Animations({"idle11", "smile_ad", "final"}).Events({"sound"});
+    DeclareAfterMazePlays(plays);
 }
 
 }  // namespace MorviTransform::Green::WateringCanStep

@@ -54,6 +54,15 @@ public:
     bool IsWatchingAds() const { return _isWatchingAds; }
     const StepOffer& Offer() const { return _offer; }
 
+protected:
+    // What follows the maze once the character fades back in: here the crane and, 2.867 s after
+    // it starts, the offer. A level whose watering step ends otherwise replaces it (and shows the
+    // offer itself with ShowOffer).
+    virtual void PerformAfterMaze();
+    // What PerformAfterMaze plays on the character (DeclarePlays adds it).
+    virtual void DeclareAfterMazePlays(SkeletonPlays& plays) const { plays.Animations({"crane"}); }
+    void ShowOffer() { _offer.Show(); }
+
 private:
     void SubcribeWateringCanEvent();
     void OnCanDrag();

@@ -1,0 +1,204 @@
+// The BrrBrrPatapim level played from the lobby tile to the finish screen through its walkthroughs, on the
+// real game, its layout checked against the screen's bands, and left through Home at random
+// moments of each step.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/drag/ItemHelper.h"
+#include "game/levels/BrrBrrPatapim/WateringCanStepController2.h"
+#include "game/levels/Green/AxeStepController.h"
+#include "game/levels/Green/TweezersStepController.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flow/GameManager.h"
+#include "game/shell/screens/FinishScreen.h"
+#include "game/shell/screens/UIScreenAdsTool.h"
+#include "game/shell/screens/UIScreenTools.h"
+#include "tests/e2e/GameBoot.h"
+
+using autoplay::WalkRun;
+using autoplay::WalkthroughPlayer;
+using engine::Node;
+
+namespace {
+
+const std::string kSkeleton = "~/Character/Skeleton/";
+
+class BrrBrrPatapimEndToEnd : public e2e::LevelRunTest {
+public:
+    void SetUp() override { UseLevel("BrrBrrPatapim"); }
+    static engine::Rect WorldRect(const std::string& path) {
+        return ItemHelper::GetWorldRect(&Level(path)->Transform());
+    }
+    // The attachment a slot of the character shows now ("" for nothing).
+    std::string SlotShows(const std::string& slot) const {
+        engine::SkeletonView* view = Character();
+        if (!view || !view->SkeletonData()) return "<no skeleton>";
+        const int index = view->SkeletonData()->FindSlot(slot);
+        if (index < 0) return "<no slot " + slot + ">";
+        const auto& state = view->Skeleton().Slots()[static_cast<std::size_t>(index)];
+        return state.attachment ? *state.attachment : "";
+    }
+    // The index of the run's n-th step of a kind on a path (0-based n).
+    std::size_t StepOn(const std::string& run, const std::string& path, int n = 0) const {
+        const auto& steps = walkthrough.FindRun(run)->steps;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (steps[i].path == path && n-- == 0) return i;
+        ADD_FAILURE() << "no step " << n << " on " << path;
+        return steps.size();
+    }
+    // Plays the run's steps [from, to) on from where the level is now.
+    void PlaySteps(const std::string& run, std::size_t from, std::size_t to) {
+        WalkRun part;
+        part.name = run + " steps " + std::to_string(from) + ".." + std::to_string(to);
+        const auto& steps = walkthrough.FindRun(run)->steps;
+        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(from),
+                          steps.begin() + static_cast<std::ptrdiff_t>(to));
+        part.expect.screen.clear();
+        WalkthroughPlayer p(walkthrough, part);
+        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
+    }
+    template <class T>
+    T* StepOf(const char* step) const {
+        return Level(std::string("~/Steps/") + step)->GetComponent<T>();
+    }
+};
+
+TEST_F(BrrBrrPatapimEndToEnd, BothOfferAnswersReachTheFinishScreen) {
+    struct Case {
+        const char* run;
+        bool watched;
+        const char* bow;  // what the bow slot shows in the final
+    };
+    const std::vector<Case> cases = {
+        {"accept", true, "bow"},
+        {"refuse", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        const WalkRun* run = FreshRun(c.run);
+        ASSERT_NE(run, nullptr);
+        WalkthroughPlayer player(walkthrough, *run);
+        const Watched w = PlayWatching(player);
+        ASSERT_TRUE(player.passed()) << player.error();
+
+        EXPECT_EQ(w.offers, (std::vector<std::string>{"brrbrrpatapim/offer_bow"}))
+            << "one offer, after the leaves";
+        auto* can =
+            StepOf<MorviTransform::BrrBrrPatapim::WateringCanStep::WateringCanStepController2>("Step5");
+        ASSERT_NE(can, nullptr);
+        EXPECT_EQ(can->IsWatchingAds(), c.watched);
+        EXPECT_FALSE(can->Offer().IsListening());
+        EXPECT_EQ(can->LeavesDone(), 3);
+        EXPECT_EQ(StepOf<MorviTransform::Green::AxeStep::AxeStepController>("Step1")->RecordsLeft(), 0);
+        EXPECT_EQ(StepOf<MorviTransform::Green::TweezersStep::TweezersStepController>("Step2")->RecordsLeft(),
+                  0);
+        EXPECT_EQ(CurrentAnimation(), "final");
+        EXPECT_EQ(SlotShows("bow"), c.bow) << "the offered bow tie stays on through the final";
+        for (const char* slot : {"branchL", "branchR", "splinter1", "splinter2", "mudL", "beardL", "beardR"})
+            EXPECT_EQ(SlotShows(slot), "") << slot << " is gone";
+        EXPECT_EQ(SlotShows("twigM"), "twig");
+        // Leaf3 went first, then Leaf2 (after a miss), then Leaf1: places in list order.
+        const std::vector<std::pair<const char*, const char*>> placed = {
+            {"LeafPlace1", "Leaf3"}, {"LeafPlace2", "Leaf2"}, {"LeafPlace3", "Leaf1"}};
+        for (const auto& [place, leaf] : placed) {
+            Node* l = Level(kSkeleton + place + "/" + leaf);
+            ASSERT_NE(l, nullptr) << leaf << " on " << place;
+            EXPECT_TRUE(l->ActiveInHierarchy());
+        }
+        EXPECT_FALSE(Shown("~/Tools/Tray"));
+        for (const char* card : {"MudL", "MudR", "MudF", "BeardL", "BeardR"})
+            EXPECT_FALSE(Shown(kSkeleton + card)) << card;
+        for (const char* tool : {"Axe", "Tweezers", "Towel", "Clipper", "WateringCan"})
+            EXPECT_FALSE(Shown(std::string("~/Tools/") + tool)) << tool << " is put away";
+        EXPECT_TRUE(Screen<FinishScreen>()->isShowing);
+        EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::BrrBrrPatapim);
+        EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f) << "paused by the final";
+        EXPECT_EQ(PlaysOf("brrbrrpatapim/Final").size(), 1u);
+        EXPECT_TRUE(Faults().empty()) << Faults().front();
+    }
+}
+
+TEST_F(BrrBrrPatapimEndToEnd, TheOfferWaitsForTheLastLeaf) {
+    const std::string last = "~/Tools/Tray/Leaf1";
+    PlayPrefix("refuse", StepOn("refuse", last));
+    harness->StepSeconds(1.0);
+    EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing) << "two leaves of three placed";
+    EXPECT_TRUE(Shown("~/Tools/Tray"));
+    EXPECT_NE(CurrentAnimation(), "crane");
+    EXPECT_NEAR(Level("~/Character/Skeleton")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f, 0.01f)
+        << "the character is back while the leaves are placed";
+    PlaySteps("refuse", StepOn("refuse", last), StepOn("refuse", last) + 1);
+    harness->StepSeconds(0.6);
+    EXPECT_TRUE(Screen<UIScreenAdsTool>()->isShowing);
+    EXPECT_FALSE(Shown("~/Tools/Tray")) << "the tray has left";
+    EXPECT_TRUE(Faults().empty());
+}
+
+TEST_F(BrrBrrPatapimEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
+    struct Case {
+        int slot;
+        const char* tool;
+        const char* part;  // the part of the tool that counts
+        std::vector<std::string> targets;
+    };
+    const std::string k = kSkeleton;
+    const std::vector<Case> cases = {
+        {0, "~/Tools/Axe", "~/Tools/Axe/Blade", {k + "CutL", k + "CutR"}},
+        {1,
+         "~/Tools/Tweezers",
+         "~/Tools/Tweezers/Tips",
+         {k + "Splinter1", k + "Splinter2", k + "Splinter1Ring"}},
+        {2, "~/Tools/Towel", "~/Tools/Towel", {k + "MudL", k + "MudR", k + "MudF"}},
+        {3, "~/Tools/Clipper", "~/Tools/Clipper", {k + "BeardL", k + "BeardR"}},
+        {4, "~/Tools/WateringCan", "~/Tools/WateringCan/Spout", {k + "HeadTarget", k + "HeadRing"}},
+    };
+    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
+    auto inside = [&](const engine::Rect& r) {
+        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
+    };
+    std::size_t played = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const std::size_t tap = SlotTap("accept", c.slot) + 1;
+        PlaySteps("accept", played, tap);
+        played = tap;
+        harness->StepSeconds(1.5);  // slid in, zoomed in (the clipper after its beard)
+        harness->Screenshot("/tmp/makeover-brrbrrpatapim-step" + std::to_string(c.slot) + ".png");
+        ASSERT_TRUE(Shown(c.tool));
+        const engine::Rect tool = WorldRect(c.tool);
+        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
+                                  << ".." << tool.yMax();
+        for (const std::string& t : c.targets) {
+            EXPECT_TRUE(inside(WorldRect(t))) << t;
+            EXPECT_FALSE(
+                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
+                << c.part << " rests on " << t;
+        }
+    }
+    // The leaves: tray, leaves, holder and its places on screen, no leaf resting on the holder.
+    PlaySteps("accept", played, StepOn("accept", "~/Tools/Tray/Leaf3"));
+    harness->StepSeconds(4.0);  // the walker home, the fade back, the tray in
+    ASSERT_TRUE(Shown("~/Tools/Tray"));
+    harness->Screenshot("/tmp/makeover-brrbrrpatapim-leaves.png");
+    for (const char* n : {"~/Tools/Tray", "~/Tools/Tray/Leaf1", "~/Tools/Tray/Leaf2", "~/Tools/Tray/Leaf3"}) {
+        EXPECT_TRUE(inside(WorldRect(n))) << n;
+        if (std::string(n) != "~/Tools/Tray")
+            EXPECT_FALSE(
+                ItemHelper::IsOverlapping(&Level(n)->Transform(), &Level(k + "Holder")->Transform(), false))
+                << n << " rests on the holder";
+    }
+    for (const char* p : {"Holder", "LeafPlace1", "LeafPlace2", "LeafPlace3", "LeafPlace4"})
+        EXPECT_TRUE(inside(WorldRect(k + p))) << p;
+}
+
+TEST_F(BrrBrrPatapimEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
+    ExpectHomeAtRandomMomentsLeavesCleanly(
+        {"accept", 20261228u, 12, "brrbrrpatapim/", 45, PressMoments::FirstAndLast});
+}
+
+}  // namespace
