@@ -8,7 +8,7 @@ namespace MorviTransform::Grey::PilersStep {
 ENGINE_REGISTER_COMPONENT(PliersStepController)
 
 void PliersStepController::Fields(engine::FieldVisitor& v) {
-    DragInterfaceStep::Fields(v);
+    TimedPullStep::Fields(v);
     v.Field("_tfPilersBeginMoveing", _tfPilersBeginMoveing);
     v.Field("_pliers", _pliers);
     v.Field("_removeSwordObject", _removeSwordObject);
@@ -22,7 +22,7 @@ void PliersStepController::Fields(engine::FieldVisitor& v) {
 }
 
 void PliersStepController::StartStep() {
-    DragInterfaceStep::StartStep();
+    TimedPullStep::StartStep();
     SubcribePliersEvent();
     if (_skeletonGraphic)
         _completeHandler = _skeletonGraphic->AnimationState().Complete.Add(
@@ -55,13 +55,7 @@ void PliersStepController::OnPliersDrag() {
 
 engine::Task PliersStepController::OnGripped() {
     if (_pliers) _pliers->GetNode().SetActive(false);
-    if (_removeSwordObject) {
-        _removeSwordObject->SetCallbackWithAction([this] { OnHandlePress(); }, nullptr,
-                                                  [this] { OnHandleRelease(); });
-        _removeSwordObject->SetInitPosition();
-        _removeSwordObject->SetActiveDrag(true);
-        _removeSwordObject->GetNode().SetActive(true);
-    }
+    ArmPull(_removeSwordObject.Get(), _pullThreshHoldTime);
     SetIdle();
     co_await Wait(kGripVibrationDelay);
     Vibrate(kVibration);
@@ -73,50 +67,17 @@ void PliersStepController::SetIdle() {
     SetCharacter("step_2_idle", true);
 }
 
-void PliersStepController::OnHandlePress() {
-    _threshHoldTimer.SetCooldownTime(_pullThreshHoldTime);
+void PliersStepController::OnPullPressed() {
     PlaySound(_soundKnife);
-    if (_threshHoldTimer.CheckTimer()) return;
-    _isVibrateLoop = true;
-    if (!_isVibrateRunning) engine::StartTask(this, VibrateLoop());
-    _isCheckingThreshHold = true;
+}
+
+void PliersStepController::OnPullStarted() {
     if (engine::TrackEntry pull = SetCharacter("step_2", false)) pull->SetTimeScale(1);
-    if (!_isThreshHoldRunning) engine::StartTask(this, ThreshHoldRoutine());
 }
 
-engine::Task PliersStepController::VibrateLoop() {
-    _isVibrateRunning = true;
-    while (_isVibrateLoop && !_threshHoldTimer.CheckTimer()) {
-        Vibrate(kVibration);
-        co_await engine::NextFrame(this);
-    }
-    _isVibrateRunning = false;
-}
-
-engine::Task PliersStepController::ThreshHoldRoutine() {
-    _isThreshHoldRunning = true;
-    while (_isCheckingThreshHold) {
-        if (_threshHoldTimer.CheckTimer()) {
-            if (_removeSwordObject) {
-                _removeSwordObject->SetActiveDrag(false);
-                _removeSwordObject->GetNode().SetActive(false);
-                _removeSwordObject->RemoveAllEvent();
-            }
-            _isCheckingThreshHold = false;
-            _isVibrateLoop = false;
-            break;
-        }
-        co_await engine::NextFrame(this);
-    }
-    _isThreshHoldRunning = false;
-}
-
-void PliersStepController::OnHandleRelease() {
-    _isVibrateLoop = false;
-    _isCheckingThreshHold = false;
+void PliersStepController::OnPullReleased(bool done) {
     StopSound(_soundKnife);
-    if (_removeSwordObject) _removeSwordObject->ResetPosition(0.0f, nullptr);
-    if (!_threshHoldTimer.CheckTimer()) SetIdle();
+    if (!done) SetIdle();
 }
 
 void PliersStepController::OnAnimationEvent(engine::TrackEntry, const engine::EventData& e) {
@@ -142,13 +103,13 @@ void PliersStepController::RemoveHandlers() {
 }
 
 void PliersStepController::OnDisable() {
-    DragInterfaceStep::OnDisable();
+    TimedPullStep::OnDisable();
     StopSound(_soundKnife);
 }
 
 void PliersStepController::OnDestroy() {
     RemoveHandlers();
-    DragInterfaceStep::OnDestroy();
+    TimedPullStep::OnDestroy();
 }
 
 }  // namespace MorviTransform::Grey::PilersStep
