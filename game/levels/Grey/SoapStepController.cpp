@@ -10,7 +10,7 @@ namespace MorviTransform::Grey::SoapStep {
 ENGINE_REGISTER_COMPONENT(SoapStepController)
 
 void SoapStepController::Fields(engine::FieldVisitor& v) {
-    DragInterfaceStep::Fields(v);
+    BlobStep::Fields(v);
     v.Field("_scouringPad", _scouringPad);
     v.Field("_soapList", _soapList);
     v.Field("_rectSoapArea", _rectSoapArea);
@@ -19,7 +19,7 @@ void SoapStepController::Fields(engine::FieldVisitor& v) {
 }
 
 void SoapStepController::StartStep() {
-    DragInterfaceStep::StartStep();
+    BlobStep::StartStep();
     SubcribePadEvent();
 }
 
@@ -45,9 +45,7 @@ void SoapStepController::Play() {
 
 void SoapStepController::StartDetect() {
     HideHand();
-    if (_isDetectSoap) return;
-    _isDetectSoap = true;
-    if (!_isDetectRunning) engine::StartTask(this, DetectRoutine());
+    StartPlacing(_soapList, _scouringPad ? &_scouringPad->Transform() : nullptr);
 }
 
 void SoapStepController::OnDrag() {
@@ -65,32 +63,19 @@ void SoapStepController::OnDrag() {
     }
 }
 
-engine::Task SoapStepController::DetectRoutine() {
-    _isDetectRunning = true;
-    while (_isDetectSoap && !IsStepCompleted()) {
-        const int hit = FirstHit(_scouringPad ? &_scouringPad->Transform() : nullptr, _soapList,
-                                 [](const engine::Ref<Soap>& s) { return s ? s->RectSoap() : nullptr; });
-        if (hit >= 0) {
-            _soapList[static_cast<std::size_t>(hit)]->SetScale(1, Soap::kScaleTime);
-            _soapList.erase(_soapList.begin() + hit);
-            if (_uiScreenProgress && _maxSoap > 0)
-                _uiScreenProgress->UpdateProgress(
-                    static_cast<float>(_maxSoap - static_cast<int>(_soapList.size())) /
-                    static_cast<float>(_maxSoap) * 100.0f);
-            if (_soapList.empty()) {
-                if (UIManager* ui = UIManager::Instance()) ui->HideScreen<UIScreenProgress>();
-                _isDetectSoap = false;
-                CompleteStep();
-                break;
-            }
-        }
-        co_await engine::NextFrame(this);
-    }
-    _isDetectRunning = false;
+void SoapStepController::OnBlobPlaced(std::size_t left) {
+    if (_uiScreenProgress && _maxSoap > 0)
+        _uiScreenProgress->UpdateProgress(static_cast<float>(_maxSoap - static_cast<int>(left)) /
+                                          static_cast<float>(_maxSoap) * 100.0f);
+}
+
+void SoapStepController::OnAllPlaced() {
+    if (UIManager* ui = UIManager::Instance()) ui->HideScreen<UIScreenProgress>();
+    CompleteStep();
 }
 
 void SoapStepController::OnEnd() {
-    _isDetectSoap = false;
+    StopPlacing();
     StopSound(_soundSoap);
     _isPadTouchBody = false;
     if (_scouringPad) _scouringPad->ResetPosition(true, nullptr);
@@ -111,7 +96,7 @@ void SoapStepController::CompleteStep() {
             if (pad) pad->GetNode().SetActive(false);
         });
     }
-    DragInterfaceStep::CompleteStep();
+    BlobStep::CompleteStep();
     engine::StartTask(this, StopSoundLater());
 }
 
@@ -122,7 +107,7 @@ engine::Task SoapStepController::StopSoundLater() {
 }
 
 void SoapStepController::OnDisable() {
-    DragInterfaceStep::OnDisable();
+    BlobStep::OnDisable();
     StopSound(_soundSoap);
 }
 

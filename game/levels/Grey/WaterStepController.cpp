@@ -54,13 +54,8 @@ void WaterStepController::OnBegin() {
 }
 
 void WaterStepController::OnDrag() {
-    const int hit =
-        FirstHit(_shower ? _shower->RectDetect() : nullptr, _soapList,
-                 [](const engine::Ref<SoapStep::Soap>& s) { return s ? s->RectSoap() : nullptr; });
-    if (hit < 0) return;
-    _soapList[static_cast<std::size_t>(hit)]->SetScale(0, SoapStep::Soap::kScaleTime);
-    _soapList.erase(_soapList.begin() + hit);
-    if (_soapList.empty()) CompleteStep();
+    if (BlobStep::RemoveFirstHit(_soapList, _shower ? _shower->RectDetect() : nullptr) && _soapList.empty())
+        CompleteStep();
 }
 
 void WaterStepController::OnEnd() {
