@@ -8,12 +8,12 @@ namespace MorviTransform::Grey::PilersStep {
 ENGINE_REGISTER_COMPONENT(PliersStepController)
 
 void PliersStepController::DeclarePlays(SkeletonPlays& plays) const {
-    DragInterfaceStep::DeclarePlays(plays);
+    TimedPullStep::DeclarePlays(plays);
     plays.Animations({"step_2_idle", "step_2", "step_8_3"});
 }
 
 void PliersStepController::Fields(engine::FieldVisitor& v) {
-    DragInterfaceStep::Fields(v);
+    TimedPullStep::Fields(v);
     v.Field("_tfPilersBeginMoveing", _tfPilersBeginMoveing);
     v.Field("_pliers", _pliers);
     v.Field("_removeSwordObject", _removeSwordObject);
@@ -27,7 +27,7 @@ void PliersStepController::Fields(engine::FieldVisitor& v) {
 }
 
 void PliersStepController::StartStep() {
-    DragInterfaceStep::StartStep();
+    TimedPullStep::StartStep();
     SubcribePliersEvent();
     if (_skeletonGraphic)
         _completeHandler = _skeletonGraphic->AnimationState().Complete.Add(
@@ -60,13 +60,7 @@ void PliersStepController::OnPliersDrag() {
 
 engine::Task PliersStepController::OnGripped() {
     if (_pliers) _pliers->GetNode().SetActive(false);
-    if (_removeSwordObject) {
-        _removeSwordObject->SetCallbackWithAction([this] { OnHandlePress(); }, nullptr,
-                                                  [this] { OnHandleRelease(); });
-        _removeSwordObject->SetInitPosition();
-        _removeSwordObject->SetActiveDrag(true);
-        _removeSwordObject->GetNode().SetActive(true);
-    }
+    ArmPull(_removeSwordObject.Get(), _pullThreshHoldTime);
     SetIdle();
     co_await Wait(kGripVibrationDelay);
     Vibrate(kVibration);
@@ -78,25 +72,17 @@ void PliersStepController::SetIdle() {
     SetCharacter("step_2_idle", true);
 }
 
-void PliersStepController::OnHandlePress() {
+void PliersStepController::OnPullPressed() {
     PlaySound(_soundKnife);
-    _pull.Press(*this, _pullThreshHoldTime, [this] { OnPullTimeUp(); });
-    if (_pull.IsTimeUp()) return;
+}
+
+void PliersStepController::OnPullStarted() {
     if (engine::TrackEntry pull = SetCharacter("step_2", false)) pull->SetTimeScale(1);
 }
 
-void PliersStepController::OnPullTimeUp() {
-    if (!_removeSwordObject) return;
-    _removeSwordObject->SetActiveDrag(false);
-    _removeSwordObject->GetNode().SetActive(false);
-    _removeSwordObject->RemoveAllEvent();
-}
-
-void PliersStepController::OnHandleRelease() {
-    const bool timeUp = _pull.Release();
+void PliersStepController::OnPullReleased(bool done) {
     StopSound(_soundKnife);
-    if (_removeSwordObject) _removeSwordObject->ResetPosition(0.0f, nullptr);
-    if (!timeUp) SetIdle();
+    if (!done) SetIdle();
 }
 
 void PliersStepController::OnAnimationEvent(engine::TrackEntry, const engine::EventData& e) {
@@ -122,13 +108,13 @@ void PliersStepController::RemoveHandlers() {
 }
 
 void PliersStepController::OnDisable() {
-    DragInterfaceStep::OnDisable();
+    TimedPullStep::OnDisable();
     StopSound(_soundKnife);
 }
 
 void PliersStepController::OnDestroy() {
     RemoveHandlers();
-    DragInterfaceStep::OnDestroy();
+    TimedPullStep::OnDestroy();
 }
 
 }  // namespace MorviTransform::Grey::PilersStep

@@ -8,44 +8,43 @@
 // time is up the handle is taken away and "step_2" plays on; when it completes the character loops
 // "step_8_3" and the step completes. The animation event "sound" plays the eye-out sound.
 //
-// The pull's countdown, vibration and time check are the frame's TimedPull (one routine of each
-// per step, bound to the step).
+// The hold itself (the timer, the per-frame vibration, the threshold) is the frame's
+// TimedPullStep; this step gives the pliers' snap, the knife sound and the animations.
 
 #include "engine/anim/AnimationState.h"
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
-#include "game/core/dragface/DragInterfaceStep.h"
-#include "game/core/dragface/TimedPull.h"
+#include "game/core/dragface/TimedPullStep.h"
 #include "game/levels/Grey/Pliers.h"
 #include "game/levels/Grey/RemoveSwordObject.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Grey::PilersStep {
 
-class PliersStepController : public DragInterfaceStep {
+class PliersStepController : public TimedPullStep {
     ENGINE_COMPONENT(PliersStepController, "MorviTransform.Grey.PilersStep.PliersStepController")
 public:
     static constexpr float kPliersAngle = -13;
     static constexpr float kGripVibrationDelay = 0.2f;
-    static constexpr int kVibration = 60;  // the grip's
+    static constexpr int kVibration = kPullVibration;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void StartStep() override;
     void Play() override;
-    void DeclarePlays(SkeletonPlays& plays) const override;
     void OnDisable() override;
     void OnDestroy() override;
 
-    bool IsCheckingThreshHold() const { return _pull.IsChecking(); }
+protected:
+    void OnPullPressed() override;
+    void OnPullStarted() override;
+    void OnPullReleased(bool done) override;
 
 private:
     void SubcribePliersEvent();
     void OnPliersDrag();
     engine::Task OnGripped();
     void SetIdle();
-    void OnHandlePress();
-    void OnHandleRelease();
-    void OnPullTimeUp();
     void OnAnimationEvent(engine::TrackEntry entry, const engine::EventData& e);
     void OnAnimationComplete(engine::TrackEntry entry);
     void RemoveHandlers();
@@ -56,7 +55,6 @@ private:
     engine::Ref<engine::RectTransform> _rectPliersDetect;
     engine::Ref<engine::RectTransform> _rectSwordHandle;
     float _pullThreshHoldTime = 1;
-    TimedPull _pull;
     engine::Ref<MorviSound> _soundKnife;
     engine::Ref<MorviSound> _soundKnife2;
     engine::Ref<MorviSound> _soundEyeout;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/dragface/BlobList.h"
 #include "game/shell/screens/UIScreenProgress.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -11,12 +10,12 @@ namespace MorviTransform::Grey::SoapStep {
 ENGINE_REGISTER_COMPONENT(SoapStepController)
 
 void SoapStepController::DeclarePlays(SkeletonPlays& plays) const {
-    DragInterfaceStep::DeclarePlays(plays);
+    BlobStep::DeclarePlays(plays);
     plays.Animations({"step_4_2", "step_6_1", "step_6_2", "step_8_3", "step_8"});
 }
 
 void SoapStepController::Fields(engine::FieldVisitor& v) {
-    DragInterfaceStep::Fields(v);
+    BlobStep::Fields(v);
     v.Field("_scouringPad", _scouringPad);
     v.Field("_soapList", _soapList);
     v.Field("_rectSoapArea", _rectSoapArea);
@@ -25,7 +24,7 @@ void SoapStepController::Fields(engine::FieldVisitor& v) {
 }
 
 void SoapStepController::StartStep() {
-    DragInterfaceStep::StartStep();
+    BlobStep::StartStep();
     SubcribePadEvent();
 }
 
@@ -51,9 +50,7 @@ void SoapStepController::Play() {
 
 void SoapStepController::StartDetect() {
     HideHand();
-    if (_isDetectSoap) return;
-    _isDetectSoap = true;
-    if (!_isDetectRunning) engine::StartTask(this, DetectRoutine());
+    StartPlacing(_soapList, _scouringPad ? &_scouringPad->Transform() : nullptr);
 }
 
 void SoapStepController::OnDrag() {
@@ -71,26 +68,19 @@ void SoapStepController::OnDrag() {
     }
 }
 
-engine::Task SoapStepController::DetectRoutine() {
-    _isDetectRunning = true;
-    while (_isDetectSoap && !IsStepCompleted()) {
-        if (BlobList::Take(_scouringPad ? &_scouringPad->Transform() : nullptr, _soapList, 1)) {
-            if (_uiScreenProgress)
-                _uiScreenProgress->UpdateProgress(BlobList::Percent(_maxSoap, _soapList.size()));
-            if (_soapList.empty()) {
-                if (UIManager* ui = UIManager::Instance()) ui->HideScreen<UIScreenProgress>();
-                _isDetectSoap = false;
-                CompleteStep();
-                break;
-            }
-        }
-        co_await engine::NextFrame(this);
-    }
-    _isDetectRunning = false;
+void SoapStepController::OnBlobPlaced(std::size_t left) {
+    if (_uiScreenProgress && _maxSoap > 0)
+        _uiScreenProgress->UpdateProgress(static_cast<float>(_maxSoap - static_cast<int>(left)) /
+                                          static_cast<float>(_maxSoap) * 100.0f);
+}
+
+void SoapStepController::OnAllPlaced() {
+    if (UIManager* ui = UIManager::Instance()) ui->HideScreen<UIScreenProgress>();
+    CompleteStep();
 }
 
 void SoapStepController::OnEnd() {
-    _isDetectSoap = false;
+    StopPlacing();
     StopSound(_soundSoap);
     _isPadTouchBody = false;
     if (_scouringPad) _scouringPad->ResetPosition(true, nullptr);
@@ -111,7 +101,7 @@ void SoapStepController::CompleteStep() {
             if (pad) pad->GetNode().SetActive(false);
         });
     }
-    DragInterfaceStep::CompleteStep();
+    BlobStep::CompleteStep();
     engine::StartTask(this, StopSoundLater());
 }
 
@@ -122,7 +112,7 @@ engine::Task SoapStepController::StopSoundLater() {
 }
 
 void SoapStepController::OnDisable() {
-    DragInterfaceStep::OnDisable();
+    BlobStep::OnDisable();
     StopSound(_soundSoap);
 }
 

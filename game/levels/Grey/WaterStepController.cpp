@@ -3,7 +3,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
 #include "game/core/drag/LimitMovementArea.h"
-#include "game/core/dragface/BlobList.h"
 
 namespace MorviTransform::Grey::WaterStep {
 
@@ -60,8 +59,8 @@ void WaterStepController::OnBegin() {
 }
 
 void WaterStepController::OnDrag() {
-    if (!BlobList::Take(_shower ? _shower->RectDetect() : nullptr, _soapList, 0)) return;
-    if (_soapList.empty()) CompleteStep();
+    if (BlobStep::RemoveFirstHit(_soapList, _shower ? _shower->RectDetect() : nullptr) && _soapList.empty())
+        CompleteStep();
 }
 
 void WaterStepController::OnEnd() {

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/fx/ParticleSystem.h"
+#include "game/core/dragface/BlobStep.h"
 #include "game/core/dragface/DragInterfaceStep.h"
 #include "game/levels/Grey/Shower.h"
 #include "game/levels/Grey/Soap.h"
@@ -39,7 +40,7 @@ private:
     void SetLimit(bool on);
 
     engine::Ref<Shower> _shower;
-    std::vector<engine::Ref<SoapStep::Soap>> _soapList;
+    BlobStep::BlobList _soapList;  // of SoapStep::Soap, the ones the soap step placed
     engine::Ref<MorviSound> _soundTakeShower;
     engine::Ref<engine::ParticleSystemBase> _fxWater;
     engine::Ref<engine::Node> _handTutorial;

@@ -221,7 +221,9 @@ TEST_F(LeafSteps, AHolderWithoutAPlaceForEveryLeafIsRefusedAndNeverReachesPastIt
         std::vector<std::pair<std::string, std::string>> problems;
         step->CheckWiring(*canvasNode, problems);
         ASSERT_EQ(problems.size(), c.refused ? 1u : 0u);
-        if (c.refused) EXPECT_EQ(problems[0].first, "_leafHolder");
+        if (c.refused) {
+            EXPECT_EQ(problems[0].first, "_leafHolder");
+        }
     }
 
     // Played anyway with two places: the third leaf finds none and stays on the tray.
