@@ -177,17 +177,17 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
         // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
         // Navi, Blue, Purple, Robot, Hat, White) and the shipped monster levels are listed in the
-        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn and Doll2 levels after the
-        // sorted ones (moved to the end, Red first); native tiles take every fourth place (counted
-        // from 0), the mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
+        // table's order, then the shipped Red, Jaye, PC, Clock, Dorn, Worker and Doll2 levels after
+        // the sorted ones (moved to the end, Red first); native tiles take every fourth place
+        // (counted from 0), the mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 31u);
         EXPECT_EQ(ChildOrder(Lobby()),
                   (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N",     "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N",     "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N",     "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",     "Napnap", "Sheep",     "Red",
-                      "Jaye",   "PC",     "Clock",  "Dorn",    "Doll2", "M"}));
+                      "Orange", "Yellow", "Sun",    "Mix1",    "N",    "Grey",   "Black",     "Navi",
+                      "N",      "Mint",   "Blue",   "Purple",  "N",    "UFO",    "Tree",      "Robot",
+                      "N",      "Hat",    "White",  "Grimace", "N",    "Amady",  "MonsterSB", "Hugiee",
+                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",    "Napnap", "Sheep",     "Red",
+                      "N",      "Jaye",   "PC",     "Clock",   "Dorn", "Woker",  "Doll2",     "M"}));
     }
 }
 
@@ -242,8 +242,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
     // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> Doll2, and from the last one with
-    // content (Doll2) round to the first.
+    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> Woker -> Doll2 (the configured
+    // list's order), and from the last one with content (Doll2) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -280,6 +280,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Dorn);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Woker);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Doll2);
     gm->PlayNextLevel();
@@ -394,8 +396,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    // The 26 sorted levels, then PC, Red, Clock, Jaye, Dorn and Doll2.
-    ASSERT_EQ(lobby->ListItemLevels().size(), 32u);
+    // The 26 sorted levels, then PC, Red, Clock, Jaye, Dorn, Doll2 and Worker.
+    ASSERT_EQ(lobby->ListItemLevels().size(), 33u);
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
