@@ -63,7 +63,6 @@ TEST_F(WorkerEndToEnd, BothHammerAnswersReachTheFinishScreen) {
         auto* tweezers = Level("~/Group2/Tweezers")->GetComponent<MorviTransform::Worker::Tweezers>();
         ASSERT_NE(tweezers, nullptr);
         EXPECT_EQ(tweezers->Count(), 5);
-        EXPECT_TRUE(Level("~/Group2/Blood")->ActiveSelf()) << "the blood shown with the needles out";
         for (const char* tool :
              {"Group1/Scissors", "Group2/Tweezers", "Group3/Towel", "Group4/Hammer", "Group5/Bandage"})
             EXPECT_FALSE(Shown(std::string("~/") + tool)) << tool << " put away";
@@ -77,6 +76,8 @@ TEST_F(WorkerEndToEnd, BothHammerAnswersReachTheFinishScreen) {
         EXPECT_EQ(current->AnimationName(), c.finale);
         EXPECT_EQ(skeleton->Transform().anchoredPosition().y, 320);
         EXPECT_FLOAT_EQ(skeleton->Transform().localScale().x, 0.9f);
+        ASSERT_NE(skeleton->Find("Blood"), nullptr);
+        EXPECT_TRUE(skeleton->Find("Blood")->ActiveSelf()) << "the blood card shown with the needles out";
         for (const char* eye : {"EyeHomeL/EyeL", "EyeHomeR/EyeR"}) {
             engine::Node* e = skeleton->Find(eye);
             ASSERT_NE(e, nullptr) << eye;

@@ -50,6 +50,7 @@ TEST_F(WorkerSteps, NeedlesComeOutOnlyInTheirOrderAndTheFifthEndsTheStepWithTheB
     auto* tweezers = Level("~/Group2/Tweezers")->GetComponent<MorviTransform::Worker::Tweezers>();
     const std::string tip = "~/Group2/Tweezers/Tip";
     EXPECT_TRUE(Level(kSkeleton + "Needle1/Hint")->ActiveSelf());
+    EXPECT_FALSE(Level(kSkeleton + "Blood")->ActiveSelf()) << "no blood before the needles are out";
 
     // First pick-up: "needle1" once; over the third needle nothing is pulled.
     engine::Vector2 at = Centre(tip);
@@ -83,7 +84,7 @@ TEST_F(WorkerSteps, NeedlesComeOutOnlyInTheirOrderAndTheFifthEndsTheStepWithTheB
         }
     }
     EXPECT_TRUE(Level("~/Steps/Step2")->GetComponent<MorviTransform::StepController>()->IsStepCompleted());
-    EXPECT_TRUE(Level("~/Group2/Blood")->ActiveSelf());
+    EXPECT_TRUE(Level(kSkeleton + "Blood")->ActiveSelf()) << "the blood where the needles were";
     EXPECT_FALSE(Level("~/Group2")->ActiveSelf());
     EXPECT_EQ(CurrentAnimation(), "idle8");
     EXPECT_EQ(PlaysOf("woker/Needle").size(), 5u);
