@@ -61,17 +61,17 @@ void SequencedHits::OnHit(int index) {
 void SequencedHits::PlayPull(int index) {
     if (_isPlayAnimation) return;
     _isPlayAnimation = true;
-    engine::TrackEntry entry =
-        Spine::SetAnimation(_characterBlack.Get(), _animationPrefix + std::to_string(index + 1), false);
-    Spine::OnSoundEvent(
-        entry,
-        [this] {
-            if (_soundEndDrag) _soundEndDrag->Play();
-            Companion::Vibrate(kVibration);
-        },
-        this);
+    engine::TrackEntry entry = Spine::SetAnimation(_characterBlack.Get(), PullAnimation(index), false);
+    Spine::OnEvent(
+        entry, [this](const std::string& name) { OnPullEvent(name); }, this);
     Spine::OnComplete(
         entry, [this] { OnPullComplete(); }, this);
+}
+
+void SequencedHits::OnPullEvent(const std::string& name) {
+    if (name != Spine::kSoundEvent) return;
+    if (_soundEndDrag) _soundEndDrag->Play();
+    Companion::Vibrate(kVibration);
 }
 
 void SequencedHits::OnPullComplete() {
@@ -91,7 +91,7 @@ void SequencedHits::MovePliers() {
     GetNode().SetActive(true);
     if (!_movePosition) return;
     _moveTween =
-        engine::Tween::AnchorPos(_rectTransformObj.Get(), _movePosition->anchoredPosition(), kMoveDuration)
+        engine::Tween::AnchorPos(_rectTransformObj.Get(), _movePosition->anchoredPosition(), _moveDuration)
             .SetEase(engine::Ease::OutSine)
             .OnComplete([this] {
                 if (_countTentacles < TargetCount()) ShowHint(_countTentacles, true);

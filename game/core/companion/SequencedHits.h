@@ -6,14 +6,15 @@
 //   hit        the drag item is made not draggable; the tool is hidden (it loses its press, so no
 //              drop follows) and put back at _initPosition; _soundDrag; the pull (below); the
 //              target's hint circle hidden; OnInteract.
-//   pull       ignored while one runs; else the character plays _animationPrefix + (index + 1)
-//              once ("plier1".."plier6"); its "sound" event plays _soundEndDrag and vibrates 100 ms.
+//   pull       ignored while one runs; else the character plays PullAnimation(index), by default
+//              _animationPrefix + (index + 1) once ("plier1".."plier6"); its events go to
+//              OnPullEvent: by default "sound" plays _soundEndDrag and vibrates 100 ms.
 //   pulled     the item is draggable again; MovePliers; count + 1; the character loops
 //              _idlePrefix + (count + 1) ("idle2".."idle7"); then the next hint circle shows, or,
 //              after the last target, OnDoneStep is raised.
 //   MovePliers the pull flag is cleared, the tool is shown and slides from where it is to
-//              _movePosition in 1 s (OutSine); at the end the current target's hint circle shows
-//              while targets remain.
+//              _movePosition in _moveDuration (1 s unless a member sets it; OutSine); at the end
+//              the current target's hint circle shows while targets remain.
 // The targets' count N is the length of the target list. _initPosition is written into the drag
 // item's return position when the component wakes.
 //
@@ -59,6 +60,10 @@ public:
 protected:
     virtual void OnDragging(engine::Vector2 position);
     virtual void OnHit(int index);
+    virtual std::string PullAnimation(int index) const {
+        return _animationPrefix + std::to_string(index + 1);
+    }
+    virtual void OnPullEvent(const std::string& name);
     void PlayPull(int index);
     virtual void OnPullComplete();
     void ShowHint(int index, bool show);
@@ -73,6 +78,7 @@ protected:
     engine::Ref<engine::RectTransform> _initPosition;
     std::string _animationPrefix = "plier";
     std::string _idlePrefix = "idle";
+    float _moveDuration = kMoveDuration;
     int _countTentacles = 0;
     bool _isPlayAnimation = false;
     engine::Ref<MorviTransform::BaseItem::UIDragAndDropItem> _draggable;
