@@ -34,12 +34,14 @@ std::map<std::string, std::shared_ptr<const RgbaImage>>& Cache() {
 struct SvgEntry {
     std::shared_ptr<const RgbaImage> image;
     std::uint64_t lastUse = 0;
+    std::uint64_t made = 0;  // the cache's count of rasterisations when this one was made
 };
 using SvgKey = std::tuple<std::string, int, int>;
 struct SvgCache {
     std::map<SvgKey, SvgEntry> entries;
     std::set<std::string> failed;  // logged once
     std::uint64_t uses = 0;
+    std::uint64_t made = 0;
     std::size_t bytes = 0;
 };
 SvgCache& Svgs() {
@@ -153,7 +155,7 @@ std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, f
         return nullptr;
     }
     c.bytes += img->pixels.size();
-    c.entries[key] = SvgEntry{img, ++c.uses};
+    c.entries[key] = SvgEntry{img, ++c.uses, ++c.made};
     TrimSvgs(c);
     return img;
 }
@@ -161,6 +163,32 @@ std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, f
 std::size_t ImageCache::SvgCount() {
     std::lock_guard lock(Mutex());
     return Svgs().entries.size();
+}
+
+std::size_t ImageCache::SvgBytes() {
+    std::lock_guard lock(Mutex());
+    return Svgs().bytes;
+}
+
+std::uint64_t ImageCache::SvgMark() {
+    std::lock_guard lock(Mutex());
+    return Svgs().made;
+}
+
+std::size_t ImageCache::DropSvgsMadeSince(std::uint64_t mark) {
+    std::lock_guard lock(Mutex());
+    SvgCache& c = Svgs();
+    std::size_t freed = 0;
+    for (auto it = c.entries.begin(); it != c.entries.end();) {
+        if (it->second.made > mark) {
+            if (it->second.image) freed += it->second.image->pixels.size();
+            it = c.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    c.bytes -= freed;
+    return freed;
 }
 
 std::shared_ptr<const RgbaImage> ImageCache::Get(const std::string& path) {
