@@ -1,7 +1,6 @@
 #include "engine/render/ImageCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "engine/assets/SvgBounds.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine::render {
 
@@ -60,6 +60,14 @@ void TrimSvgs(SvgCache& c) {
     }
 }
 
+// SDL_image, opened at the first picture read or written; null (SDL's error says why) without it.
+const ImageLibrary* Library() {
+    std::string why;
+    const ImageLibrary* lib = ImageLibrary::Get(&why);
+    if (!lib) SDL_SetError("%s", why.c_str());
+    return lib;
+}
+
 std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
     if (!s) return nullptr;
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -82,7 +90,8 @@ std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
 }  // namespace
 
 std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
-    return FromSurface(IMG_Load(path.c_str()));
+    const ImageLibrary* lib = Library();
+    return lib ? FromSurface(lib->Load(path.c_str())) : nullptr;
 }
 
 std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
@@ -112,9 +121,11 @@ std::shared_ptr<RgbaImage> RasteriseSvg(const std::string& text, int w, int h) {
         SDL_SetError("too complex to draw: %s", fault.c_str());
         return nullptr;
     }
+    const ImageLibrary* lib = Library();
+    if (!lib) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* s = lib->LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return FromSurface(s);
 }
@@ -150,7 +161,7 @@ std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, f
     if (c.failed.count(path)) return nullptr;
     auto img = LoadSvg(path, w, h);
     if (!img || img->width <= 0 || img->height <= 0) {
-        Log::Errorf("Picture '{}' could not be read: {}", path, IMG_GetError());
+        Log::Errorf("Picture '{}' could not be read: {}", path, SDL_GetError());
         c.failed.insert(path);
         return nullptr;
     }
@@ -197,7 +208,7 @@ std::shared_ptr<const RgbaImage> ImageCache::Get(const std::string& path) {
     auto& c = Cache();
     if (auto it = c.find(path); it != c.end()) return it->second;
     auto img = LoadPng(path);
-    if (!img) Log::Errorf("Picture '{}' could not be read: {}", path, IMG_GetError());
+    if (!img) Log::Errorf("Picture '{}' could not be read: {}", path, SDL_GetError());
     c[path] = img;
     return img;
 }
@@ -219,10 +230,11 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<s
         Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
         return false;
     }
-    int rc = IMG_SavePNG(s, path.c_str());
+    const ImageLibrary* lib = Library();
+    int rc = lib ? lib->SavePNG(s, path.c_str()) : -1;
     SDL_FreeSurface(s);
     if (rc != 0) {
-        Log::Errorf("SavePng '{}': {}", path, IMG_GetError());
+        Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
         return false;
     }
     return true;
