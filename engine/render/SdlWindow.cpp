@@ -6,7 +6,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/GpuDisplay.h"
 
 namespace engine::render {
 
@@ -35,16 +34,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    // A renderer asked for by name (SDL_RENDER_DRIVER) is SDL's to choose; otherwise a display
-    // without a GPU gets the software renderer drawing straight into the window (framebuffer
-    // acceleration would start the software OpenGL all the same).
-    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (!(asked && *asked) && !DrawsOnAGpu(w->_window)) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w->_sdlRenderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
-    }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!w->_sdlRenderer) w->_sdlRenderer = SDL_CreateRenderer(w->_window, -1, rflags);
+    w->_sdlRenderer = SDL_CreateRenderer(w->_window, -1, rflags);
     if (!w->_sdlRenderer) w->_sdlRenderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->_sdlRenderer) {
         whyNot = std::string("no SDL renderer: ") + SDL_GetError();
