@@ -1,8 +1,8 @@
 #pragma once
 // DiskSync: waits for the disk on a worker thread. The preferences store commits a save into the
 // operating system's hands (a process killed afterwards loses nothing) and asks DiskSync to push
-// the write-ahead log to the disk; the frame that saved goes on at once. The next commit first
-// waits for the previous push (Wait), so a save is on the disk before the next one is written.
+// the write-ahead log to the disk; the frame that saved goes on at once. Wait is for the moments
+// that must find everything on the disk (the app pausing, the store closing).
 
 #include <condition_variable>
 #include <cstdint>

@@ -230,9 +230,8 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
             }
             if (failure == OpenFailure::None && !_readOnly) {
                 // In WAL mode a commit is in the operating system's hands when it returns (a killed
-                // process loses nothing) and DiskSync pushes the log to the disk off the frame;
-                // the next commit waits for that push (FlushLocked). A store in another journal
-                // mode syncs every commit itself.
+                // process loses nothing) and DiskSync pushes the log to the disk off the frame
+                // (FlushLocked). A store in another journal mode syncs every commit itself.
                 const char* sync = _wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
                 rc = fresh ? SQLITE_OK : Exec(db, sync);
                 if (rc == SQLITE_OK)
@@ -375,8 +374,9 @@ bool PrefsStore::FlushLocked() {
     // Said once, when the store opened.
     if (_readOnly) return false;
 
-    // The previous save reaches the disk before this one is written.
-    _diskSync.Wait();
+    // No wait for the previous save's push: the log is appended in order and a commit counts
+    // only with every one before it intact, so a later save is never on the disk without the
+    // earlier ones, and the push that follows this commit carries both.
     int rc = Exec(_db, "BEGIN IMMEDIATE");
     std::string problem;
     if (rc != SQLITE_OK) problem = ErrorText(_db, rc);

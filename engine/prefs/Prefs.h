@@ -6,9 +6,9 @@
 //   next flush: Save(), the application pausing, or quit. A flush is one transaction; when it
 //   fails the error is logged, the changes stay in memory and the next flush tries again.
 //   Whatever a flush reported saved (Save() returned true) survives the process being killed at
-//   once; the wait for the disk itself runs on a worker (DiskSync), and the next flush does not
-//   write before the previous one is on the disk. A flush on the application pausing, and Close,
-//   return once it is on the disk (WaitForDisk).
+//   once; the wait for the disk itself runs on a worker (DiskSync). The log keeps saves in order:
+//   a save never reaches the disk without every save before it. A flush on the application
+//   pausing, and Close, return once it is on the disk (WaitForDisk).
 // - Before Open the store lives in memory only; opening a folder loads the file and then
 //   applies the writes made so far on top of it.
 // - A file that cannot be read as a database, or fails its integrity check, is moved aside to
