@@ -132,7 +132,9 @@ int AppRunner::RunAutoplayMode() {
 }
 
 bool AppRunner::Boot(bool window) {
-    if (!_o.assetsDir.empty() && !engine::Assets::Load(_o.assetsDir)) {
+    const bool loaded =
+        _cataloguesLoaded ? *_cataloguesLoaded : _o.assetsDir.empty() || engine::Assets::Load(_o.assetsDir);
+    if (!loaded) {
         std::fprintf(stderr, "makeover: the assets folder '%s' cannot be read\n", _o.assetsDir.c_str());
         return false;
     }
@@ -315,7 +317,12 @@ int AppRunner::RunHeadless() {
 int AppRunner::RunWindow() {
     std::string why;
     engine::render::SdlWindow::Options wo;
+    // The catalogues load on a worker while SDL opens the window (each takes a few tens of
+    // milliseconds); nothing reads them before Boot, which waits for them.
+    const std::string assets = engine::Assets::ResolveDir(_o.assetsDir);
+    auto catalogues = std::async(std::launch::async, [assets] { return engine::Assets::Load(assets); });
     auto window = engine::render::SdlWindow::Open(wo, why);
+    _cataloguesLoaded = catalogues.get();
     if (!window) {
         _o.headless = true;
         if (_o.frames < 0 && _o.script.empty()) {

@@ -4,6 +4,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -44,6 +45,8 @@ private:
     // The window's audio device, opening on a thread from boot; installed after a frame once
     // it is open (InstallAudioWhenOpen).
     std::future<std::unique_ptr<engine::SdlAudioBackend>> _audioOpening;
+    // The catalogues' load, made while the window opened (RunWindow); unset when Boot loads them.
+    std::optional<bool> _cataloguesLoaded;
     void InstallAudioWhenOpen(bool wait);
 };
 

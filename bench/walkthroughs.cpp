@@ -1,8 +1,9 @@
 // The frames a player feels: every run of every level's walkthrough played headless on the real
 // game (booted once to the lobby, as `makeover --headless --autoplay` does), each World frame
-// timed and, where the kernel lets a process count its own instructions, counted. Per level:
-// the mean and the slowest frame (targets: no frame over 8 ms of the game's own work, a mean
-// frame of at most 25k instructions; callgrind's World::Frame inclusive cost is the reference
+// timed and, where the kernel lets a process count its own instructions, counted. Each run's
+// slowest frame is printed as it ends; per level the counters give the mean and the slowest
+// frame and the SVG raster cache's size once the level is left (targets: no frame over 8 ms of the game's own
+// work, a mean frame of at most 25k instructions; callgrind's World::Frame inclusive cost is the reference
 // for the count).
 //
 //   bench_walkthroughs                                  every level
@@ -25,9 +26,11 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -38,7 +41,11 @@
 
 #include "bench/BenchBoot.h"
 #include "engine/core/World.h"
+#include "engine/render/ImageCache.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "game/autoplay/Autoplay.h"
+#include "game/autoplay/Walkthrough.h"
 
 namespace {
 
@@ -76,6 +83,8 @@ private:
 struct FrameStats {
     bool recording = false;
     Clock::time_point start;
+    double drawMs = 0;  // this frame's software drawing, not the game's own work
+    std::uint64_t drawInstructions = 0;
     std::uint64_t startInstructions = 0;
     std::int64_t frames = 0;
     double totalMs = 0, slowestMs = 0;
@@ -97,13 +106,28 @@ engine::FrameHookRegistrar frameBegins(engine::Phase::FrameStart, INT_MIN, "benc
     FrameStats& s = Stats();
     if (!s.recording) return;
     s.startInstructions = Counter().Read();
+    s.drawMs = 0;
+    s.drawInstructions = 0;
     s.start = Clock::now();
+});
+// Every 30th frame is drawn at the window's size, as a player would see it, so the picture cache
+// fills as in the window; its time is left out of the frame's.
+constexpr int kDrawEvery = 30;
+engine::FrameHookRegistrar frameDrawn(engine::Phase::Render, INT_MAX - 1, "bench: frame drawn", [] {
+    FrameStats& s = Stats();
+    if (!s.recording || (s.frames + 1) % kDrawEvery != 0) return;
+    static engine::render::SoftwareRenderer target(540, 960);
+    const std::uint64_t n0 = Counter().Read();
+    const auto t0 = Clock::now();
+    engine::render::RenderFrame(target);
+    s.drawMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    s.drawInstructions = Counter().Read() - n0;
 });
 engine::FrameHookRegistrar frameEnds(engine::Phase::Render, INT_MAX, "bench: frame ends", [] {
     FrameStats& s = Stats();
     if (!s.recording) return;
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - s.start).count();
-    const std::uint64_t n = Counter().Read() - s.startInstructions;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - s.start).count() - s.drawMs;
+    const std::uint64_t n = Counter().Read() - s.startInstructions - s.drawInstructions;
     ++s.frames;
     s.totalMs += ms;
     s.slowestMs = std::max(s.slowestMs, ms);
@@ -111,21 +135,45 @@ engine::FrameHookRegistrar frameEnds(engine::Phase::Render, INT_MAX, "bench: fra
     s.mostInstructions = std::max(s.mostInstructions, n);
 });
 
+// The names of a level's runs, in the file's order.
+std::vector<std::string> RunNames(const std::string& level) {
+    std::vector<std::string> names;
+    std::string error;
+    if (auto w = autoplay::Walkthrough::Load(autoplay::Walkthrough::PathFor(level), error))
+        for (const autoplay::WalkRun& run : w->runs) names.push_back(run.name);
+    return names;
+}
+
 void BM_Walkthrough(benchmark::State& state, const std::string& level) {
+    const std::vector<std::string> runs = RunNames(level);
+    FrameStats all;
     for (auto _ : state) {
-        Stats().Clear();
-        Stats().recording = true;
-        std::ostringstream out;
+        all.Clear();
         CALLGRIND_ZERO_STATS;
-        const int rc = autoplay::Autoplay::Run({level + ":*"}, out);
-        CALLGRIND_DUMP_STATS_AT(("walkthrough " + level).c_str());
-        Stats().recording = false;
-        if (rc != 0) {
-            state.SkipWithError(("walkthrough failed: " + out.str()).c_str());
-            break;
+        // Each run on its own, so the slowest frame of every run is printed.
+        for (const std::string& run : runs) {
+            Stats().Clear();
+            Stats().recording = true;
+            std::ostringstream out;
+            const int rc = autoplay::Autoplay::Run({level + ":" + run}, out);
+            Stats().recording = false;
+            if (rc != 0) {
+                state.SkipWithError(("walkthrough failed: " + out.str()).c_str());
+                return;
+            }
+            const FrameStats& s = Stats();
+            std::printf("  %-12s %-28s %6lld frames, slowest %7.3f ms, mean %7.1f us\n", level.c_str(),
+                        run.c_str(), static_cast<long long>(s.frames), s.slowestMs,
+                        s.frames ? s.totalMs * 1000 / static_cast<double>(s.frames) : 0.0);
+            all.frames += s.frames;
+            all.totalMs += s.totalMs;
+            all.slowestMs = std::max(all.slowestMs, s.slowestMs);
+            all.totalInstructions += s.totalInstructions;
+            all.mostInstructions = std::max(all.mostInstructions, s.mostInstructions);
         }
+        CALLGRIND_DUMP_STATS_AT(("walkthrough " + level).c_str());
     }
-    const FrameStats& s = Stats();
+    const FrameStats& s = all;
     const double frames = static_cast<double>(std::max<std::int64_t>(s.frames, 1));
     state.counters["frames"] = static_cast<double>(s.frames);
     state.counters["mean_us"] = s.totalMs * 1000 / frames;
@@ -134,6 +182,8 @@ void BM_Walkthrough(benchmark::State& state, const std::string& level) {
         state.counters["instr/frame"] = static_cast<double>(s.totalInstructions) / frames;
         state.counters["max_instr"] = static_cast<double>(s.mostInstructions);
     }
+    // The rasterised SVG pictures held once the level is left (the cache keeps a scene's own).
+    state.counters["svg_MiB"] = static_cast<double>(engine::render::ImageCache::SvgBytes()) / (1 << 20);
 }
 
 }  // namespace

@@ -87,21 +87,11 @@ bool ParseFile(const fs::path& p, const std::string& file, json& out, FileFaults
     }
     // A name given twice in one object keeps only its last entry; the earlier one would vanish
     // without a word (a merge that leaves a catalogue key twice), so each repeat is a fault.
-    std::vector<std::unordered_set<std::string>> keys;  // the names seen so far, per open object
-    auto watch = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) {
-            keys.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            if (!keys.empty()) keys.pop_back();
-        } else if (event == json::parse_event_t::key && !keys.empty()) {
-            const std::string& name = parsed.get_ref<const std::string&>();
-            if (!keys.back().insert(name).second)
-                faults.Add("'" + name + "' is given twice in one object; only the last is kept");
-        }
-        return true;
+    auto repeated = [&](const std::string& name) {
+        faults.Add("'" + name + "' is given twice in one object; only the last is kept");
     };
     std::string error;
-    if (!ParseJson(text, out, error, watch)) {
+    if (!ParseJsonNoticingRepeats(text, out, error, repeated)) {
         faults.Add(error);
         return false;
     }
@@ -131,7 +121,38 @@ bool PositiveNumber(const json& j, const std::string& what, double max, float& o
     return true;
 }
 
-void CheckFile(const std::string& path, const std::string& rel, const std::string& what, FileFaults& f) {
+// The regular files below the assets folder being loaded, as plain relative paths, listed once per
+// load: a catalogue names over a thousand files, and one directory listing costs far less than a
+// file-system lookup per name. A name not listed (a link, or a missing file) is looked up itself.
+struct FileIndex {
+    std::string dir;
+    bool built = false;
+    std::unordered_set<std::string> files;
+};
+FileIndex gFileIndex;
+
+bool Listed(const std::string& dir, const std::string& rel) {
+    if (!PlainRelative(rel)) return false;
+    FileIndex& x = gFileIndex;
+    if (!x.built || x.dir != dir) {
+        x = FileIndex{dir, true, {}};
+        std::error_code ec;
+        const std::size_t prefix = fs::path(dir).lexically_normal().string().size();
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code typeEc;
+            if (!it->is_symlink(typeEc) && it->is_regular_file(typeEc)) {
+                std::string path = it->path().lexically_normal().string();
+                if (path.size() > prefix + 1) x.files.insert(path.substr(prefix + 1));
+            }
+        }
+    }
+    return x.files.count(rel) > 0;
+}
+
+void CheckFile(const std::string& dir, const std::string& path, const std::string& rel,
+               const std::string& what, FileFaults& f) {
+    if (Listed(dir, rel)) return;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) f.Add(what + ": file '" + rel + "' does not exist");
 }
@@ -172,7 +193,7 @@ void ReadFileMember(const std::string& dir, const json& m, const std::string& wh
     } else if (!m.get<std::string>().empty()) {
         file = m.get<std::string>();
         filePath = JoinPath(dir, file);
-        CheckFile(filePath, file, where, f);
+        CheckFile(dir, filePath, file, where, f);
     }
 }
 
@@ -510,8 +531,10 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         f.Add("the assets folder does not exist");
         return false;
     }
+    gFileIndex = FileIndex{};  // listed again: the files may have changed since the last load
     LoadSprites(dir, s.sprites, s.faults);
     LoadSounds(dir, s.sounds, s.faults);
+    gFileIndex = FileIndex{};
 
     fs::path skDir = fs::path(dir) / "skeletons";
     if (fs::is_directory(skDir, ec)) {

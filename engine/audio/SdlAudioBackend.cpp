@@ -1,13 +1,13 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 
@@ -94,17 +94,24 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
 }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenDevice() {
+    std::string why;
+    const MixerLibrary* mix = MixerLibrary::Get(&why);
+    if (!mix) {
+        Log::Warnf("audio: SDL_mixer could not be loaded ({}); sounds stay silent", why);
+        return nullptr;
+    }
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
+    b->_mix = mix;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warnf("audio: no audio device ({}); sounds stay silent", SDL_GetError());
         return nullptr;
     }
     b->_subsystemStarted = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warnf("audio: SDL_mixer could not open the device ({}); sounds stay silent", Mix_GetError());
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warnf("audio: SDL_mixer could not open the device ({}); sounds stay silent", SDL_GetError());
         return nullptr;  // the destructor closes the subsystem
     }
-    int channels = Mix_AllocateChannels(kInitialChannels);
+    int channels = mix->AllocateChannels(kInitialChannels);
     b->_channelVoice.assign(static_cast<std::size_t>(channels), 0);
     return b;
 }
@@ -124,11 +131,11 @@ void SdlAudioBackend::StartTones() {
 
 SdlAudioBackend::~SdlAudioBackend() {
     _tones.reset();
-    if (!_channelVoice.empty()) Mix_HaltChannel(-1);
+    if (!_channelVoice.empty()) _mix->HaltChannel(-1);
     for (auto& [name, chunk] : _chunks)
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) _mix->FreeChunk(chunk);
     _chunks.clear();
-    if (!_channelVoice.empty()) Mix_CloseAudio();
+    if (!_channelVoice.empty()) _mix->CloseAudio();
     if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -143,8 +150,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
     const std::string& file = clip.filePath();
     std::error_code ec;
     if (!file.empty() && std::filesystem::exists(file, ec)) {
-        chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) Log::Warnf("audio: '{}' could not be loaded ({}); using a tone", file, Mix_GetError());
+        chunk = _mix->LoadWAV(file.c_str());
+        if (!chunk) Log::Warnf("audio: '{}' could not be loaded ({}); using a tone", file, SDL_GetError());
     }
     if (!chunk) {
         std::vector<std::uint8_t> wav;
@@ -161,8 +168,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
         } else {
             wav = WaveFile(Synthesize(clip.name(), clip.length(), clip.tone(), kSampleRate), kSampleRate);
         }
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (!chunk) Log::Warnf("audio: tone for '{}' could not be made ({})", clip.name(), Mix_GetError());
+        chunk = _mix->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!chunk) Log::Warnf("audio: tone for '{}' could not be made ({})", clip.name(), SDL_GetError());
     }
     _chunks[clip.name()] = chunk;
     return chunk;
@@ -208,12 +215,12 @@ void SdlAudioBackend::Start(VoiceId voice, const AudioClip& clip, bool loop, flo
 }
 
 void SdlAudioBackend::StartChunk(VoiceId voice, Mix_Chunk* chunk, bool loop, float volume) {
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int ch = _mix->PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0) {
         // Every channel busy: grow and try once more.
-        int more = Mix_AllocateChannels(static_cast<int>(_channelVoice.size()) * 2);
+        int more = _mix->AllocateChannels(static_cast<int>(_channelVoice.size()) * 2);
         _channelVoice.resize(static_cast<std::size_t>(more), 0);
-        ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        ch = _mix->PlayChannel(-1, chunk, loop ? -1 : 0);
         if (ch < 0) return;
     }
     if (ch >= static_cast<int>(_channelVoice.size()))
@@ -221,7 +228,7 @@ void SdlAudioBackend::StartChunk(VoiceId voice, Mix_Chunk* chunk, bool loop, flo
     if (VoiceId old = _channelVoice[ch]) _voiceChannel.erase(old);
     _channelVoice[ch] = voice;
     _voiceChannel[voice] = ch;
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    _mix->Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
@@ -230,21 +237,21 @@ void SdlAudioBackend::Stop(VoiceId voice) {
     _voiceChannel.erase(voice);
     if (ch < 0) return;
     _channelVoice[ch] = 0;
-    Mix_HaltChannel(ch);
+    _mix->HaltChannel(ch);
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
     for (WaitingVoice& w : _waiting)
         if (w.voice == voice) w.paused = true;
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_Pause(ch);
+    if (ch >= 0) _mix->Pause(ch);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
     for (WaitingVoice& w : _waiting)
         if (w.voice == voice) w.paused = false;
     int ch = ChannelOf(voice);
-    if (ch >= 0) Mix_Resume(ch);
+    if (ch >= 0) _mix->Resume(ch);
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
@@ -252,7 +259,7 @@ void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
         if (w.voice == voice) w.volume = volume;
     int ch = ChannelOf(voice);
     if (ch >= 0)
-        Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        _mix->Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 namespace {

@@ -6,7 +6,8 @@
 //
 //   if (auto sdl = SdlAudioBackend::Open()) Audio::SetBackend(std::move(sdl));
 //
-// Open fails (null, with a warning) when there is no audio device; the null back end then stays.
+// Open fails (null, with a warning) when there is no audio device or SDL2_mixer cannot be loaded
+// (it is opened then, engine/audio/MixerLibrary.h); the null back end then stays.
 //
 // Open makes no sound itself: a worker (ToneWorker) synthesises the catalogue's tones in the
 // background, a clip asked for first jumps its queue, and a short clip played before the worker
@@ -25,6 +26,8 @@
 struct Mix_Chunk;
 
 namespace engine {
+
+struct MixerLibrary;
 
 class SdlAudioBackend final : public AudioBackend {
 public:
@@ -82,6 +85,7 @@ private:
     std::vector<VoiceId> _channelVoice;                   // which voice owns each channel
     std::unordered_map<VoiceId, int> _voiceChannel;
     bool _subsystemStarted = false;
+    const MixerLibrary* _mix = nullptr;  // set by OpenDevice
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/base/JsonText.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -115,6 +116,52 @@ bool ParseJson(std::string_view text, JsonT& out, std::string& error,
         error = std::string("malformed JSON: ") + e.what();
     }
     return false;
+}
+
+namespace {
+
+// The library's tree builder, watching the names of every object it opens.
+class RepeatWatchingBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+    RepeatWatchingBuilder(nlohmann::json& root, const std::function<void(const std::string&)>& repeated)
+        : Base(root, true), _repeated(repeated) {}
+    bool start_object(std::size_t size) {
+        _names.emplace_back();
+        return Base::start_object(size);
+    }
+    bool end_object() {
+        if (!_names.empty()) _names.pop_back();
+        return Base::end_object();
+    }
+    bool key(std::string& name) {
+        if (!_names.empty() && !_names.back().insert(name).second && _repeated) _repeated(name);
+        return Base::key(name);
+    }
+
+private:
+    const std::function<void(const std::string&)>& _repeated;
+    std::vector<std::unordered_set<std::string>> _names;  // per open object
+};
+
+}  // namespace
+
+bool ParseJsonNoticingRepeats(std::string_view text, nlohmann::json& out, std::string& error,
+                              const std::function<void(const std::string&)>& repeated) {
+    if (std::string deep = JsonDepthFault(text); !deep.empty()) {
+        error = std::move(deep);
+        return false;
+    }
+    try {
+        nlohmann::json root;
+        RepeatWatchingBuilder builder(root, repeated);
+        nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+        out = std::move(root);
+        return true;
+    } catch (const std::exception&) {
+        // The fault as ParseJson words it (the value the library refused, named by its pointer).
+        return ParseJson(text, out, error);
+    }
 }
 
 template bool ParseJson<nlohmann::json>(std::string_view, nlohmann::json&, std::string&,

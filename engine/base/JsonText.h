@@ -8,6 +8,7 @@
 // exception: a nest deeper than kMaxJsonDepth is refused before the tree is built, and a value
 // the library cannot represent is named by its JSON pointer ("/steps/3/StepIndex").
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ std::string JsonDepthFault(std::string_view text, int limit = kMaxJsonDepth);
 template <class JsonT>
 bool ParseJson(std::string_view text, JsonT& out, std::string& error,
                typename JsonT::parser_callback_t callback = nullptr);
+
+// As ParseJson, and calls `repeated(name)` for every name given twice in one object (the library
+// keeps the last one). It costs what a plain parse costs: the library's parse callback, the other
+// way to watch names, walks an object's members again at the end of every member that is itself
+// an object, which is quadratic in a catalogue of a thousand entries.
+bool ParseJsonNoticingRepeats(std::string_view text, nlohmann::json& out, std::string& error,
+                              const std::function<void(const std::string&)>& repeated);
 
 extern template bool ParseJson<nlohmann::json>(std::string_view, nlohmann::json&, std::string&,
                                                nlohmann::json::parser_callback_t);

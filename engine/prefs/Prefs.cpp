@@ -147,6 +147,10 @@ int OpenReadOnly(const std::filesystem::path& file, sqlite3** db) {
 
 bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
     _readOnly = ReadOnlyPlace(file);
+    _wal = false;
+    std::error_code sizeEc;
+    const bool fresh =
+        !std::filesystem::exists(file, sizeEc) || std::filesystem::file_size(file, sizeEc) == 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
         int rc = _readOnly ? OpenReadOnly(file, &db)
@@ -207,6 +211,10 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                 }
             }
             // A read-only store is read as it is: no journal switch, no table made.
+            // A file made just now holds nothing to lose: it is set up without waiting for the
+            // disk (a set-up cut short leaves a file the next start moves aside, an empty store
+            // either way) and pushed to the disk by the worker afterwards.
+            if (failure == OpenFailure::None && !_readOnly && fresh) Exec(db, "PRAGMA synchronous=OFF");
             if (failure == OpenFailure::None && !_readOnly) {
                 Statement wal(db, "PRAGMA journal_mode=WAL");
                 int step = wal.Ok() ? sqlite3_step(wal.get()) : wal.PrepareCode();
@@ -214,17 +222,23 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
                     fail(step, ErrorText(db, step));
                 } else {
                     auto* mode = sqlite3_column_text(wal.get(), 0);
-                    if (!mode || std::string_view(reinterpret_cast<const char*>(mode)) != "wal")
+                    _wal = mode && std::string_view(reinterpret_cast<const char*>(mode)) == "wal";
+                    if (!_wal)
                         Log::Warnf("Prefs: {} could not switch to WAL journaling (mode {})", file.string(),
                                    mode ? reinterpret_cast<const char*>(mode) : "?");
                 }
             }
             if (failure == OpenFailure::None && !_readOnly) {
-                rc = Exec(db, "PRAGMA synchronous=FULL");
+                // In WAL mode a commit is in the operating system's hands when it returns (a killed
+                // process loses nothing) and DiskSync pushes the log to the disk off the frame
+                // (FlushLocked). A store in another journal mode syncs every commit itself.
+                const char* sync = _wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+                rc = fresh ? SQLITE_OK : Exec(db, sync);
                 if (rc == SQLITE_OK)
                     rc = Exec(db,
                               "CREATE TABLE IF NOT EXISTS prefs ("
                               "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+                if (rc == SQLITE_OK && fresh) rc = Exec(db, sync);
                 if (rc != SQLITE_OK) fail(rc, ErrorText(db, rc));
             }
             if (failure == OpenFailure::None && _readOnly && !hasTable) {
@@ -302,6 +316,11 @@ bool PrefsStore::OpenLocked(const std::filesystem::path& file) {
             _db = db;
             _values = std::move(loaded);
             ApplyPendingLocked();
+            if (fresh && !_readOnly) {
+                _diskSync.Request(file);
+                _diskSync.Request(file.string() + "-wal");
+                _diskSync.Request(file.parent_path());  // the new files' names
+            }
             if (_readOnly)
                 Log::Errorf(
                     "Prefs: {} is read-only: the saved settings and progress are used, but nothing "
@@ -342,6 +361,7 @@ void PrefsStore::ApplyPendingLocked() {
 }
 
 void PrefsStore::CloseDatabaseLocked() {
+    _diskSync.Wait();
     if (_db) sqlite3_close_v2(_db);
     _db = nullptr;
 }
@@ -354,6 +374,9 @@ bool PrefsStore::FlushLocked() {
     // Said once, when the store opened.
     if (_readOnly) return false;
 
+    // No wait for the previous save's push: the log is appended in order and a commit counts
+    // only with every one before it intact, so a later save is never on the disk without the
+    // earlier ones, and the push that follows this commit carries both.
     int rc = Exec(_db, "BEGIN IMMEDIATE");
     std::string problem;
     if (rc != SQLITE_OK) problem = ErrorText(_db, rc);
@@ -407,7 +430,12 @@ bool PrefsStore::FlushLocked() {
     }
     _pending.clear();
     _pendingClear = false;
+    if (_wal) _diskSync.Request(_file.string() + "-wal");
     return true;
+}
+
+void PrefsStore::WaitForDisk() {
+    _diskSync.Wait();
 }
 
 bool PrefsStore::Close() {
@@ -593,7 +621,8 @@ bool Prefs::Open(const std::filesystem::path& dataDir) {
     }
     bool ok = Store().Open(dataDir);
     subs.pause = World::Get().OnApplicationPauseEvent.Add([](bool paused) {
-        if (paused) Store().Save();
+        // The app may be ended in the background without another word: on the disk now.
+        if (paused && Store().Save()) Store().WaitForDisk();
     });
     subs.quit = World::Get().OnQuit.Add([] { Store().Save(); });
     return ok;

@@ -5,7 +5,10 @@
 // - Reads come from memory. Writes change memory at once and are written to the file at the
 //   next flush: Save(), the application pausing, or quit. A flush is one transaction; when it
 //   fails the error is logged, the changes stay in memory and the next flush tries again.
-//   Whatever a flush reported saved (Save() returned true) is on disk.
+//   Whatever a flush reported saved (Save() returned true) survives the process being killed at
+//   once; the wait for the disk itself runs on a worker (DiskSync). The log keeps saves in order:
+//   a save never reaches the disk without every save before it. A flush on the application
+//   pausing, and Close, return once it is on the disk (WaitForDisk).
 // - Before Open the store lives in memory only; opening a folder loads the file and then
 //   applies the writes made so far on top of it.
 // - A file that cannot be read as a database, or fails its integrity check, is moved aside to
@@ -27,6 +30,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/prefs/DiskSync.h"
 
 struct sqlite3;
 
@@ -78,6 +83,8 @@ public:
     // no file or the write failed (logged; the changes are kept for the next flush).
     bool Save();
     bool HasUnsavedChanges() const;
+    // Returns once every save reported so far is on the disk.
+    void WaitForDisk();
 
     // How long a flush waits for a lock held by another connection (default 2000 ms).
     void SetBusyTimeoutMs(int ms);
@@ -98,6 +105,8 @@ private:
     std::filesystem::path _file;
     int _busyTimeoutMs = 2000;
     bool _readOnly = false;
+    bool _wal = false;  // the file journals ahead (the usual case): its log is pushed by _diskSync
+    DiskSync _diskSync;
 
     std::map<std::string, Value, std::less<>> _values;
     // Changes not yet on disk: a cleared store (DeleteAll) first, then per key its new value or

@@ -1,7 +1,6 @@
 #include "engine/render/ImageCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "engine/assets/SvgBounds.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine::render {
 
@@ -34,12 +34,14 @@ std::map<std::string, std::shared_ptr<const RgbaImage>>& Cache() {
 struct SvgEntry {
     std::shared_ptr<const RgbaImage> image;
     std::uint64_t lastUse = 0;
+    std::uint64_t made = 0;  // the cache's count of rasterisations when this one was made
 };
 using SvgKey = std::tuple<std::string, int, int>;
 struct SvgCache {
     std::map<SvgKey, SvgEntry> entries;
     std::set<std::string> failed;  // logged once
     std::uint64_t uses = 0;
+    std::uint64_t made = 0;
     std::size_t bytes = 0;
 };
 SvgCache& Svgs() {
@@ -56,6 +58,14 @@ void TrimSvgs(SvgCache& c) {
         if (oldest->second.image) c.bytes -= oldest->second.image->pixels.size();
         c.entries.erase(oldest);
     }
+}
+
+// SDL_image, opened at the first picture read or written; null (SDL's error says why) without it.
+const ImageLibrary* Library() {
+    std::string why;
+    const ImageLibrary* lib = ImageLibrary::Get(&why);
+    if (!lib) SDL_SetError("%s", why.c_str());
+    return lib;
 }
 
 std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
@@ -80,7 +90,8 @@ std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
 }  // namespace
 
 std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
-    return FromSurface(IMG_Load(path.c_str()));
+    const ImageLibrary* lib = Library();
+    return lib ? FromSurface(lib->Load(path.c_str())) : nullptr;
 }
 
 std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
@@ -110,9 +121,11 @@ std::shared_ptr<RgbaImage> RasteriseSvg(const std::string& text, int w, int h) {
         SDL_SetError("too complex to draw: %s", fault.c_str());
         return nullptr;
     }
+    const ImageLibrary* lib = Library();
+    if (!lib) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_Surface* s = lib->LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return FromSurface(s);
 }
@@ -148,12 +161,12 @@ std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, f
     if (c.failed.count(path)) return nullptr;
     auto img = LoadSvg(path, w, h);
     if (!img || img->width <= 0 || img->height <= 0) {
-        Log::Errorf("Picture '{}' could not be read: {}", path, IMG_GetError());
+        Log::Errorf("Picture '{}' could not be read: {}", path, SDL_GetError());
         c.failed.insert(path);
         return nullptr;
     }
     c.bytes += img->pixels.size();
-    c.entries[key] = SvgEntry{img, ++c.uses};
+    c.entries[key] = SvgEntry{img, ++c.uses, ++c.made};
     TrimSvgs(c);
     return img;
 }
@@ -163,13 +176,39 @@ std::size_t ImageCache::SvgCount() {
     return Svgs().entries.size();
 }
 
+std::size_t ImageCache::SvgBytes() {
+    std::lock_guard lock(Mutex());
+    return Svgs().bytes;
+}
+
+std::uint64_t ImageCache::SvgMark() {
+    std::lock_guard lock(Mutex());
+    return Svgs().made;
+}
+
+std::size_t ImageCache::DropSvgsMadeSince(std::uint64_t mark) {
+    std::lock_guard lock(Mutex());
+    SvgCache& c = Svgs();
+    std::size_t freed = 0;
+    for (auto it = c.entries.begin(); it != c.entries.end();) {
+        if (it->second.made > mark) {
+            if (it->second.image) freed += it->second.image->pixels.size();
+            it = c.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    c.bytes -= freed;
+    return freed;
+}
+
 std::shared_ptr<const RgbaImage> ImageCache::Get(const std::string& path) {
     if (path.empty()) return nullptr;
     std::lock_guard lock(Mutex());
     auto& c = Cache();
     if (auto it = c.find(path); it != c.end()) return it->second;
     auto img = LoadPng(path);
-    if (!img) Log::Errorf("Picture '{}' could not be read: {}", path, IMG_GetError());
+    if (!img) Log::Errorf("Picture '{}' could not be read: {}", path, SDL_GetError());
     c[path] = img;
     return img;
 }
@@ -191,10 +230,11 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<s
         Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
         return false;
     }
-    int rc = IMG_SavePNG(s, path.c_str());
+    const ImageLibrary* lib = Library();
+    int rc = lib ? lib->SavePNG(s, path.c_str()) : -1;
     SDL_FreeSurface(s);
     if (rc != 0) {
-        Log::Errorf("SavePng '{}': {}", path, IMG_GetError());
+        Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
         return false;
     }
     return true;

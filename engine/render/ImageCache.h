@@ -30,8 +30,14 @@ public:
     static bool IsSvg(const std::string& path);
     // The pixel size an SVG drawn at `px` is rasterised at (1..4096).
     static int SvgStep(float px);
-    // Rasterised SVG pictures held (all sizes).
+    // Rasterised SVG pictures held (all sizes), and their pixels' bytes.
     static std::size_t SvgCount();
+    static std::size_t SvgBytes();
+    // A scene's own pictures: SvgMark() when the scene (a level) starts, DropSvgsMadeSince(mark)
+    // when it is left frees every picture rasterised since, at whatever size; those rasterised
+    // before (the lobby's, the game screens') stay. Returns the bytes freed.
+    static std::uint64_t SvgMark();
+    static std::size_t DropSvgsMadeSince(std::uint64_t mark);
     static void Clear();
 };
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <filesystem>
 #include <map>
@@ -11,6 +10,7 @@
 #include <tuple>
 
 #include "engine/base/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine::render {
 
@@ -63,8 +63,14 @@ bool EnsureTtf() {
     auto& f = F();
     if (f.tried) return f.ok;
     f.tried = true;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Errorf("Text: TTF_Init failed: {}", TTF_GetError());
+    std::string why;
+    const FontLibrary* ttf = FontLibrary::Get(&why);
+    if (!ttf) {
+        Log::Errorf("Text: {}; texts are not drawn", why);
+        return false;
+    }
+    if (!ttf->WasInit() && ttf->Init() != 0) {
+        Log::Errorf("Text: TTF_Init failed: {}", SDL_GetError());
         return false;
     }
     const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -89,8 +95,8 @@ TTF_Font* FontOf(int size) {
     auto& f = F();
     auto it = f.bySize.find(size);
     if (it != f.bySize.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(f.path.c_str(), size);
-    if (!font) Log::Errorf("Text: cannot open {} at {} px: {}", f.path, size, TTF_GetError());
+    TTF_Font* font = FontLibrary::Get()->OpenFont(f.path.c_str(), size);
+    if (!font) Log::Errorf("Text: cannot open {} at {} px: {}", f.path, size, SDL_GetError());
     f.bySize[size] = font;
     return font;
 }
@@ -114,12 +120,13 @@ std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int 
     if (auto it = f.cache.find(key); it != f.cache.end()) return it->second;
     TTF_Font* font = FontOf(pixelSize);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, align == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == HAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
-                                                            : TTF_WRAPPED_ALIGN_RIGHT);
+    const FontLibrary* ttf = FontLibrary::Get();
+    ttf->SetFontWrappedAlign(font, align == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == HAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
+                                                             : TTF_WRAPPED_ALIGN_RIGHT);
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+        ttf->RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     std::shared_ptr<Coverage> cov;
     if (s) {
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/base/SharedLibrary.h"
 #include "engine/base/StaticReset.h"
 #include "engine/time/Dispatcher.h"
 
@@ -17,9 +18,38 @@ std::atomic<int> inFlight{0};
 std::atomic<std::uint64_t> generation{0};
 engine::StaticResetRegistrar dropInFlight([] { ++generation; });
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened at the first transfer rather than linked: it links some thirty libraries
+// (TLS, LDAP, Kerberos, SSH...) that every start of the game would load and bind otherwise, and
+// the game itself never fetches.
+struct Curl {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    bool ok = false;
+    std::string error;
+};
+
+// Opened and initialised once, on the first request's thread.
+const Curl& Api() {
+    static const Curl api = [] {
+        static engine::SharedLibrary lib({"libcurl.so.4", "libcurl.so"});
+        Curl c;
+        c.ok = lib.Bind(c.global_init, "curl_global_init") && lib.Bind(c.easy_init, "curl_easy_init") &&
+               lib.Bind(c.easy_setopt, "curl_easy_setopt") && lib.Bind(c.easy_perform, "curl_easy_perform") &&
+               lib.Bind(c.easy_getinfo, "curl_easy_getinfo") &&
+               lib.Bind(c.easy_cleanup, "curl_easy_cleanup") &&
+               lib.Bind(c.easy_strerror, "curl_easy_strerror");
+        if (!c.ok)
+            c.error = "libcurl is not available (" + lib.Error() + ")";
+        else
+            c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return api;
 }
 
 struct Sink {
@@ -40,33 +70,38 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
 
 WebTextResult Fetch(const std::string& url, int timeLimitMs) {
     WebTextResult r;
-    CURL* curl = curl_easy_init();
+    const Curl& api = Api();
+    if (!api.ok) {
+        r.error = api.error;
+        return r;
+    }
+    CURL* curl = api.easy_init();
     if (!curl) {
         r.error = "could not start a transfer";
         return r;
     }
     Sink sink;
     char message[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimitMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeLimitMs));
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    curl_easy_cleanup(curl);
+    api.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimitMs));
+    api.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeLimitMs));
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api.easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+    api.easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    api.easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    CURLcode code = api.easy_perform(curl);
+    api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    api.easy_cleanup(curl);
     r.text = std::move(sink.text);
     if (sink.overflow) {
         r.error = "response larger than " + std::to_string(WebTextRequest::kMaxBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        r.error = message[0] ? message : curl_easy_strerror(code);
+        r.error = message[0] ? message : api.easy_strerror(code);
         if (code == CURLE_OPERATION_TIMEDOUT)
             r.error = "timed out after " + std::to_string(timeLimitMs) + " ms";
     } else if (r.status < 200 || r.status > 299) {
@@ -80,7 +115,6 @@ WebTextResult Fetch(const std::string& url, int timeLimitMs) {
 }  // namespace
 
 void WebTextRequest::Start(std::string url, Done done, int timeLimitMs) {
-    GlobalInit();
     std::uint64_t gen = generation.load();
     ++inFlight;
     std::thread([url = std::move(url), done = std::move(done), timeLimitMs, gen]() mutable {

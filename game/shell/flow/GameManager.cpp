@@ -5,6 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/data/Templates.h"
+#include "engine/render/ImageCache.h"
 #include "engine/tween/Tween.h"
 #include "game/framework/time/FrameWaitHelpers.h"
 #include "game/services/ads/boot/AppOpenAdManager.h"
@@ -93,6 +94,8 @@ void GameManager::DestroyCurrentLevel() {
     }
     engine::Destroy(level->NodePtr());
     _currentLevelController.Reset();
+    // The pictures only the level showed are rasterised again if it is played again.
+    engine::render::ImageCache::DropSvgsMadeSince(_svgMark);
 }
 
 void GameManager::PlayLevel(::LevelKey level) {
@@ -114,6 +117,7 @@ void GameManager::PlayLevel(::LevelKey level) {
     _currentLevelIndex = _levelConfigCollection->IndexOf(config);
 
     GameplayCanvas* canvas = GameplayCanvas::Instance();
+    _svgMark = engine::render::ImageCache::SvgMark();
     engine::Node* root = engine::Templates::Instantiate(*tpl, canvas ? canvas->NodePtr() : nullptr);
     BaseLevelController* controller = root ? root->GetComponent<BaseLevelController>() : nullptr;
     if (!controller) {

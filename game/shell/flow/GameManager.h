@@ -30,6 +30,8 @@
 // The loader guarantee the lobby relies on: a scene whose activation is allowed in frame N swaps
 // in and starts in frame N+1, so GoLobby's one-frame wait resumes after the registry started.
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
 #include "game/framework/singletons/MonoSingleton.h"
@@ -74,5 +76,6 @@ private:
     ::LevelKey _currentLevelKey = ::LevelKey::None;
     int _currentLevelIndex = 0;
     engine::Ref<BaseLevelController> _currentLevelController;
+    std::uint64_t _svgMark = 0;  // the picture cache when the current level started
     LevelConfigCollection* _levelConfigCollection = nullptr;  // a shared asset, for the whole run
 };

@@ -4,13 +4,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 using namespace engine;
 
@@ -258,11 +258,11 @@ TEST(SdlAudioBackendTest, AVoiceWaitsForItsToneUnlessStopped) {
     music->SetClip("music/long");
     music->SetLoop(true);
     music->Play();
-    EXPECT_EQ(Mix_Playing(-1), 0) << "the tone is still being made";
+    EXPECT_EQ(MixerLibrary::Get()->Playing(-1), 0) << "the tone is still being made";
     bool sounding = false;
     for (int i = 0; i < 400 && !sounding; ++i) {
         World::Get().Frame(1.0 / 60);
-        sounding = Mix_Playing(-1) > 0;
+        sounding = MixerLibrary::Get()->Playing(-1) > 0;
         if (!sounding) SDL_Delay(5);
     }
     EXPECT_TRUE(sounding) << "the waiting voice began";
@@ -270,7 +270,7 @@ TEST(SdlAudioBackendTest, AVoiceWaitsForItsToneUnlessStopped) {
         World::Get().Frame(1.0 / 60);
         SDL_Delay(5);
     }
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the stopped voice never began";
+    EXPECT_EQ(MixerLibrary::Get()->Playing(-1), 1) << "the stopped voice never began";
     World::Get().Reset();
     Audio::SetBackend(nullptr);
 }

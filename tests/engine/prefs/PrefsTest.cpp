@@ -623,3 +623,40 @@ TEST_F(PrefsTest, AReadOnlyStoreIsUsedAndSaysOnceThatNothingIsSaved) {
 }
 
 }  // namespace
+
+// ---- the disk wait off the frame ---------------------------------------------------------------
+
+TEST(DiskSyncTest, EveryPushAskedForIsDoneByWaitAndAMissingFileIsSkipped) {
+    const fs::path file = fs::temp_directory_path() / ("disk-sync-" + std::to_string(::getpid()));
+    { std::ofstream(file) << "written"; }
+    DiskSync sync;
+    sync.Wait();  // nothing asked: returns at once
+    EXPECT_EQ(sync.Done(), 0u);
+    for (int i = 0; i < 20; ++i) sync.Request(file);
+    sync.Request(file.string() + "-missing");
+    sync.Wait();
+    // Requests made while one waits are folded into it: at least one push, never more than asked.
+    EXPECT_GE(sync.Done(), 1u);
+    EXPECT_LE(sync.Done(), 21u);
+    const std::uint64_t before = sync.Done();
+    sync.Request(file);
+    sync.Wait();
+    EXPECT_GT(sync.Done(), before);
+    fs::remove(file);
+}
+
+TEST_F(PrefsTest, ASaveIsReadableByAnotherConnectionAtOnceAndOnTheDiskAfterWaitForDisk) {
+    PrefsStore s;
+    ASSERT_TRUE(s.Open(dir));
+    for (int i = 1; i <= 3; ++i) {
+        s.SetInt("n", i);
+        ASSERT_TRUE(s.Save());
+        PrefsStore other;  // what a game started after a kill now would read
+        ASSERT_TRUE(other.Open(dir));
+        EXPECT_EQ(other.GetInt("n"), i);
+        other.Discard();
+    }
+    s.WaitForDisk();
+    EXPECT_FALSE(s.HasUnsavedChanges());
+    EXPECT_TRUE(s.Close());
+}

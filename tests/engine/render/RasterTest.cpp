@@ -300,6 +300,28 @@ TEST(SvgPictureTest, RasterisedAtTheDrawnSizeAndCachedPerSize) {
     EXPECT_FALSE(ImageCache::GetSized(render_test::TempDir() + "/missing.svg", 50, 50));
 }
 
+// A level's pictures go when it is left; those rasterised before it started (the lobby's) stay,
+// and the held bytes follow.
+TEST(SvgPictureTest, PicturesMadeSinceAMarkAreDroppedAndTheOthersKept) {
+    std::string svg = WriteTwoColourSvg();
+    ImageCache::Clear();
+    auto before = ImageCache::GetSized(svg, 100, 50);
+    ASSERT_TRUE(before);
+    const std::size_t lobbyBytes = ImageCache::SvgBytes();
+    EXPECT_EQ(lobbyBytes, before->pixels.size());
+    const std::uint64_t mark = ImageCache::SvgMark();
+    auto during = ImageCache::GetSized(svg, 400, 200);
+    ASSERT_TRUE(during);
+    EXPECT_EQ(ImageCache::GetSized(svg, 100, 50), before) << "a picture used again is not made again";
+    EXPECT_EQ(ImageCache::SvgBytes(), lobbyBytes + during->pixels.size());
+    EXPECT_EQ(ImageCache::DropSvgsMadeSince(mark), during->pixels.size());
+    EXPECT_EQ(ImageCache::SvgCount(), 1u);
+    EXPECT_EQ(ImageCache::SvgBytes(), lobbyBytes);
+    EXPECT_EQ(ImageCache::GetSized(svg, 100, 50), before);
+    EXPECT_NE(ImageCache::GetSized(svg, 400, 200), during) << "made again when shown again";
+    EXPECT_EQ(ImageCache::DropSvgsMadeSince(ImageCache::SvgMark()), 0u);
+}
+
 // Pictures past the bounds are refused before the rasteriser sees them (a million path points
 // would block the frame for minutes): quickly, with the reason logged; the item then draws grey.
 TEST(SvgPictureTest, PicturesPastTheBoundsAreRefusedQuickly) {
