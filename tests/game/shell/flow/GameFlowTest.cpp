@@ -180,14 +180,22 @@ TEST_F(GameFlowTest, BootTimeline) {
         // table's order, then the shipped Red, Jaye, PC, Clock, Dorn and SalesMan levels after the sorted
         // ones (moved to the end, Red first); native tiles take every fourth place (counted from 0), the
         // mystery tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 30u);
-        EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{
-                      "Orange", "Yellow", "Sun",    "Mix1",    "N",        "Grey",   "Black",     "Navi",
-                      "N",      "Mint",   "Blue",   "Purple",  "N",        "UFO",    "Tree",      "Robot",
-                      "N",      "Hat",    "White",  "Grimace", "N",        "Amady",  "MonsterSB", "Hugiee",
-                      "N",      "Jumboo", "Mommie", "Tumatu",  "N",        "Napnap", "Sheep",     "Red",
-                      "Jaye",   "PC",     "Clock",  "Dorn",    "SalesMan", "M"}));
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 31u);
+        const std::vector<std::string> order = {"Orange", "Yellow",    "Sun",
+                                                "Mix1",   "N",         "Grey",
+                                                "Black",  "Navi",      "N",
+                                                "Mint",   "Blue",      "Purple",
+                                                "N",      "UFO",       "Tree",
+                                                "Robot",  "N",         "Hat",
+                                                "White",  "Grimace",   "N",
+                                                "Amady",  "MonsterSB", "Hugiee",
+                                                "N",      "Jumboo",    "Mommie",
+                                                "Tumatu", "N",         "Napnap",
+                                                "Sheep",  "Red",       "N",
+                                                "Jaye",   "PC",        "Clock",
+                                                "Dorn",   "SalesMan",  "TuneTuneTuneSahur",
+                                                "M"};
+        EXPECT_EQ(ChildOrder(Lobby()), order);
     }
 }
 
@@ -242,8 +250,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
 
     // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
     // -> Black -> Navi -> Mint, Tree -> Robot -> Hat -> White -> the first shipped monster level
-    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> SalesMan, and from the last one with
-    // content (SalesMan) round to the first.
+    // (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn -> SalesMan -> Sahur, and from the last one
+    // with content (Sahur) round to the first.
     gm->PlayLevel(LevelKey::Orange);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
@@ -282,6 +290,8 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Dorn);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::SalesMan);
+    gm->PlayNextLevel();
+    EXPECT_EQ(gm->CurrentLevel(), LevelKey::TuneTuneTuneSahur);
     gm->PlayNextLevel();
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
     EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
@@ -394,8 +404,7 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(),
-              32u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, SalesMan
+    ASSERT_EQ(lobby->ListItemLevels().size(), 33u);  // the 26 sorted levels and the 7 appended ones
     ASSERT_EQ(lobby->ListItemNatives().size(), 8u);
     h.Step(120);  // the punch cascade
 
