@@ -175,20 +175,65 @@ TEST_F(GameFlowTest, BootTimeline) {
         EXPECT_EQ(AudioManager::Instance(), audioBefore);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<GameManager>().size(), 1u);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<DataManager>().size(), 1u);
-        // The test levels, the shipped drag-interface and companion levels (Yellow, Grey, Black,
-        // Navi, Blue, Purple, Robot, Pink, Hat, White, Brown) and the shipped monster levels are
-        // listed in the table's order; with Pink and Brown in their places the table has no gap left
-        // before Jaye and Red, so they follow Sheep in their own order, then PC, Dorn and Clock; a
-        // native tile for every fourth tile takes every fourth place (counted from 0); the mystery
-        // tile comes last.
-        ASSERT_EQ(Lobby()->ListItemLevels().size(), 31u);
-        EXPECT_EQ(ChildOrder(Lobby()),
-                  (std::vector<std::string>{
-                      "Orange", "Yellow",    "Sun",    "Mix1",   "N",  "Grey",   "Black",   "Navi",
-                      "N",      "Mint",      "Blue",   "Purple", "N",  "UFO",    "Tree",    "Robot",
-                      "N",      "Pink",      "Hat",    "White",  "N",  "Brown",  "Grimace", "Amady",
-                      "N",      "MonsterSB", "Hugiee", "Jumboo", "N",  "Mommie", "Tumatu",  "Napnap",
-                      "N",      "Sheep",     "Jaye",   "Red",    "PC", "Dorn",   "Clock",   "M"}));
+        // Every configured level has a tile. The table's first 26 places (the test levels, the shipped
+        // drag-interface, companion and monster levels) come in its order; the levels appended to it
+        // (Jaye and Red, then the later ones in level-key order) take their places by the sequential
+        // moves, so Clock, moved before the tiles after it were made, ends up last; a native tile for
+        // every fourth tile takes every fourth place (counted from 0) while there are natives; the
+        // mystery tile comes last.
+        ASSERT_EQ(Lobby()->ListItemLevels().size(), 41u);
+        EXPECT_EQ(ChildOrder(Lobby()), (std::vector<std::string>{"Orange",
+                                                                 "Yellow",
+                                                                 "Sun",
+                                                                 "Mix1",
+                                                                 "N",
+                                                                 "Grey",
+                                                                 "Black",
+                                                                 "Navi",
+                                                                 "N",
+                                                                 "Mint",
+                                                                 "Blue",
+                                                                 "Purple",
+                                                                 "N",
+                                                                 "UFO",
+                                                                 "Tree",
+                                                                 "Robot",
+                                                                 "N",
+                                                                 "Pink",
+                                                                 "Hat",
+                                                                 "White",
+                                                                 "N",
+                                                                 "Brown",
+                                                                 "Grimace",
+                                                                 "Amady",
+                                                                 "N",
+                                                                 "MonsterSB",
+                                                                 "Hugiee",
+                                                                 "Jumboo",
+                                                                 "N",
+                                                                 "Mommie",
+                                                                 "Tumatu",
+                                                                 "Napnap",
+                                                                 "N",
+                                                                 "Sheep",
+                                                                 "Jaye",
+                                                                 "Red",
+                                                                 "N",
+                                                                 "Yellow2",
+                                                                 "PC",
+                                                                 "Green",
+                                                                 "N",
+                                                                 "Dorn",
+                                                                 "PinkiDoll",
+                                                                 "SalesMan",
+                                                                 "Woker",
+                                                                 "Thanos",
+                                                                 "Doll2",
+                                                                 "TuneTuneTuneSahur",
+                                                                 "ChimpanziniBananini",
+                                                                 "BrrBrrPatapim",
+                                                                 "Clock",
+                                                                 "M"}));
     }
 }
 
@@ -241,53 +286,19 @@ TEST_F(GameFlowTest, PlayReplayNextAndLobby) {
     EXPECT_EQ(ShellFixture::Level::starts, 2);
     EXPECT_EQ(fake->hides, 1) << "the level's screens are hidden";
 
-    // Next steps over the configured levels without content: Orange -> Yellow -> Sun -> Mix1 -> Grey
-    // -> Black -> Navi -> Mint, Tree -> Robot -> Pink -> Hat -> White -> Brown -> the first shipped
-    // monster level (Grimace), Sheep -> PC -> Red -> Clock -> Jaye -> Dorn, and from the last one with
-    // content (Dorn) round to the first.
-    gm->PlayLevel(LevelKey::Orange);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Yellow);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Sun);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mix1);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grey);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Black);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Navi);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Mint);
-    gm->PlayLevel(LevelKey::Tree);
-    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Tree));
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Robot);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Pink);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Hat);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::White);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Brown);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Grimace);
-    gm->PlayLevel(LevelKey::Sheep);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::PC);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Red);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Clock);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Jaye);
-    gm->PlayNextLevel();
-    EXPECT_EQ(gm->CurrentLevel(), LevelKey::Dorn);
-    gm->PlayNextLevel();
+    // Next walks the whole level list in its configured order (every level has content), and
+    // from the last one round to the first.
+    const auto& list =
+        ConfigManager::Instance()->GetConfigCollection<LevelConfigCollection>()->LevelConfigs();
+    ASSERT_EQ(list.size(), 41u);
+    gm->PlayLevel(list.front()->LevelKey);
+    for (std::size_t i = 1; i <= list.size(); ++i) {
+        gm->PlayNextLevel();
+        const LevelKey expected = list[i % list.size()]->LevelKey;
+        EXPECT_EQ(gm->CurrentLevel(), expected) << "after the level at " << i - 1;
+        EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(expected));
+    }
     EXPECT_EQ(gm->CurrentLevel(), LevelKey::Orange);
-    EXPECT_EQ(gm->CurrentLevelIndex(), ConfiguredIndex(LevelKey::Orange));
     Step();
     EXPECT_EQ(gameplay->ChildCount(), 1u) << "only the current level is left";
 
@@ -333,8 +344,6 @@ TEST_F(GameFlowTest, PlayLevelWithoutAConfigStaysWhereThePlayerIs) {
     ASSERT_EQ(BootToLobby(), 652);
     GameManager* gm = GameManager::Instance();
     engine::LogCapture log;
-    gm->PlayLevel(LevelKey::Yellow2);  // configured, but no template
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "of Yellow2 cannot be built"));
     gm->PlayLevel(LevelKey::TuneTuneTuneSahur1);  // not configured
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level config for TuneTuneTuneSahur1"));
     EXPECT_TRUE(LobbyShowing());
@@ -397,8 +406,8 @@ TEST(LobbyGridTest, FullLobbyScrollsAndTilesPlay) {
     support::UseAdDebugSwitch();
     ASSERT_TRUE(h.BootToLobby(800));
     UIScreenLevelSelection* lobby = Lobby();
-    ASSERT_EQ(lobby->ListItemLevels().size(), 36u);  // the 26 sorted levels, PC, Red, Clock, Jaye, Dorn, ...
-    ASSERT_EQ(lobby->ListItemNatives().size(), 9u);
+    ASSERT_EQ(lobby->ListItemLevels().size(), 41u);  // every configured level
+    ASSERT_EQ(lobby->ListItemNatives().size(), 10u);
     h.Step(120);  // the punch cascade
 
     engine::ScrollRect* scroll = lobby->_itemScroller.Get();
