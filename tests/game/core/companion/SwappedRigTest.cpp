@@ -25,22 +25,42 @@ protected:
 TEST_F(SwappedRigTest, EachCompanionLevelRefusesAnotherLevelsRig) {
     struct Case {
         support::RigSwap swap;
-        const char* fault;  // a fault the swap must give (a part of its text)
+        std::vector<const char*> faults;  // faults the swap must give (a part of each one's text)
     };
     const std::vector<Case> cases = {
         {{"Black", "black", "clock"},
-         "MorviTransform.Black.Pliers: unknown animation 'plier1' on skeleton 'clock'"},
+         {"MorviTransform.Black.Pliers: unknown animation 'plier1' on skeleton 'clock'",
+          "Step2Syringe: unknown animation 'syringe' on skeleton 'clock'",
+          "MorviTransform.Black.Hammer: unknown animation 'hammer2' on skeleton 'clock'",
+          "MorviTransform.Black.Pen: unknown animation 'look_draw2' on skeleton 'clock'"}},
         {{"Blue", "blue", "black", R"("startingAnimation": "idle_frozen")", R"("startingAnimation": "idle")"},
-         "StepClaw: unknown animation 'crane1' on skeleton 'black'"},
-        {{"White", "white", "black"}, "MorviAnimations: unknown animation 'eat' on skeleton 'black'"},
-        {{"Hat", "hat", "black"}, "unknown animation 'bullet' on skeleton 'black'"},
+         {"StepClaw: unknown animation 'crane1' on skeleton 'black'"}},
+        {{"White", "white", "black"},
+         {"MorviAnimations: unknown animation 'eat' on skeleton 'black'",
+          "StepRemoveHeadPhoneWhite: unknown animation 'crane1' on skeleton 'black'",
+          "MorviLevel.White.Bandage: unknown animation 'badage4' on skeleton 'black'"}},
+        {{"Hat", "hat", "black"},
+         {"unknown animation 'bullet' on skeleton 'black'",
+          "MorviTransform.Hat.StepRemoveHeadPhone: unknown animation 'crane1' on skeleton 'black'",
+          "StepPinController: unknown animation 'pin2' on skeleton 'black'",
+          "StepMaze: unknown animation 'crane3' on skeleton 'black'"}},
         {{"Purple", "purple", "black"},
-         "MorviAnimationWithSound: unknown animation 'cream' on skeleton 'black'"},
-        {{"Clock", "clock", "black"}, "Laser: unknown animation 'laser2' on skeleton 'black'"},
+         {"MorviAnimationWithSound: unknown animation 'cream' on skeleton 'black'"}},
+        {{"Clock", "clock", "black"}, {"Laser: unknown animation 'laser2' on skeleton 'black'"}},
         {{"Dorn", "dorn", "black"},
-         "MorviTransform.Dorn.Step5Claw: unknown animation 'crane1' on skeleton 'black'"},
-        {{"PC", "pc", "black"}, "CharacterPCController: unknown animation 'crane3' on skeleton 'black'"},
-        {{"Thanos", "thanos", "black"}, "Step2Spray: unknown animation 'cold' on skeleton 'black'"},
+         {"MorviTransform.Dorn.Step5Claw: unknown animation 'crane1' on skeleton 'black'",
+          "MorviTransform.Dorn.Step3Pliers: unknown animation 'tong' on skeleton 'black'",
+          "MorviTransform.Dorn.Sawblade: unknown animation 'saw_blade3' on skeleton 'black'",
+          "MorviTransform.Dorn.CharacterDornController: unknown animation 'crane7' on skeleton 'black'"}},
+        {{"PC", "pc", "amanda"},
+         {"CharacterPCController: unknown animation 'crane3' on skeleton 'amanda'",
+          "CharacterPCController: unknown animation 'sad_no_ad' on skeleton 'amanda'",
+          "Step1Cane: unknown animation 'cane' on skeleton 'amanda'",
+          "Step2Claw: unknown animation 'crane1' on skeleton 'amanda'",
+          "MorviTransform.PC.PliersItem: unknown animation 'idle8' on skeleton 'amanda'"}},
+        {{"Thanos", "thanos", "black"}, {"Step2Spray: unknown animation 'cold' on skeleton 'black'"}},
+        {{"Tree", "tree", "black"},
+         {"MorviTransform.TreeLevel.Step5Controller: unknown animation 'flower' on skeleton 'black'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swap.level);
@@ -49,12 +69,13 @@ TEST_F(SwappedRigTest, EachCompanionLevelRefusesAnotherLevelsRig) {
             ADD_FAILURE() << "shipped: " << f;
         const std::vector<std::string> faults = support::FaultsWithRigSwapped(c.swap);
         std::string all;
-        bool found = false;
-        for (const std::string& f : faults) {
-            all += f + "\n";
-            if (f.find(c.fault) != std::string::npos) found = true;
+        for (const std::string& f : faults) all += f + "\n";
+        for (const char* want : c.faults) {
+            bool found = false;
+            for (const std::string& f : faults)
+                if (f.find(want) != std::string::npos) found = true;
+            EXPECT_TRUE(found) << "expected a fault with: " << want << "\ngot:\n" << all;
         }
-        EXPECT_TRUE(found) << "expected a fault with: " << c.fault << "\ngot:\n" << all;
     }
 }
 
