@@ -10,11 +10,16 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventList.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
-class MorviAnimationCustom : public engine::Component {
+class MorviAnimationCustom : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(MorviAnimationCustom, "MorviAnimationCustom")
 public:
+    // Checked only when its view is the level's character. A name set at run time through
+    // SetAnimationName is not known here.
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animation(_animationName.name); }
     static constexpr int kSoundVibration = 50;
 
     engine::EventList<> OnComplete;

@@ -35,6 +35,11 @@ public:
 
     HeldItemEnding();
     void Fields(engine::FieldVisitor& v) override;
+    // The crane and final, and the held, drop and action animations of its data.
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        CompanionEnding::DeclarePlays(plays);
+        plays.Animation(_heldAnimation).Animation(_dropAnimation).Animation(_actionAnimation);
+    }
 
     void OnPickItem();
     void OnDropItem();

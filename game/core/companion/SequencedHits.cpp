@@ -26,7 +26,7 @@ void SequencedHits::Fields(engine::FieldVisitor& v) {
 
 void SequencedHits::DeclarePlays(SkeletonPlays& plays) const {
     for (int n = 1; n <= TargetCount(); ++n)
-        plays.Animation(_animationPrefix + std::to_string(n)).Animation(_idlePrefix + std::to_string(n + 1));
+        plays.Animation(PullAnimation(n - 1)).Animation(_idlePrefix + std::to_string(n + 1));
     if (TargetCount() > 0) plays.Events({"sound"});
 }
 

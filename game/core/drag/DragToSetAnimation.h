@@ -10,10 +10,15 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "game/core/drag/DragItemCallbacks.h"
+#include "game/core/steps/CharacterPlays.h"
 
-class DragToSetAnimation : public engine::Component {
+class DragToSetAnimation : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(DragToSetAnimation, "DragToSetAnimation")
 public:
+    // It plays on the class-wide current character (MorviAnimation::Character), then puts back what
+    // was playing there.
+    const engine::SkeletonView* PlaysOn() const override { return nullptr; }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animation(_animation.name); }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;

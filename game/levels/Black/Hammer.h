@@ -29,15 +29,23 @@
 #include "game/core/companion/MorviStepAds.h"
 #include "game/core/drag/UIDragAndDropItem.h"
 #include "game/core/hands/DragTutorialHand.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
 class Step3Hammer;
 
 namespace MorviTransform::Black {
 
-class Hammer : public engine::Component {
+class Hammer : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Hammer, "MorviTransform.Black.Hammer")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlack.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays
+            .Animations(
+                {"tray", "idle15", "hammer", "hammer2", "idle9", "idle10", "tray2", "idle16", "idle14"})
+            .Events({"sound", "sound2"});
+    }
     static constexpr float kSlideFrom = 500;
     static constexpr float kSlideDuration = 0.2f;
     static constexpr int kVibration = 100;

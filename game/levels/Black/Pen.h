@@ -7,12 +7,15 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 
 namespace MorviTransform::Black {
 
-class Pen : public engine::Component {
+class Pen : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Pen, "MorviTransform.Black.Pen")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlack.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"look_draw", "look_draw2"}); }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
 

@@ -20,6 +20,10 @@ public:
     static constexpr int kVibration = 50;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"syringe", "idle8"}).Events({"sound"});
+    }
     void OnDisable() override;
     void ZoomInCharacter() override;
     void Play() override;

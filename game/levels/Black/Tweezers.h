@@ -15,12 +15,15 @@
 #include "engine/ui/Image.h"
 #include "game/core/companion/MorviStep.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 
 namespace MorviTransform::Black {
 
-class Tweezers : public engine::Component {
+class Tweezers : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Tweezers, "MorviTransform.Black.Tweezers")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlack.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"idle9", "idle8", "idle"}); }
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;

@@ -15,12 +15,17 @@
 #include "engine/core/Component.h"
 #include "engine/task/Task.h"
 #include "game/core/maze/Maze.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/Blue/Step5Ice.h"
 #include "game/shell/audio/MorviSound.h"
 
-class CharacterBlueController : public engine::Component {
+class CharacterBlueController : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(CharacterBlueController, "CharacterBlueController")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlue.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"crane7", "crane8", "idle8", "idle9", "final", "final2"});
+    }
     static constexpr float kShowDelay = 0.1f;
     static constexpr float kFinishDelay = 8.0f;
     static constexpr float kFinishScale = 0.8f;

@@ -30,6 +30,10 @@ public:
     static constexpr float kBackDuration = 0.3f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"idle1", "water_end"}).Events({"sound"});
+    }
     void Start() override;
     void Play() override;
 

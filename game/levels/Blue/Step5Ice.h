@@ -27,6 +27,10 @@ public:
     static constexpr float kCompleteDelay = 0.5f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        MorviStep::DeclarePlays(plays);
+        plays.Animations({"look_ice1", "look_ice2", "idle6", "idle7"});
+    }
     void Start() override;
     void ZoomInCharacter() override;
 

@@ -9,12 +9,15 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 #include "game/core/drag/DragWithScratchableCustom.h"
+#include "game/core/steps/CharacterPlays.h"
 
 namespace MorviTransform::Blue {
 
-class Towel : public engine::Component {
+class Towel : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Towel, "MorviTransform.Blue.Towel")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterBlue.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"idle2"}); }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void OnProgress(float progress);

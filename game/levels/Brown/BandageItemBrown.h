@@ -28,6 +28,10 @@ public:
     BandageItemBrown();
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        BandageItem::DeclarePlays(plays);
+        plays.Events({"sound"});
+    }
     void OnDisable() override;
 
     void Init();

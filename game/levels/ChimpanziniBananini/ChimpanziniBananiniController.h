@@ -22,6 +22,10 @@ class ChimpanziniBananiniController : public HeldItemEnding {
 public:
     ChimpanziniBananiniController();
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        HeldItemEnding::DeclarePlays(plays);
+        plays.Animations({"idle7"});
+    }
 
 protected:
     void OnActionComplete() override;

@@ -18,6 +18,10 @@ public:
     static constexpr float kDanceDelay = 0.5f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        MorviStepCustom::DeclarePlays(plays);
+        plays.Animations({"dance", "idle"});
+    }
     void ZoomInCharacter() override;
     void OnCompleteStep();
 

@@ -16,14 +16,17 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/base/Ref.h"
 #include "engine/task/Task.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/core/steps/LevelController.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Doll2 {
 
-class Doll2LevelController : public LevelController {
+class Doll2LevelController : public LevelController, public CharacterPlays {
     ENGINE_COMPONENT(Doll2LevelController, "MorviTransform.Doll2.Doll2LevelController")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _skeletonGraphic.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"crane1", "idle2"}); }
     static constexpr float kClawAgainDelay = 0.2f;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -22,13 +22,18 @@
 #include "game/core/companion/MorviLevelController.h"
 #include "game/core/companion/MorviStepAds.h"
 #include "game/core/maze/Maze.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Dorn {
 
-class CharacterDornController : public engine::Component {
+class CharacterDornController : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(CharacterDornController, "MorviTransform.Dorn.CharacterDornController")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterDorn.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"crane7", "idle6", "smile", "final", "final2"}).Events({"sound"});
+    }
     static constexpr float kSolvedDelay = 0.1f;
     static constexpr float kOfferDelay = 0.5f;
     static constexpr float kJumpDelay = 0.2f;

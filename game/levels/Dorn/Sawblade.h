@@ -20,14 +20,19 @@
 #include "engine/tween/Tween.h"
 #include "game/core/companion/DwellTimer.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 #include "game/shell/audio/SoundController.h"
 
 namespace MorviTransform::Dorn {
 
-class Sawblade : public engine::Component {
+class Sawblade : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Sawblade, "MorviTransform.Dorn.Sawblade")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterDorn.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"idle", "saw_blade2", "saw_blade3"});
+    }
     static constexpr float kDwellTime = 1.0f;
     static constexpr float kDurationRotation = 0.5f;
     static constexpr int kVibration = 100;

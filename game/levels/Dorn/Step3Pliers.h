@@ -19,6 +19,10 @@ public:
     static constexpr int kVibration = 100;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        MorviStepCustom::DeclarePlays(plays);
+        plays.Animations({"tong", "idle"});
+    }
     void ZoomInCharacter() override;
     void ResetPosition();
     void OnInteractable();

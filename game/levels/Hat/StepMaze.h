@@ -11,13 +11,16 @@
 #include "engine/core/EventList.h"
 #include "engine/task/Task.h"
 #include "game/core/maze/Maze.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/SoundController.h"
 
 class StepPinController;
 
-class StepMaze : public engine::Component {
+class StepMaze : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(StepMaze, "StepMaze")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterHat.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"idle9", "crane3", "final"}); }
     static constexpr float kReturnDelay = 0.1f;
     static constexpr float kCraneDelay = 0.5f;
     static constexpr float kVibrationDelay = 1.8f;

@@ -33,6 +33,10 @@ public:
     engine::EventList<> OnDoneStepPin;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"pin1", "idle8", "pin2"});
+    }
     void StartStep() override;
     void Play() override;
     void FixedUpdate() override;

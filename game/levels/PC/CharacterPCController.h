@@ -30,6 +30,10 @@ public:
 
     CharacterPCController();
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        CompanionEnding::DeclarePlays(plays);
+        plays.Animations({"smile_ad", "sad_no_ad"}).Events({"sound"});
+    }
     void Start() override;
 
     void OnAdsClick();

@@ -30,14 +30,17 @@
 #include "engine/ui/Image.h"
 #include "game/core/drag/UIDragAndDropItem.h"
 #include "game/core/lines/LineHandler.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/PC/WireInteractable.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::PC {
 
-class PliersItem : public engine::Component {
+class PliersItem : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(PliersItem, "MorviTransform.PC.PliersItem")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterPC.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"idle8"}); }
     static constexpr int kWireCount = 3;
     static constexpr float kJawDuration = 0.05f;
     static constexpr float kJawOpen = -10;

@@ -20,6 +20,10 @@ public:
     static constexpr int kBrokenVibration = 150;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"cane", "idle2"}).Events({"sound"});
+    }
     void ZoomInCharacter() override;
     void Play() override;
     void OnInteractable();

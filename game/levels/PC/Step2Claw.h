@@ -25,6 +25,10 @@ public:
     static constexpr float kCompleteDelay = 0.5f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"crane1", "crane2", "idle4"}).Events({"sound", "sound2", "sound3", "sound4"});
+    }
     void Start() override;
     void ZoomInCharacter() override;
     void Play() override;

@@ -7,11 +7,16 @@
 
 #include "engine/base/Math.h"
 #include "game/core/companion/CharacterController.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
-class CharacterSalesMan : public CharacterController {
+class CharacterSalesMan : public CharacterController, public CharacterPlays {
     ENGINE_COMPONENT(CharacterSalesMan, "CharacterSalesMan")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"crane", "crane2", "final", "final2"}).Events({"sound"});
+    }
     static constexpr float kFinishDelay = 6.0f;
     static constexpr engine::Vector2 kSalesFinishPosition{0, 340};
     static constexpr float kSalesFinishScale = 0.8f;

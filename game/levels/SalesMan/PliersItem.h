@@ -10,13 +10,18 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/EventList.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/levels/SalesMan/ItemInterac.h"
 
 namespace MorviTransform::Sales {
 
-class PliersItem : public ItemInterac {
+class PliersItem : public ItemInterac, public CharacterPlays {
     ENGINE_COMPONENT(PliersItem, "MorviTransform.Sales.PliersItem")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"bandage1", "bandage2"}).Events({"sound"});
+    }
     static constexpr float kReturnScaleDuration = 0.5f;
 
     std::function<void()> OnCompleteStep;

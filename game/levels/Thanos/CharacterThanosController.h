@@ -10,13 +10,18 @@
 #include "engine/base/Math.h"
 #include "engine/task/Task.h"
 #include "game/core/companion/CharacterController.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Thanos {
 
-class CharacterThanosController : public CharacterController {
+class CharacterThanosController : public CharacterController, public CharacterPlays {
     ENGINE_COMPONENT(CharacterThanosController, "MorviTransform.Thanos.CharacterThanosController")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"crane", "crane2", "final", "final2"}).Events({"sound"});
+    }
     static constexpr float kFinishDelay = 8.0f;
     static constexpr float kClawAgainDelay = 0.1f;
     static constexpr engine::Vector2 kThanosFinishPosition{0, 260};

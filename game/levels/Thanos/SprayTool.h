@@ -22,10 +22,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 
-class SprayTool : public engine::Component {
+class SprayTool : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(SprayTool, "SprayTool")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterThanos.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"idle2", "cold", "idle", "cold2", "idle3"});
+    }
     static constexpr float kShrinkDuration = 2.0f;
     static constexpr float kDoneScale = 0.3f;
     static constexpr float kFadeDuration = 0.5f;

@@ -42,6 +42,10 @@ public:
     static constexpr float kFinaleDuration = 4.0f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"flower", "idle7"});
+    }
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -18,12 +18,18 @@
 #include "engine/core/EventList.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 
 namespace MorviLevel::White {
 
-class Bandage : public engine::Component {
+class Bandage : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(Bandage, "MorviLevel.White.Bandage")
 public:
+    // It plays on the class-wide current character (MorviAnimation::Character): the level's.
+    const engine::SkeletonView* PlaysOn() const override { return nullptr; }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"badage1", "badage2", "badage3", "badage4", "idle6", "idle7", "idle8"});
+    }
     engine::EventList<> OnInteract;
     engine::EventList<> OnComplete;
 

@@ -19,6 +19,10 @@ public:
     static constexpr float kCompleteDelay = 1.7f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        StepController::DeclarePlays(plays);
+        plays.Animations({"crane1", "idle2", "crane2", "idle3"});
+    }
     void Start() override;
     void OnDisable() override;
     void Play() override;

@@ -9,13 +9,18 @@
 
 #include "engine/anim/AnimationState.h"
 #include "game/core/companion/CharacterController.h"
+#include "game/core/steps/CharacterPlays.h"
 #include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Worker {
 
-class CharacterWorkerController : public CharacterController {
+class CharacterWorkerController : public CharacterController, public CharacterPlays {
     ENGINE_COMPONENT(CharacterWorkerController, "MorviTransform.Worker.CharacterWorkerController")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _character.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override {
+        plays.Animations({"crane", "crane2", "final", "final2"}).Events({"sound"});
+    }
     static constexpr float kFinishDelay = 8.0f;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -10,10 +10,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/drag/UIDragAndDropItem.h"
+#include "game/core/steps/CharacterPlays.h"
 
-class TowelCustom : public engine::Component {
+class TowelCustom : public engine::Component, public CharacterPlays {
     ENGINE_COMPONENT(TowelCustom, "TowelCustom")
 public:
+    const engine::SkeletonView* PlaysOn() const override { return _characterWoker.Get(); }
+    void DeclarePlays(SkeletonPlays& plays) const override { plays.Animations({"blood", "idle8"}); }
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
     void OnDestroy() override;

@@ -30,6 +30,12 @@ void Tweezers::Fields(engine::FieldVisitor& v) {
     v.Method("MovePliers", &SequencedHits::MovePliers);
 }
 
+void Tweezers::DeclarePlays(SkeletonPlays& plays) const {
+    for (int i = 0; i < TargetCount(); ++i)
+        plays.Animation(PullAnimation(i)).Animation(_idlePrefix + std::to_string(i + kIdleOffset));
+    plays.Animations({"needle1", "idle3"}).Events({"sound", "sound2"});
+}
+
 void Tweezers::Awake() {
     SequencedHits::Awake();
     if (_draggable) _draggable->OnClickItem.AddListener(this, &Tweezers::OnClickItem);

@@ -24,6 +24,8 @@ public:
 
     Tweezers();
     void Fields(engine::FieldVisitor& v) override;
+    // Its own pulls and idles (offset from the base's) and the tray it opens with.
+    void DeclarePlays(SkeletonPlays& plays) const override;
     void Awake() override;
 
     bool IsMoveTray() const { return _isMoveTray; }
