@@ -123,21 +123,9 @@ TEST_F(BrownEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(BrownEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Brown) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Brown tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/brown");
-    PlayPrefix("top-first", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Brown);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"brown/tool_pliers", "brown/tool_claw", "brown/tool_bandage", "brown/tool_honey",
-                           "brown/tool_comb"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::Brown, "lobby/brown", "top-first",
+                                  {"brown/tool_pliers", "brown/tool_claw", "brown/tool_bandage",
+                                   "brown/tool_honey", "brown/tool_comb"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside

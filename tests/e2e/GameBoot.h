@@ -338,7 +338,17 @@ public:
                 engine::Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(frames)));
         pointer = end;
     }
-    engine::Vector2 pointer;  // where CarryOnto left the pointer
+    // Presses the tool (once no ad covers it) and carries it by `by` from its place, in `frames`
+    // moves; the pointer stays down at `pointer`.
+    void CarryBy(const std::string& tool, engine::Vector2 by, int frames = 12) {
+        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(tool)));
+        const engine::Vector2 start = Centre(tool);
+        harness->Press(start);
+        for (int i = 1; i <= frames; ++i)
+            harness->Move(start + by * (static_cast<float>(i) / static_cast<float>(frames)));
+        pointer = start + by;
+    }
+    engine::Vector2 pointer;  // where CarryOnto or CarryBy left the pointer
 
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {

@@ -95,21 +95,9 @@ TEST_F(PinkEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(PinkEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Pink) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Pink tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/pink");
-    PlayPrefix("full-hold", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Pink);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"pink/tool_claw", "pink/tool_slingshot", "pink/tool_spoon", "pink/tool_bow",
-                           "pink/tool_carrot"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Pink, "lobby/pink", "full-hold",
+        {"pink/tool_claw", "pink/tool_slingshot", "pink/tool_spoon", "pink/tool_bow", "pink/tool_carrot"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
