@@ -292,13 +292,15 @@ public:
 
     // The reach check on a boot per step (the companion levels): `run` played to `extraSteps` past
     // the slot's tap, then until the first tool shows and `settle` seconds more; every tool and
-    // target inside the screen and clear of the bands, and no tool resting on an active target.
+    // target inside the screen and clear of the bands, and no tool resting on an active target
+    // (with `hiddenTargets`, on a hidden one either).
     struct BootReachCase {
         int slot;
         std::vector<std::string> tools;
         std::vector<std::string> targets;
         std::size_t extraSteps = 2;
         double settle = 1.5;
+        bool hiddenTargets = false;
     };
     void ExpectStepsReachableFromBoot(const std::string& level, const std::string& run,
                                       const std::vector<BootReachCase>& cases) {
@@ -316,7 +318,7 @@ public:
                 for (const std::string& tool : c.tools)
                     if (Level(tool) && Level(target))
                         EXPECT_FALSE(ItemHelper::IsOverlapping(&Level(tool)->Transform(),
-                                                               &Level(target)->Transform(), true))
+                                                               &Level(target)->Transform(), !c.hiddenTargets))
                             << tool << " rests on " << target;
             }
         }

@@ -104,35 +104,15 @@ TEST_F(PinkEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
 // the screen, clear of the top band and of the tool bar and banner strip, and no tool resting on
 // its target.
 TEST_F(PinkEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::vector<std::string> targets;
-    };
     const std::string sk = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/ClawButton", {}},         {1, "~/Group2/Pouch", {}},
-        {2, "~/Group3/Spoon", {sk + "Nose"}},   {3, "~/Group4/Bow", {sk + "Ear"}},
-        {4, "~/Group5/Carrot", {sk + "Mouth"}},
-    };
-    const std::string run = "full-hold";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Pink");
-        PlayPrefix(run, SlotTap(run, c.slot) + 1);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(0.6);
-        Node* tool = Level(c.tool);
-        ExpectClearOfTheBands(tool, c.tool);
-        for (const std::string& t : c.targets) {
-            Node* target = Level(t);
-            ASSERT_NE(target, nullptr) << t;
-            ExpectClearOfTheBands(target, t);
-            EXPECT_FALSE(ItemHelper::IsOverlapping(&tool->Transform(), &target->Transform(), false))
-                << "the tool rests on " << t;
-        }
-    }
+    ExpectStepsReachableFromBoot("Pink", "full-hold",
+                                 {
+                                     {0, {"~/Group1/ClawButton"}, {}, 1, 0.6, true},
+                                     {1, {"~/Group2/Pouch"}, {}, 1, 0.6, true},
+                                     {2, {"~/Group3/Spoon"}, {sk + "Nose"}, 1, 0.6, true},
+                                     {3, {"~/Group4/Bow"}, {sk + "Ear"}, 1, 0.6, true},
+                                     {4, {"~/Group5/Carrot"}, {sk + "Mouth"}, 1, 0.6, true},
+                                 });
 }
 
 }  // namespace
