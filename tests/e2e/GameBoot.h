@@ -315,10 +315,11 @@ public:
             ASSERT_NE(Level(working), nullptr) << working;
             for (const std::string& t : c.targets) {
                 ExpectClearOfTheBands(Level(t), t);
-                if (engine::Node* target = Level(t))
+                if (engine::Node* target = Level(t)) {
                     EXPECT_FALSE(
                         ItemHelper::IsOverlapping(&Level(working)->Transform(), &target->Transform(), false))
                         << working << " rests on " << t;
+                }
             }
             for (const std::string& f : c.fixed) ExpectClearOfTheBands(Level(f), f);
         }
@@ -349,11 +350,13 @@ public:
             for (const std::string& tool : c.tools) ExpectClearOfTheBands(Level(tool), tool);
             for (const std::string& target : c.targets) {
                 ExpectClearOfTheBands(Level(target), target);
-                for (const std::string& tool : c.tools)
-                    if (Level(tool) && Level(target))
+                for (const std::string& tool : c.tools) {
+                    if (Level(tool) && Level(target)) {
                         EXPECT_FALSE(ItemHelper::IsOverlapping(&Level(tool)->Transform(),
                                                                &Level(target)->Transform(), !c.hiddenTargets))
                             << tool << " rests on " << target;
+                    }
+                }
             }
         }
     }
