@@ -123,67 +123,27 @@ TEST_F(BrownEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(BrownEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Brown) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Brown tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/brown");
-    PlayPrefix("top-first", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Brown);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"brown/tool_pliers", "brown/tool_claw", "brown/tool_bandage", "brown/tool_honey",
-                           "brown/tool_comb"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::Brown, "lobby/brown", "top-first",
+                                  {"brown/tool_pliers", "brown/tool_claw", "brown/tool_bandage",
+                                   "brown/tool_honey", "brown/tool_comb"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
 // the screen, clear of the top band and of the tool bar and banner strip, and no tool resting on
 // its target. Step 1 is measured twice: the pliers at rest, and the tray once it has slid in.
 TEST_F(BrownEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::vector<std::string> targets;
-    };
     const std::string sk = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Pliers", {"~/Group1/Jar/Cotton", sk + "Blood"}},
-        {1, "~/Group2/ClawButton1", {}},
-        {2, "~/Group3/Bandage", {sk + "WoundTop", sk + "WoundBottom"}},
-        {3, "~/Group4/Honey", {sk + "Mouth"}},
-        {4, "~/Group5/Comb", {sk + "Tuft"}},
-    };
-    const std::string run = "top-first";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Brown");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(0.6);
-        Node* tool = Level(c.tool);
-        ExpectClearOfTheBands(tool, c.tool);
-        for (const std::string& t : c.targets) {
-            Node* target = Level(t);
-            ASSERT_NE(target, nullptr) << t;
-            ExpectClearOfTheBands(target, t);
-            EXPECT_FALSE(ItemHelper::IsOverlapping(&tool->Transform(), &target->Transform(), false))
-                << "the tool rests on " << t;
-        }
-    }
-    // The tray in place, where the cotton is carried to.
-    Reboot();
-    walkthrough = LoadWalkthrough("Brown");
-    PlayPrefix(run, SlotTap(run, 0) + 5);
-    harness->StepSeconds(0.7);
-    ExpectClearOfTheBands(Level("~/Group1/Tray"), "the tray in place");
-    EXPECT_FALSE(ItemHelper::IsOverlapping(&Level("~/Group1/Pliers")->Transform(),
-                                           &Level("~/Group1/Tray")->Transform(), false))
-        << "the pliers rest on the tray";
+    ExpectStepsReachableFromBoot(
+        "Brown", "top-first",
+        {
+            {0, {"~/Group1/Pliers"}, {"~/Group1/Jar/Cotton", sk + "Blood"}, 2, 0.6, true},
+            {1, {"~/Group2/ClawButton1"}, {}, 2, 0.6, true},
+            {2, {"~/Group3/Bandage"}, {sk + "WoundTop", sk + "WoundBottom"}, 2, 0.6, true},
+            {3, {"~/Group4/Honey"}, {sk + "Mouth"}, 2, 0.6, true},
+            {4, {"~/Group5/Comb"}, {sk + "Tuft"}, 2, 0.6, true},
+            // The tray in place, where the cotton is carried to.
+            {0, {"~/Group1/Pliers"}, {"~/Group1/Tray"}, 5, 0.7, true},
+        });
 }
 
 }  // namespace

@@ -31,41 +31,6 @@ const std::string kSkeleton = "~/Character/Skeleton/";
 class BrrBrrPatapimEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("BrrBrrPatapim"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
-    // The attachment a slot of the character shows now ("" for nothing).
-    std::string SlotShows(const std::string& slot) const {
-        engine::SkeletonView* view = Character();
-        if (!view || !view->SkeletonData()) return "<no skeleton>";
-        const int index = view->SkeletonData()->FindSlot(slot);
-        if (index < 0) return "<no slot " + slot + ">";
-        const auto& state = view->Skeleton().Slots()[static_cast<std::size_t>(index)];
-        return state.attachment ? *state.attachment : "";
-    }
-    // The index of the run's n-th step of a kind on a path (0-based n).
-    std::size_t StepOn(const std::string& run, const std::string& path, int n = 0) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            if (steps[i].path == path && n-- == 0) return i;
-        ADD_FAILURE() << "no step " << n << " on " << path;
-        return steps.size();
-    }
-    // Plays the run's steps [from, to) on from where the level is now.
-    void PlaySteps(const std::string& run, std::size_t from, std::size_t to) {
-        WalkRun part;
-        part.name = run + " steps " + std::to_string(from) + ".." + std::to_string(to);
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(from),
-                          steps.begin() + static_cast<std::ptrdiff_t>(to));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-    }
-    template <class T>
-    T* StepOf(const char* step) const {
-        return Level(std::string("~/Steps/") + step)->GetComponent<T>();
-    }
 };
 
 TEST_F(BrrBrrPatapimEndToEnd, BothOfferAnswersReachTheFinishScreen) {
@@ -140,60 +105,34 @@ TEST_F(BrrBrrPatapimEndToEnd, TheOfferWaitsForTheLastLeaf) {
 }
 
 TEST_F(BrrBrrPatapimEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-    };
     const std::string k = kSkeleton;
-    const std::vector<Case> cases = {
-        {0, "~/Tools/Axe", "~/Tools/Axe/Blade", {k + "CutL", k + "CutR"}},
-        {1,
-         "~/Tools/Tweezers",
-         "~/Tools/Tweezers/Tips",
-         {k + "Splinter1", k + "Splinter2", k + "Splinter1Ring"}},
-        {2, "~/Tools/Towel", "~/Tools/Towel", {k + "MudL", k + "MudR", k + "MudF"}},
-        {3, "~/Tools/Clipper", "~/Tools/Clipper", {k + "BeardL", k + "BeardR"}},
-        {4, "~/Tools/WateringCan", "~/Tools/WateringCan/Spout", {k + "HeadTarget", k + "HeadRing"}},
-    };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        PlaySteps("accept", played, tap);
-        played = tap;
-        harness->StepSeconds(1.5);  // slid in, zoomed in (the clipper after its beard)
-        harness->Screenshot("/tmp/makeover-brrbrrpatapim-step" + std::to_string(c.slot) + ".png");
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-    }
+    // Each case 1.5 s after its slot's tap: slid in, zoomed in (the clipper after its beard).
+    ExpectStepsReachable(
+        "accept",
+        {
+            {0, "~/Tools/Axe", "~/Tools/Axe/Blade", {k + "CutL", k + "CutR"}},
+            {1,
+             "~/Tools/Tweezers",
+             "~/Tools/Tweezers/Tips",
+             {k + "Splinter1", k + "Splinter2", k + "Splinter1Ring"}},
+            {2, "~/Tools/Towel", "", {k + "MudL", k + "MudR", k + "MudF"}},
+            {3, "~/Tools/Clipper", "", {k + "BeardL", k + "BeardR"}},
+            {4, "~/Tools/WateringCan", "~/Tools/WateringCan/Spout", {k + "HeadTarget", k + "HeadRing"}},
+        },
+        0, 1.5);
     // The leaves: tray, leaves, holder and its places on screen, no leaf resting on the holder.
-    PlaySteps("accept", played, StepOn("accept", "~/Tools/Tray/Leaf3"));
+    PlaySteps("accept", SlotTap("accept", 4) + 1, StepOn("accept", "~/Tools/Tray/Leaf3"));
     harness->StepSeconds(4.0);  // the walker home, the fade back, the tray in
     ASSERT_TRUE(Shown("~/Tools/Tray"));
-    harness->Screenshot("/tmp/makeover-brrbrrpatapim-leaves.png");
     for (const char* n : {"~/Tools/Tray", "~/Tools/Tray/Leaf1", "~/Tools/Tray/Leaf2", "~/Tools/Tray/Leaf3"}) {
-        EXPECT_TRUE(inside(WorldRect(n))) << n;
+        ExpectClearOfTheBands(Level(n), n);
         if (std::string(n) != "~/Tools/Tray")
             EXPECT_FALSE(
                 ItemHelper::IsOverlapping(&Level(n)->Transform(), &Level(k + "Holder")->Transform(), false))
                 << n << " rests on the holder";
     }
     for (const char* p : {"Holder", "LeafPlace1", "LeafPlace2", "LeafPlace3", "LeafPlace4"})
-        EXPECT_TRUE(inside(WorldRect(k + p))) << p;
+        ExpectClearOfTheBands(Level(k + p), p);
 }
 
 TEST_F(BrrBrrPatapimEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

@@ -102,51 +102,21 @@ TEST_F(ChimpanziniBananiniEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) 
 }
 
 TEST_F(ChimpanziniBananiniEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::ChimpanziniBananini) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no ChimpanziniBananini tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/chimpanzinibananini");
-    PlayPrefix(kRun, 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::ChimpanziniBananini);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"chimpanzinibananini/tool_slingshot", "chimpanzinibananini/tool_claw",
-                           "chimpanzinibananini/tool_towel", "chimpanzinibananini/tool_lamp",
-                           "chimpanzinibananini/tool_glasses"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::ChimpanziniBananini, "lobby/chimpanzinibananini", kRun,
+                                  {"chimpanzinibananini/tool_slingshot", "chimpanzinibananini/tool_claw",
+                                   "chimpanzinibananini/tool_towel", "chimpanzinibananini/tool_lamp",
+                                   "chimpanzinibananini/tool_glasses"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom.
 TEST_F(ChimpanziniBananiniEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::string target;  // "" for the claw button
-    };
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Slingshot", sk + "Bee"},
-        {1, "~/Group2/ButtonClaw", ""},
-        {2, "~/Group3/Towel", sk + "Mud"},
-        {3, "~/Group4/Lamp", sk + "Tail"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("ChimpanziniBananini");
-        PlayPrefix(kRun, SlotTap(kRun, c.slot) + 2);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(1.5);
-        ExpectClearOfTheBands(Level(c.tool), c.tool);
-        if (c.target.empty()) continue;
-        ExpectClearOfTheBands(Level(c.target), c.target);
-        EXPECT_FALSE(
-            ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(c.target)->Transform(), true))
-            << "the tool rests on its target";
-    }
+    ExpectStepsReachableFromBoot("ChimpanziniBananini", kRun,
+                                 {
+                                     {0, {"~/Group1/Slingshot"}, {sk + "Bee"}},
+                                     {1, {"~/Group2/ButtonClaw"}, {}},  // the claw button
+                                     {2, {"~/Group3/Towel"}, {sk + "Mud"}},
+                                     {3, {"~/Group4/Lamp"}, {sk + "Tail"}},
+                                 });
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------
@@ -269,21 +239,16 @@ TEST_F(ChimpanziniBananiniSteps, TheLampsDropRestoresTheIdleOnlyBeforeItsAction)
     auto* glue = Level("~/Companion")->GetComponent<ChimpanziniBananiniController>();
     ASSERT_NE(glue, nullptr);
     const std::string lamp = "~/Group4/Lamp";
-    auto centre = [&](const std::string& path) { return support::GameHarness::CentreOf(Level(path)); };
-    auto carry = [&](engine::Vector2 by) {
-        const engine::Vector2 start = centre(lamp);
-        harness->Press(start);
-        for (int i = 1; i <= 12; ++i) harness->Move(start + by * (i / 12.0f));
-        return start + by;
-    };
-    engine::Vector2 at = carry({-60, 120});
+    CarryBy(lamp, {-60, 120});
+    engine::Vector2 at = pointer;
     EXPECT_EQ(CurrentAnimation(), "close_eye7");
     EXPECT_TRUE(Shown(sk + "Bone"));
     harness->Release(at);
     EXPECT_EQ(CurrentAnimation(), "idle6");
     harness->StepSeconds(0.5);
 
-    at = carry(centre(sk + "Tail") - centre(lamp + "/Lens"));
+    CarryBy(lamp, Centre(sk + "Tail") - Centre(lamp + "/Lens"));
+    at = pointer;
     EXPECT_FALSE(Shown(lamp)) << "the lamp hides at the tail";
     EXPECT_FALSE(Shown(sk + "Bone"));
     EXPECT_EQ(CurrentAnimation(), "open_eye2");

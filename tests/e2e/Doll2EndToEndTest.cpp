@@ -32,9 +32,6 @@ const std::string kSkeleton = "~/Character/Skeleton/";
 class Doll2EndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Doll2"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
     static CleanStepController* Clean() {
         return Level("~/Steps/Step5")->GetComponent<CleanStepController>();
     }
@@ -124,57 +121,24 @@ TEST_F(Doll2EndToEnd, AcceptedOfferBringsThePadBackOnTheScreen) {
 }
 
 TEST_F(Doll2EndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-        std::vector<std::string> fixed;  // what else the step shows that must stay clear of the bands
-    };
     const std::string k = kSkeleton;
-    const std::vector<Case> cases = {
-        {0,
-         "~/Tools/Pliers",
-         "~/Tools/Pliers/Jaws",
-         {k + "Wire1End", k + "Wire2End", k + "Wire3End", k + "Socket1", k + "Socket2", k + "Socket3"}},
-        {1, "~/Tools/PowerRig/Plug", "~/Tools/PowerRig/Plug", {k + "Port"}, {"~/Tools/PowerRig/Generator"}},
-        {2, "~/Tools/Hammer", "~/Tools/Hammer", {k + "SlamArea"}},
-        {3,
-         "~/Tools/SoapBottle",
-         "~/Tools/SoapBottle/Detect",
-         {k + "Soap1", k + "Soap2", k + "Soap3", k + "Soap4"}},
-        {4, "~/Tools/ScouringPad", "~/Tools/ScouringPad", {k + "BodyDirt1", k + "BodyDirt2", k + "FaceDirt"}},
-    };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-        played = tap;
-        harness->StepSeconds(1.0);  // slid in, zoomed in
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-        for (const std::string& f : c.fixed) EXPECT_TRUE(inside(WorldRect(f))) << f;
-    }
+    // Each case 1 s after its slot's tap: slid in, zoomed in.
+    ExpectStepsReachable(
+        "accept",
+        {
+            {0,
+             "~/Tools/Pliers",
+             "~/Tools/Pliers/Jaws",
+             {k + "Wire1End", k + "Wire2End", k + "Wire3End", k + "Socket1", k + "Socket2", k + "Socket3"}},
+            {1, "~/Tools/PowerRig/Plug", "", {k + "Port"}, {"~/Tools/PowerRig/Generator"}},
+            {2, "~/Tools/Hammer", "", {k + "SlamArea"}},
+            {3,
+             "~/Tools/SoapBottle",
+             "~/Tools/SoapBottle/Detect",
+             {k + "Soap1", k + "Soap2", k + "Soap3", k + "Soap4"}},
+            {4, "~/Tools/ScouringPad", "", {k + "BodyDirt1", k + "BodyDirt2", k + "FaceDirt"}},
+        },
+        0, 1.0);
 }
 
 TEST_F(Doll2EndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

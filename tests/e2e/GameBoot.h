@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <random>
@@ -136,6 +137,36 @@ public:
         autoplay::WalkthroughPlayer p(walkthrough, Prefix(runName, count));
         ASSERT_EQ(p.Play(), autoplay::WalkthroughPlayer::Status::Passed) << p.error();
     }
+    // Plays the run's steps [from, to) on from where the level is now.
+    void PlaySteps(const std::string& runName, std::size_t from, std::size_t to) {
+        const autoplay::WalkRun* run = walkthrough.FindRun(runName);
+        ASSERT_NE(run, nullptr) << runName;
+        ASSERT_LE(from, to);
+        ASSERT_LE(to, run->steps.size());
+        autoplay::WalkRun part;
+        part.name = runName + " steps " + std::to_string(from) + ".." + std::to_string(to);
+        part.steps.assign(run->steps.begin() + static_cast<std::ptrdiff_t>(from),
+                          run->steps.begin() + static_cast<std::ptrdiff_t>(to));
+        part.expect.screen.clear();
+        autoplay::WalkthroughPlayer p(walkthrough, part);
+        ASSERT_EQ(p.Play(), autoplay::WalkthroughPlayer::Status::Passed) << p.error();
+    }
+    // The index of the run's `n`-th step (0-based) on `path`.
+    std::size_t StepOn(const std::string& runName, const std::string& path, int n = 0) const {
+        const autoplay::WalkRun* run = walkthrough.FindRun(runName);
+        int left = n;
+        for (std::size_t i = 0; run && i < run->steps.size(); ++i)
+            if (run->steps[i].path == path && left-- == 0) return i;
+        ADD_FAILURE() << "no step " << n << " on " << path << " in " << runName;
+        return run ? run->steps.size() : 0;
+    }
+    // The level step's controller of type T at "~/Steps/<step>".
+    template <class T>
+    static T* StepOf(const std::string& step) {
+        engine::Node* n = Level("~/Steps/" + step);
+        EXPECT_NE(n, nullptr) << step;
+        return n ? n->GetComponent<T>() : nullptr;
+    }
 
     engine::SkeletonView* Character() const {
         engine::Node* n = Level(walkthrough.character);
@@ -145,6 +176,15 @@ public:
         engine::SkeletonView* v = Character();
         engine::TrackEntry e = v ? v->AnimationState().GetCurrent(0) : engine::TrackEntry();
         return e ? e->AnimationName() : "";
+    }
+    // The attachment a slot of the character shows now ("" for nothing).
+    std::string SlotShows(const std::string& slot) const {
+        engine::SkeletonView* view = Character();
+        if (!view || !view->SkeletonData()) return "<no skeleton>";
+        const int index = view->SkeletonData()->FindSlot(slot);
+        if (index < 0) return "<no slot " + slot + ">";
+        const auto& state = view->Skeleton().Slots()[static_cast<std::size_t>(index)];
+        return state.attachment ? *state.attachment : "";
     }
     template <class T>
     static T* Screen() {
@@ -214,7 +254,7 @@ public:
         ASSERT_NE(n, nullptr) << what;
         constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
         const engine::Rect r = ItemHelper::GetWorldRect(&n->Transform());
-        EXPECT_GT(r.width, 0) << what;
+        EXPECT_GT(std::abs(r.width), 0) << what;  // a mirrored or rotated item has a negative width
         EXPECT_GE(std::min(r.x, r.x + r.width), 0) << what;
         EXPECT_LE(std::max(r.x, r.x + r.width), 1080) << what;
         EXPECT_GE(std::min(r.y, r.y + r.height), kBottom) << what;
@@ -266,13 +306,7 @@ public:
             SCOPED_TRACE(c.tool);
             const std::size_t tap = SlotTap(run, c.slot) + 1;
             ASSERT_GE(tap, played) << "cases out of run order";
-            autoplay::WalkRun part;
-            part.name = run + " to slot " + std::to_string(c.slot);
-            part.steps.assign(found->steps.begin() + static_cast<std::ptrdiff_t>(played),
-                              found->steps.begin() + static_cast<std::ptrdiff_t>(tap));
-            part.expect.screen.clear();
-            autoplay::WalkthroughPlayer p(walkthrough, part);
-            ASSERT_EQ(p.Play(), autoplay::WalkthroughPlayer::Status::Passed) << p.error();
+            ASSERT_NO_FATAL_FAILURE(PlaySteps(run, played, tap));
             played = tap;
             harness->StepSeconds(settle);
             ASSERT_TRUE(Shown(c.tool));
@@ -281,10 +315,11 @@ public:
             ASSERT_NE(Level(working), nullptr) << working;
             for (const std::string& t : c.targets) {
                 ExpectClearOfTheBands(Level(t), t);
-                if (engine::Node* target = Level(t))
+                if (engine::Node* target = Level(t)) {
                     EXPECT_FALSE(
                         ItemHelper::IsOverlapping(&Level(working)->Transform(), &target->Transform(), false))
                         << working << " rests on " << t;
+                }
             }
             for (const std::string& f : c.fixed) ExpectClearOfTheBands(Level(f), f);
         }
@@ -292,13 +327,15 @@ public:
 
     // The reach check on a boot per step (the companion levels): `run` played to `extraSteps` past
     // the slot's tap, then until the first tool shows and `settle` seconds more; every tool and
-    // target inside the screen and clear of the bands, and no tool resting on an active target.
+    // target inside the screen and clear of the bands, and no tool resting on an active target
+    // (with `hiddenTargets`, on a hidden one either).
     struct BootReachCase {
         int slot;
         std::vector<std::string> tools;
         std::vector<std::string> targets;
         std::size_t extraSteps = 2;
         double settle = 1.5;
+        bool hiddenTargets = false;
     };
     void ExpectStepsReachableFromBoot(const std::string& level, const std::string& run,
                                       const std::vector<BootReachCase>& cases) {
@@ -313,11 +350,13 @@ public:
             for (const std::string& tool : c.tools) ExpectClearOfTheBands(Level(tool), tool);
             for (const std::string& target : c.targets) {
                 ExpectClearOfTheBands(Level(target), target);
-                for (const std::string& tool : c.tools)
-                    if (Level(tool) && Level(target))
+                for (const std::string& tool : c.tools) {
+                    if (Level(tool) && Level(target)) {
                         EXPECT_FALSE(ItemHelper::IsOverlapping(&Level(tool)->Transform(),
-                                                               &Level(target)->Transform(), true))
+                                                               &Level(target)->Transform(), !c.hiddenTargets))
                             << tool << " rests on " << target;
+                    }
+                }
             }
         }
     }
@@ -338,7 +377,17 @@ public:
                 engine::Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(frames)));
         pointer = end;
     }
-    engine::Vector2 pointer;  // where CarryOnto left the pointer
+    // Presses the tool (once no ad covers it) and carries it by `by` from its place, in `frames`
+    // moves; the pointer stays down at `pointer`.
+    void CarryBy(const std::string& tool, engine::Vector2 by, int frames = 12) {
+        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(tool)));
+        const engine::Vector2 start = Centre(tool);
+        harness->Press(start);
+        for (int i = 1; i <= frames; ++i)
+            harness->Move(start + by * (static_cast<float>(i) / static_cast<float>(frames)));
+        pointer = start + by;
+    }
+    engine::Vector2 pointer;  // where CarryOnto or CarryBy left the pointer
 
     // Steps until the tool's drag controller is on (it has slid in and rests).
     void StepUntilToolRests(const std::string& path) {

@@ -30,41 +30,6 @@ const std::string kSkeleton = "~/Character/Skeleton/";
 class GreenEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Green"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
-    // The attachment a slot of the character shows now ("" for nothing).
-    std::string SlotShows(const std::string& slot) const {
-        engine::SkeletonView* view = Character();
-        if (!view || !view->SkeletonData()) return "<no skeleton>";
-        const int index = view->SkeletonData()->FindSlot(slot);
-        if (index < 0) return "<no slot " + slot + ">";
-        const auto& state = view->Skeleton().Slots()[static_cast<std::size_t>(index)];
-        return state.attachment ? *state.attachment : "";
-    }
-    // The index of the run's n-th step of a kind on a path (0-based n).
-    std::size_t StepOn(const std::string& run, const std::string& path, int n = 0) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            if (steps[i].path == path && n-- == 0) return i;
-        ADD_FAILURE() << "no step " << n << " on " << path;
-        return steps.size();
-    }
-    // Plays the run's steps [from, to) on from where the level is now.
-    void PlaySteps(const std::string& run, std::size_t from, std::size_t to) {
-        WalkRun part;
-        part.name = run + " steps " + std::to_string(from) + ".." + std::to_string(to);
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(from),
-                          steps.begin() + static_cast<std::ptrdiff_t>(to));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-    }
-    template <class T>
-    T* StepOf(const char* step) const {
-        return Level(std::string("~/Steps/") + step)->GetComponent<T>();
-    }
 };
 
 TEST_F(GreenEndToEnd, BothOfferAnswersReachTheFinishScreen) {
@@ -165,50 +130,24 @@ TEST_F(GreenEndToEnd, LettingGoOfTheWaterPausesTheFlowerWhereItIs) {
 }
 
 TEST_F(GreenEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-    };
     const std::string k = kSkeleton;
-    const std::vector<Case> cases = {
-        {0, "~/Tools/Axe", "~/Tools/Axe/Blade", {k + "CutL", k + "CutR"}},
-        {1, "~/Tools/Tweezers", "~/Tools/Tweezers/Tips", {k + "LipUp", k + "LipDown", k + "LipUpRing"}},
-        {2, "~/Tools/Towel", "~/Tools/Towel", {k + "BloodL", k + "BloodR", k + "BloodF"}},
-        {3, "~/Tools/Clipper", "~/Tools/Clipper", {k + "HairL", k + "HairR"}},
-        {4, "~/Tools/WateringCan", "~/Tools/WateringCan/Spout", {k + "HeadTarget", k + "HeadRing"}},
-    };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        PlaySteps("accept", played, tap);
-        played = tap;
-        harness->StepSeconds(1.5);  // slid in, zoomed in (the clipper after its hair)
-        harness->Screenshot("/tmp/makeover-green-step" + std::to_string(c.slot) + ".png");
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-    }
+    // Each case 1.5 s after its slot's tap: slid in, zoomed in (the clipper after its hair).
+    ExpectStepsReachable(
+        "accept",
+        {
+            {0, "~/Tools/Axe", "~/Tools/Axe/Blade", {k + "CutL", k + "CutR"}},
+            {1, "~/Tools/Tweezers", "~/Tools/Tweezers/Tips", {k + "LipUp", k + "LipDown", k + "LipUpRing"}},
+            {2, "~/Tools/Towel", "", {k + "BloodL", k + "BloodR", k + "BloodF"}},
+            {3, "~/Tools/Clipper", "", {k + "HairL", k + "HairR"}},
+            {4, "~/Tools/WateringCan", "~/Tools/WateringCan/Spout", {k + "HeadTarget", k + "HeadRing"}},
+        },
+        0, 1.5);
     // The water is held where the can settled: on screen, clear of the top band.
-    PlaySteps("accept", played, StepOn("accept", "~/Tools/WateringCan") + 1);
+    PlaySteps("accept", SlotTap("accept", 4) + 1, StepOn("accept", "~/Tools/WateringCan") + 1);
     harness->StepSeconds(0.5);
-    harness->Screenshot("/tmp/makeover-green-hold.png");
     ASSERT_TRUE(Shown("~/Tools/WaterHold"));
-    EXPECT_TRUE(inside(WorldRect("~/Tools/WaterHold")));
-    EXPECT_TRUE(inside(WorldRect("~/Tools/WateringCan")));
+    ExpectClearOfTheBands(Level("~/Tools/WaterHold"), "the water hold");
+    ExpectClearOfTheBands(Level("~/Tools/WateringCan"), "the watering can");
 }
 
 TEST_F(GreenEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

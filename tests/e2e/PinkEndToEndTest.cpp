@@ -95,56 +95,24 @@ TEST_F(PinkEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(PinkEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Pink) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Pink tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/pink");
-    PlayPrefix("full-hold", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Pink);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"pink/tool_claw", "pink/tool_slingshot", "pink/tool_spoon", "pink/tool_bow",
-                           "pink/tool_carrot"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(
+        LevelKey::Pink, "lobby/pink", "full-hold",
+        {"pink/tool_claw", "pink/tool_slingshot", "pink/tool_spoon", "pink/tool_bow", "pink/tool_carrot"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
 // the screen, clear of the top band and of the tool bar and banner strip, and no tool resting on
 // its target.
 TEST_F(PinkEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::vector<std::string> targets;
-    };
     const std::string sk = "~/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/ClawButton", {}},         {1, "~/Group2/Pouch", {}},
-        {2, "~/Group3/Spoon", {sk + "Nose"}},   {3, "~/Group4/Bow", {sk + "Ear"}},
-        {4, "~/Group5/Carrot", {sk + "Mouth"}},
-    };
-    const std::string run = "full-hold";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Pink");
-        PlayPrefix(run, SlotTap(run, c.slot) + 1);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(0.6);
-        Node* tool = Level(c.tool);
-        ExpectClearOfTheBands(tool, c.tool);
-        for (const std::string& t : c.targets) {
-            Node* target = Level(t);
-            ASSERT_NE(target, nullptr) << t;
-            ExpectClearOfTheBands(target, t);
-            EXPECT_FALSE(ItemHelper::IsOverlapping(&tool->Transform(), &target->Transform(), false))
-                << "the tool rests on " << t;
-        }
-    }
+    ExpectStepsReachableFromBoot("Pink", "full-hold",
+                                 {
+                                     {0, {"~/Group1/ClawButton"}, {}, 1, 0.6, true},
+                                     {1, {"~/Group2/Pouch"}, {}, 1, 0.6, true},
+                                     {2, {"~/Group3/Spoon"}, {sk + "Nose"}, 1, 0.6, true},
+                                     {3, {"~/Group4/Bow"}, {sk + "Ear"}, 1, 0.6, true},
+                                     {4, {"~/Group5/Carrot"}, {sk + "Mouth"}, 1, 0.6, true},
+                                 });
 }
 
 }  // namespace

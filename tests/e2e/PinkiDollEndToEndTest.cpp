@@ -145,52 +145,23 @@ TEST_F(PinkiDollEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(PinkiDollEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::PinkiDoll) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no PinkiDoll tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/pinkidoll");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::PinkiDoll);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"pinkidoll/tool_sponge", "pinkidoll/tool_needle", "pinkidoll/tool_comb",
-                           "pinkidoll/tool_lamp", "pinkidoll/tool_claw"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::PinkiDoll, "lobby/pinkidoll", "accept",
+                                  {"pinkidoll/tool_sponge", "pinkidoll/tool_needle", "pinkidoll/tool_comb",
+                                   "pinkidoll/tool_lamp", "pinkidoll/tool_claw"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
 // the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
 // resting on its target.
 TEST_F(PinkiDollEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::string target;  // "" for the claw button
-    };
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Sponge", sk + "Mud"}, {1, "~/Group2/Needle", sk + "Tear"},
-        {2, "~/Group3/Comb", sk + "Hair"},  {3, "~/Group4/Lamp", sk + "Shoulder"},
-        {4, "~/Part5/ButtonOn", ""},
-    };
-    const std::string run = "refuse";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("PinkiDoll");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(1.5);
-        ExpectClearOfTheBands(Level(c.tool), c.tool);
-        if (c.target.empty()) continue;
-        ExpectClearOfTheBands(Level(c.target), c.target);
-        EXPECT_FALSE(
-            ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(c.target)->Transform(), true))
-            << "the tool rests on its target";
-    }
+    ExpectStepsReachableFromBoot("PinkiDoll", "refuse",
+                                 {
+                                     {0, {"~/Group1/Sponge"}, {sk + "Mud"}},
+                                     {1, {"~/Group2/Needle"}, {sk + "Tear"}},
+                                     {2, {"~/Group3/Comb"}, {sk + "Hair"}},
+                                     {3, {"~/Group4/Lamp"}, {sk + "Shoulder"}},
+                                     {4, {"~/Part5/ButtonOn"}, {}},  // the claw button
+                                 });
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------
@@ -202,15 +173,7 @@ public:
         PlayPrefix("refuse", SlotTap("refuse", slot) + 2);
         harness->StepSeconds(0.3);
     }
-    engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
-    // The lamp carried from its place so that its lens lands on `to` (or by `by` from its place),
-    // the pointer kept down.
-    void CarryLamp(engine::Vector2 by) {
-        const engine::Vector2 start = Centre(kLamp);
-        harness->Press(start);
-        for (int i = 1; i <= 12; ++i) harness->Move(start + by * (i / 12.0f));
-        pointer = start + by;
-    }
+    // How far the lamp is carried for its lens to land on the shoulder.
     engine::Vector2 OntoTheShoulder() { return Centre(sk + "Shoulder") - Centre(kLamp + "/Lens"); }
     // The animations of the character, each once in turn, over `seconds`.
     void Watch(double seconds) {
@@ -225,7 +188,6 @@ public:
     float Part5Alpha() { return Level("~/Part5")->GetComponent<engine::CanvasGroup>()->alpha(); }
 
     const std::string kLamp = "~/Group4/Lamp";
-    engine::Vector2 pointer;
     std::vector<std::string> seen;
 };
 
@@ -251,7 +213,7 @@ TEST_F(PinkiDollSteps, TheLampsDropRestoresTheIdleOnlyBeforeItsAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CarryLamp(c.ontoTheShoulder ? OntoTheShoulder() : engine::Vector2{-60, 120});
+        CarryBy(kLamp, c.ontoTheShoulder ? OntoTheShoulder() : engine::Vector2{-60, 120});
         if (!c.ontoTheShoulder) {
             EXPECT_EQ(CurrentAnimation(), "close_eye7");
             EXPECT_TRUE(Shown(sk + "Bone"));

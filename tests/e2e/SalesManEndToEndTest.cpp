@@ -114,75 +114,30 @@ TEST_F(SalesManEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(SalesManEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::SalesMan) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no SalesMan tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/salesman");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::SalesMan);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"salesman/tool_pliers", "salesman/tool_towel", "salesman/tool_tweezers",
-                           "salesman/tool_clip", "salesman/tool_bandage"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::SalesMan, "lobby/salesman", "accept",
+                                  {"salesman/tool_pliers", "salesman/tool_towel", "salesman/tool_tweezers",
+                                   "salesman/tool_clip", "salesman/tool_bandage"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
 // the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
 // resting on its target. Tools that show one after the other are measured when they show.
 TEST_F(SalesManEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::string target;
-        int stepsAfterTap;  // walkthrough steps played after the slot's tap and its wait
-    };
+    // extraSteps: the slot's tap and its wait, then the walkthrough steps until the tool shows.
     const std::string s = sk;
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Pliers1", s + "Pin1", 0},
-        {0, "~/Group1/Pliers2", s + "Pin2", 1},
-        {1, "~/Group2/Towel", s + "Dirt", 0},
-        {2, "~/Group3/Tweezers1", s + "Bullet1", 0},
-        {2, "~/Group3/Tweezers2", s + "Bullet2", 1},
-        {2, "~/Group3/Bottle", "~/Group3/CottonTweezers/Cotton", 2},
-        {2, "~/Group3/CottonTweezers", s + "Blood1", 4},
-        {2, "~/Group3/CottonTweezers", s + "Blood2", 4},
-        {3, s + "ClipLeft", s + "Group4/PullLeft", 0},
-        {3, s + "ClipRight", s + "Group4/PullRight", 0},
-        {4, "~/Group5/Bandage", s + "Wound1", 0},
-    };
-    const std::string run = "refuse";
-    bool first = true;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool + " / " + c.target);
-        if (!first) Reboot();
-        first = false;
-        walkthrough = LoadWalkthrough("SalesMan");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2 + c.stepsAfterTap);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(1.0);
-        const engine::Rect screen = Level("~")->GetComponent<engine::RectTransform>()->WorldBounds();
-        const float bottom = screen.yMin() + screen.height * (260 + 150) / 1920;
-        const float top = screen.yMax() - screen.height * 180 / 1920;
-        auto reachable = [&](const std::string& path) {
-            SCOPED_TRACE(path);
-            const engine::Rect r = Level(path)->GetComponent<engine::RectTransform>()->WorldBounds();
-            EXPECT_GT(r.width, 0);
-            EXPECT_GE(r.xMin(), screen.xMin());
-            EXPECT_LE(r.xMax(), screen.xMax());
-            EXPECT_GE(r.yMin(), bottom);
-            EXPECT_LE(r.yMax(), top);
-        };
-        reachable(c.tool);
-        reachable(c.target);
-        EXPECT_FALSE(
-            ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(c.target)->Transform(), true))
-            << "the tool rests on its target";
-    }
+    ExpectStepsReachableFromBoot("SalesMan", "refuse",
+                                 {
+                                     {0, {"~/Group1/Pliers1"}, {s + "Pin1"}, 2, 1.0},
+                                     {0, {"~/Group1/Pliers2"}, {s + "Pin2"}, 3, 1.0},
+                                     {1, {"~/Group2/Towel"}, {s + "Dirt"}, 2, 1.0},
+                                     {2, {"~/Group3/Tweezers1"}, {s + "Bullet1"}, 2, 1.0},
+                                     {2, {"~/Group3/Tweezers2"}, {s + "Bullet2"}, 3, 1.0},
+                                     {2, {"~/Group3/Bottle"}, {"~/Group3/CottonTweezers/Cotton"}, 4, 1.0},
+                                     {2, {"~/Group3/CottonTweezers"}, {s + "Blood1", s + "Blood2"}, 6, 1.0},
+                                     {3, {s + "ClipLeft"}, {s + "Group4/PullLeft"}, 2, 1.0},
+                                     {3, {s + "ClipRight"}, {s + "Group4/PullRight"}, 2, 1.0},
+                                     {4, {"~/Group5/Bandage"}, {s + "Wound1"}, 2, 1.0},
+                                 });
 }
 
 // ---- step edge cases on the real level -------------------------------------------------------------
@@ -192,15 +147,6 @@ public:
     void PlayTo(int slot) {
         PlayPrefix("refuse", SlotTap("refuse", slot) + 2);
         harness->StepSeconds(0.3);
-    }
-    engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
-    // The tool's part `by` carried from its place onto `to`, the pointer kept down.
-    engine::Vector2 CarryOnto(const std::string& tool, const std::string& by, const std::string& to) {
-        const engine::Vector2 start = Centre(tool);
-        const engine::Vector2 end = Centre(to) - (Centre(by) - start);
-        harness->Press(start);
-        for (int i = 1; i <= 12; ++i) harness->Move(engine::Vector2::Lerp(start, end, i / 12.0f));
-        return end;
     }
     UIItemTool::ToolState SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
 };
@@ -237,7 +183,8 @@ TEST_F(SalesManSteps, TheClipsComeOffInEitherOrder) {
         };
         for (const char* side : {c.first, c.second}) {
             const std::string clip = sk + "Clip" + side;
-            const engine::Vector2 end = CarryOnto(clip, clip, sk + "Group4/Pull" + side);
+            CarryOnto(clip, clip, sk + "Group4/Pull" + side);
+            const engine::Vector2 end = pointer;
             harness->Step();
             EXPECT_FALSE(Shown(clip)) << "the pulled clip leaves";
             EXPECT_FALSE(Shown(sk + "Group4/Hint" + side)) << "its hint goes with it";
@@ -260,7 +207,8 @@ TEST_F(SalesManSteps, TweezersMovedOffTheBulletNeedAFreshTwoSeconds) {
     auto* tweezers = Level(tw)->GetComponent<Tweezers>();
     ASSERT_NE(tweezers, nullptr);
     const engine::Vector2 home = Centre(tw);
-    const engine::Vector2 on = CarryOnto(tw, tw + "/Tip", sk + "Bullet1");
+    CarryOnto(tw, tw + "/Tip", sk + "Bullet1");
+    const engine::Vector2 on = pointer;
     harness->StepSeconds(0.1);
     EXPECT_TRUE(tweezers->IsWobbling());
     harness->StepSeconds(1.8);

@@ -122,56 +122,24 @@ TEST_F(ThanosEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {
 }
 
 TEST_F(ThanosEndToEnd, TheLobbyTilePlaysTheLevelWithItsToolPictures) {
-    UIScreenLevelSelection* lobby = Screen<UIScreenLevelSelection>();
-    const UILevelItem* tile = nullptr;
-    for (const auto& item : lobby->ListItemLevels())
-        if (item && item->LevelKey() == LevelKey::Thanos) tile = item.Get();
-    ASSERT_NE(tile, nullptr) << "no Thanos tile in the lobby";
-    EXPECT_EQ(tile->_avatar->sprite().name, "lobby/thanos");
-    PlayPrefix("accept", 1);
-    EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Thanos);
-    const auto& slots = Screen<UIScreenTools>()->ToolList();
-    ASSERT_EQ(slots.size(), 5u);
-    const char* icons[] = {"thanos/tool_towel", "thanos/tool_spray", "thanos/tool_cushion",
-                           "thanos/tool_mask", "thanos/tool_comb"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(slots[i]->GetNode().Find("Icon")->GetComponent<engine::Image>()->sprite().name, icons[i])
-            << i;
+    ExpectTileOpensLevelWithIcons(LevelKey::Thanos, "lobby/thanos", "accept",
+                                  {"thanos/tool_towel", "thanos/tool_spray", "thanos/tool_cushion",
+                                   "thanos/tool_mask", "thanos/tool_comb"});
 }
 
 // The places the player must reach, measured on the running level after each step's zoom: inside
 // the screen, clear of the top band and of the tool bar and banner strip at the bottom, and no tool
 // resting on its target.
 TEST_F(ThanosEndToEnd, ToolsAndTargetsLieWhereThePlayerCanReachThem) {
-    struct Case {
-        int slot;
-        std::string tool;
-        std::vector<std::string> targets;
-    };
     const std::string sk = "~/Companion/Character/Skeleton/";
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Towel", {sk + "Dirt"}},
-        {1, "~/Group2/Spray", {sk + "EyeArea"}},
-        {2, "~/Group3/Cushion", {sk + "Neck"}},
-        {3, "~/Group4/Tray/Mask", {sk + "RightEye", sk + "LeftEye"}},
-        {4, "~/Group5/Comb", {sk + "Strand1", sk + "Strand2", sk + "Strand3"}},
-    };
-    const std::string run = "accept";
-    for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(c.slot));
-        if (c.slot > 0) Reboot();
-        walkthrough = LoadWalkthrough("Thanos");
-        PlayPrefix(run, SlotTap(run, c.slot) + 2);
-        ASSERT_TRUE(harness->StepUntil([&] { return Shown(c.tool); }, 240));
-        harness->StepSeconds(1.5);
-        ExpectClearOfTheBands(Level(c.tool), c.tool);
-        for (const std::string& target : c.targets) {
-            ExpectClearOfTheBands(Level(target), target);
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.tool)->Transform(), &Level(target)->Transform(), true))
-                << "the tool rests on " << target;
-        }
-    }
+    ExpectStepsReachableFromBoot("Thanos", "accept",
+                                 {
+                                     {0, {"~/Group1/Towel"}, {sk + "Dirt"}},
+                                     {1, {"~/Group2/Spray"}, {sk + "EyeArea"}},
+                                     {2, {"~/Group3/Cushion"}, {sk + "Neck"}},
+                                     {3, {"~/Group4/Tray/Mask"}, {sk + "RightEye", sk + "LeftEye"}},
+                                     {4, {"~/Group5/Comb"}, {sk + "Strand1", sk + "Strand2", sk + "Strand3"}},
+                                 });
 }
 
 // ---- step edge cases ------------------------------------------------------------------------------
@@ -183,15 +151,6 @@ public:
         PlayPrefix(run, SlotTap(run, slot) + 2);
         harness->StepSeconds(0.3);
     }
-    engine::Vector2 Centre(const std::string& path) { return support::GameHarness::CentreOf(Level(path)); }
-    // The tool's part `by` carried from its place onto `to`, the pointer kept down.
-    void CarryOnto(const std::string& tool, const std::string& by, const std::string& to) {
-        const engine::Vector2 start = Centre(tool);
-        const engine::Vector2 end = Centre(to) - (Centre(by) - start);
-        harness->Press(start);
-        for (int i = 1; i <= 12; ++i) harness->Move(engine::Vector2::Lerp(start, end, i / 12.0f));
-        pointer = end;
-    }
     void MoveTo(const engine::Vector2& to) {
         const engine::Vector2 from = pointer;
         for (int i = 1; i <= 6; ++i) harness->Move(engine::Vector2::Lerp(from, to, i / 6.0f));
@@ -201,7 +160,6 @@ public:
     UIItemTool::ToolState SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
     engine::TrackEntry Current() { return Character()->AnimationState().GetCurrent(0); }
 
-    engine::Vector2 pointer;
     const std::string sk = "~/Companion/Character/Skeleton/";
     const std::string spray = "~/Group2/Spray";
 };

@@ -28,9 +28,6 @@ const std::string kSkeleton = "~/Companion/Character/Skeleton/";
 class WorkerEndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Woker"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
 };
 
 TEST_F(WorkerEndToEnd, BothHammerAnswersReachTheFinishScreen) {
@@ -95,52 +92,20 @@ TEST_F(WorkerEndToEnd, BothHammerAnswersReachTheFinishScreen) {
 }
 
 TEST_F(WorkerEndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRestsOnItsTarget) {
-    struct Case {
-        int slot;
-        const char* tool;
-        const char* part;  // the part of the tool that counts
-        std::vector<std::string> targets;
-    };
     const std::string k = kSkeleton;
-    const std::vector<Case> cases = {
-        {0, "~/Group1/Scissors", "~/Group1/Scissors/Blades", {k + "Rope"}},
-        {1,
-         "~/Group2/Tweezers",
-         "~/Group2/Tweezers/Tip",
-         {k + "Needle1", k + "Needle2", k + "Needle3", k + "Needle4", k + "Needle5"}},
-        {2, "~/Group3/Towel", "~/Group3/Towel", {k + "Face"}},
-        {3, "~/Group4/Hammer", "~/Group4/Hammer/Head", {k + "Bump1", k + "Bump2"}},
-        {4, "~/Group5/Bandage", "~/Group5/Bandage", {k + "Wound"}},
-    };
-    constexpr float kBottom = 260 + 150, kTop = 1920 - 180;
-    auto inside = [&](const engine::Rect& r) {
-        return r.xMin() >= 0 && r.xMax() <= 1080 && r.yMin() >= kBottom && r.yMax() <= kTop;
-    };
-    std::size_t played = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tool);
-        const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
-        played = tap;
-        harness->StepSeconds(2.0);  // zoomed in, the tweezers slid to their place
-        ASSERT_TRUE(Shown(c.tool));
-        const engine::Rect tool = WorldRect(c.tool);
-        EXPECT_TRUE(inside(tool)) << "x " << tool.xMin() << ".." << tool.xMax() << " y " << tool.yMin()
-                                  << ".." << tool.yMax();
-        for (const std::string& t : c.targets) {
-            EXPECT_TRUE(inside(WorldRect(t))) << t;
-            EXPECT_FALSE(
-                ItemHelper::IsOverlapping(&Level(c.part)->Transform(), &Level(t)->Transform(), false))
-                << c.part << " rests on " << t;
-        }
-    }
+    // Each case 2 s after its slot's tap: zoomed in, the tweezers slid to their place.
+    ExpectStepsReachable("accept",
+                         {
+                             {0, "~/Group1/Scissors", "~/Group1/Scissors/Blades", {k + "Rope"}},
+                             {1,
+                              "~/Group2/Tweezers",
+                              "~/Group2/Tweezers/Tip",
+                              {k + "Needle1", k + "Needle2", k + "Needle3", k + "Needle4", k + "Needle5"}},
+                             {2, "~/Group3/Towel", "", {k + "Face"}},
+                             {3, "~/Group4/Hammer", "~/Group4/Hammer/Head", {k + "Bump1", k + "Bump2"}},
+                             {4, "~/Group5/Bandage", "", {k + "Wound"}},
+                         },
+                         0, 2.0);
 }
 
 TEST_F(WorkerEndToEnd, HomeAtRandomMomentsOfEachStepLeavesCleanly) {

@@ -28,9 +28,6 @@ const std::string k = "~/Character/Skeleton/";
 class Yellow2EndToEnd : public e2e::LevelRunTest {
 public:
     void SetUp() override { UseLevel("Yellow2"); }
-    static engine::Rect WorldRect(const std::string& path) {
-        return ItemHelper::GetWorldRect(&Level(path)->Transform());
-    }
 };
 
 TEST_F(Yellow2EndToEnd, BothOfferAnswersReachTheFinishScreen) {
@@ -112,14 +109,7 @@ TEST_F(Yellow2EndToEnd, ToolsAndTargetsStayOnScreenClearOfTheBandsAndNoToolRests
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
         const std::size_t tap = SlotTap("accept", c.slot) + 1;
-        autoplay::WalkRun part;
-        part.name = "to slot " + std::to_string(c.slot);
-        const auto& steps = walkthrough.FindRun("accept")->steps;
-        part.steps.assign(steps.begin() + static_cast<std::ptrdiff_t>(played),
-                          steps.begin() + static_cast<std::ptrdiff_t>(tap));
-        part.expect.screen.clear();
-        WalkthroughPlayer p(walkthrough, part);
-        ASSERT_EQ(p.Play(), WalkthroughPlayer::Status::Passed) << p.error();
+        ASSERT_NO_FATAL_FAILURE(PlaySteps("accept", played, tap));
         played = tap;
         harness->StepSeconds(1.0);  // slid in, zoomed in
         harness->Screenshot("/tmp/makeover-yellow2-step" + std::to_string(c.slot) + ".png");

@@ -4,7 +4,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
+#include "game/core/anim/SpineHelper.h"
 #include "game/framework/time/FrameWaitHelpers.h"
+#include "game/shell/audio/AudioManager.h"
 #include "game/shell/audio/VibrationManager.h"
 #include "game/shell/screens/FinishScreen.h"
 #include "game/shell/ui/UIManager.h"
@@ -68,6 +70,36 @@ void CharacterController::SetPositionY() {
     engine::Tween::Kill(&rt);
     rt.SetAnchoredPosition(kFinishPosition);
     rt.SetLocalScale({kFinishScale, kFinishScale, kFinishScale});
+}
+
+bool CharacterController::StartCraneOnce() {
+    if (_isCraneStarted) return false;
+    _isCraneStarted = true;
+    return true;
+}
+
+void CharacterController::PlayCraneThenFinal(const std::string& crane, const std::string& final,
+                                             float finishDelay) {
+    using Spine = SpineHelper::SpineHelper;
+    engine::TrackEntry entry = Spine::SetAnimation(_character.Get(), crane, false);
+    if (!entry) return;
+    Spine::OnEvent(
+        entry,
+        [this](const std::string& name) {
+            engine::EventData e;
+            e.name = name;
+            OnEvent(engine::TrackEntry(), e);
+        },
+        this);
+    Spine::OnComplete(
+        entry,
+        [this, final, finishDelay] {
+            ShowFinishScreen(finishDelay);
+            if (AudioManager* audio = AudioManager::Instance()) audio->PauseMusic();
+            if (_finalSound) _finalSound->Play();
+            Spine::SetAnimation(_character.Get(), final, true);
+        },
+        this);
 }
 
 void CharacterController::ShowFinishScreen(float duration) {

@@ -10,6 +10,8 @@
 //
 // Without a level controller it does not subscribe, and the level ends with no finish screen.
 
+#include <string>
+
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/base/Ref.h"
@@ -39,6 +41,13 @@ public:
     virtual void ShowFinishScreen(float duration);
 
 protected:
+    // The crane-then-final ending a companion runs from OnDoneMaze, once however often the maze
+    // reports: `crane` plays once with its events sent to OnEvent (with no track entry); when it
+    // ends the music pauses, _finalSound plays, `final` loops and ShowFinishScreen(finishDelay)
+    // starts. False when it had already started (the caller plays its crane sound only on true).
+    bool StartCraneOnce();
+    void PlayCraneThenFinal(const std::string& crane, const std::string& final, float finishDelay);
+
     engine::Ref<MorviLevel::Olmer::MorviLevelController> _morviController;
     engine::Ref<engine::SkeletonView> _character;
     engine::Ref<MorviSound> _finalSound;
@@ -51,4 +60,5 @@ private:
     void SetCharacterActive(bool active);
 
     bool _isListeningToMaze = false;
+    bool _isCraneStarted = false;
 };

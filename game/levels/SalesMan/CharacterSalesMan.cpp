@@ -29,29 +29,10 @@ void CharacterSalesMan::OnCompleteLevel() {
 void CharacterSalesMan::OnDoneMaze() {
     CharacterController::OnDoneMaze();
     // The crane and its final run once, however often the maze reports.
-    if (_isCraneStarted) return;
-    _isCraneStarted = true;
+    if (!StartCraneOnce()) return;
     if (_clawSound) _clawSound->Play();
     const bool bonus = Step5Bandage::IsClickAds;
-    engine::TrackEntry entry = Spine::SetAnimation(_character.Get(), bonus ? "crane2" : "crane", false);
-    if (!entry) return;
-    Spine::OnEvent(
-        entry,
-        [this](const std::string& name) {
-            engine::EventData e;
-            e.name = name;
-            OnEvent(engine::TrackEntry(), e);
-        },
-        this);
-    Spine::OnComplete(
-        entry,
-        [this, bonus] {
-            if (AudioManager* audio = AudioManager::Instance()) audio->PauseMusic();
-            if (_finalSound) _finalSound->Play();
-            Spine::SetAnimation(_character.Get(), bonus ? "final2" : "final", true);
-            ShowFinishScreen(kFinishDelay);
-        },
-        this);
+    PlayCraneThenFinal(bonus ? "crane2" : "crane", bonus ? "final2" : "final", kFinishDelay);
 }
 
 void CharacterSalesMan::OnEvent(engine::TrackEntry, const engine::EventData& e) {

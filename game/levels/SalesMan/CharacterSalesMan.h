@@ -31,5 +31,4 @@ public:
 private:
     engine::Ref<MorviSound> _click05;
     engine::Ref<MorviSound> _clawSound;
-    bool _isCraneStarted = false;
 };

@@ -23,29 +23,10 @@ void CharacterThanosController::Fields(engine::FieldVisitor& v) {
 
 void CharacterThanosController::OnDoneMaze() {
     CharacterController::OnDoneMaze();
-    if (_isCraneStarted) return;
-    _isCraneStarted = true;
+    if (!StartCraneOnce()) return;
     if (_clawSound) _clawSound->Play();
     const bool bonus = Step4MaskEye::IsClickAds;
-    engine::TrackEntry entry = Spine::SetAnimation(_character.Get(), bonus ? "crane2" : "crane", false);
-    if (!entry) return;
-    Spine::OnEvent(
-        entry,
-        [this](const std::string& name) {
-            engine::EventData e;
-            e.name = name;
-            OnEvent(engine::TrackEntry(), e);
-        },
-        this);
-    Spine::OnComplete(
-        entry,
-        [this, bonus] {
-            ShowFinishScreen(kFinishDelay);
-            if (AudioManager* audio = AudioManager::Instance()) audio->PauseMusic();
-            if (_finalSound) _finalSound->Play();
-            Spine::SetAnimation(_character.Get(), bonus ? "final2" : "final", true);
-        },
-        this);
+    PlayCraneThenFinal(bonus ? "crane2" : "crane", bonus ? "final2" : "final", kFinishDelay);
 }
 
 void CharacterThanosController::OnEvent(engine::TrackEntry, const engine::EventData& e) {

@@ -38,7 +38,6 @@ private:
 
     engine::Ref<MorviSound> _clawSound;
     engine::Ref<MorviSound> _click01;
-    bool _isCraneStarted = false;
 };
 
 }  // namespace MorviTransform::Thanos
