@@ -31,6 +31,13 @@ TEST(SvgBounds, EachBoundIsCountedAsTheRasteriserWouldSeeIt) {
          ""},
         {"too many stops", R"(<svg><stop offset="0"/><stop/><stop/></svg>)", "3 gradient stops (at most 2)"},
         {"a stop-like tag is no stop", R"(<svg><stopper/><stopper/><stopper/></svg>)", ""},
+        // The rasteriser reads past the stop list of a gradient that has none.
+        {"a closed gradient with no stops", R"(<svg><linearGradient id="g"/><stop/></svg>)",
+         "a gradient without stops"},
+        {"a gradient whose body has no stop", R"(<svg><radialGradient id="g"></radialGradient></svg>)",
+         "a gradient without stops"},
+        {"a gradient with its stops", R"(<svg><linearGradient id="g"><stop/></linearGradient></svg>)", ""},
+        {"a gradient taking another's stops", R"(<svg><linearGradient id="h" href="#g"/></svg>)", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
