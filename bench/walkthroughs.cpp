@@ -1,10 +1,11 @@
 // The frames a player feels: every run of every level's walkthrough played headless on the real
 // game (booted once to the lobby, as `makeover --headless --autoplay` does), each World frame
-// timed and, where the kernel lets a process count its own instructions, counted. Each run's
-// slowest frame is printed as it ends; per level the counters give the mean and the slowest
-// frame and the SVG raster cache's size once the level is left (targets: no frame over 8 ms of the game's own
-// work, a mean frame of at most 25k instructions; callgrind's World::Frame inclusive cost is the reference
-// for the count).
+// timed (wall and the main thread's CPU time) and, where the kernel lets a process count its own
+// instructions, counted. Each run's slowest frame is printed as it ends; per level the counters
+// give the mean and the slowest frame and the SVG raster cache's size once the level is left
+// (targets: no frame over 8 ms of the game's own work, a mean frame of at most 25k instructions;
+// callgrind's World::Frame inclusive cost is the reference for the count). On a busy machine the
+// CPU column is the game's own work; the wall column adds whatever else the machine ran.
 //
 //   bench_walkthroughs                                  every level
 //   bench_walkthroughs --benchmark_filter=Red           one level
@@ -20,6 +21,7 @@
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +54,14 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The main thread's own CPU time, in ms: a frame's work without the time the machine gave to
+// other processes (on a loaded machine a frame's wall time can be 100x its work).
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // This process's user-space instruction count (perf_event_open); unavailable when the kernel
 // forbids it, and the counters then read 0.
 class InstructionCounter {
@@ -83,11 +93,12 @@ private:
 struct FrameStats {
     bool recording = false;
     Clock::time_point start;
-    double drawMs = 0;  // this frame's software drawing, not the game's own work
+    double startCpuMs = 0;
+    double drawMs = 0, drawCpuMs = 0;  // this frame's software drawing, not the game's own work
     std::uint64_t drawInstructions = 0;
     std::uint64_t startInstructions = 0;
     std::int64_t frames = 0;
-    double totalMs = 0, slowestMs = 0;
+    double totalMs = 0, slowestMs = 0, totalCpuMs = 0, slowestCpuMs = 0;
     std::uint64_t totalInstructions = 0, mostInstructions = 0;
     void Clear() { *this = FrameStats{}; }
 };
@@ -106,9 +117,10 @@ engine::FrameHookRegistrar frameBegins(engine::Phase::FrameStart, INT_MIN, "benc
     FrameStats& s = Stats();
     if (!s.recording) return;
     s.startInstructions = Counter().Read();
-    s.drawMs = 0;
+    s.drawMs = s.drawCpuMs = 0;
     s.drawInstructions = 0;
     s.start = Clock::now();
+    s.startCpuMs = ThreadCpuMs();
 });
 // Every 30th frame is drawn at the window's size, as a player would see it, so the picture cache
 // fills as in the window; its time is left out of the frame's.
@@ -119,18 +131,23 @@ engine::FrameHookRegistrar frameDrawn(engine::Phase::Render, INT_MAX - 1, "bench
     static engine::render::SoftwareRenderer target(540, 960);
     const std::uint64_t n0 = Counter().Read();
     const auto t0 = Clock::now();
+    const double cpu0 = ThreadCpuMs();
     engine::render::RenderFrame(target);
     s.drawMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    s.drawCpuMs = ThreadCpuMs() - cpu0;
     s.drawInstructions = Counter().Read() - n0;
 });
 engine::FrameHookRegistrar frameEnds(engine::Phase::Render, INT_MAX, "bench: frame ends", [] {
     FrameStats& s = Stats();
     if (!s.recording) return;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - s.start).count() - s.drawMs;
+    const double cpuMs = ThreadCpuMs() - s.startCpuMs - s.drawCpuMs;
     const std::uint64_t n = Counter().Read() - s.startInstructions - s.drawInstructions;
     ++s.frames;
     s.totalMs += ms;
     s.slowestMs = std::max(s.slowestMs, ms);
+    s.totalCpuMs += cpuMs;
+    s.slowestCpuMs = std::max(s.slowestCpuMs, cpuMs);
     s.totalInstructions += n;
     s.mostInstructions = std::max(s.mostInstructions, n);
 });
@@ -162,12 +179,16 @@ void BM_Walkthrough(benchmark::State& state, const std::string& level) {
                 return;
             }
             const FrameStats& s = Stats();
-            std::printf("  %-12s %-28s %6lld frames, slowest %7.3f ms, mean %7.1f us\n", level.c_str(),
-                        run.c_str(), static_cast<long long>(s.frames), s.slowestMs,
-                        s.frames ? s.totalMs * 1000 / static_cast<double>(s.frames) : 0.0);
+            const double n = s.frames ? static_cast<double>(s.frames) : 1.0;
+            std::printf(
+                "  %-12s %-28s %6lld frames, slowest %7.3f ms (cpu %7.3f ms), mean %7.1f us (cpu %7.1f us)\n",
+                level.c_str(), run.c_str(), static_cast<long long>(s.frames), s.slowestMs, s.slowestCpuMs,
+                s.totalMs * 1000 / n, s.totalCpuMs * 1000 / n);
             all.frames += s.frames;
             all.totalMs += s.totalMs;
             all.slowestMs = std::max(all.slowestMs, s.slowestMs);
+            all.totalCpuMs += s.totalCpuMs;
+            all.slowestCpuMs = std::max(all.slowestCpuMs, s.slowestCpuMs);
             all.totalInstructions += s.totalInstructions;
             all.mostInstructions = std::max(all.mostInstructions, s.mostInstructions);
         }
@@ -178,6 +199,7 @@ void BM_Walkthrough(benchmark::State& state, const std::string& level) {
     state.counters["frames"] = static_cast<double>(s.frames);
     state.counters["mean_us"] = s.totalMs * 1000 / frames;
     state.counters["slowest_ms"] = s.slowestMs;
+    state.counters["slowest_cpu_ms"] = s.slowestCpuMs;
     if (Counter().Ok()) {
         state.counters["instr/frame"] = static_cast<double>(s.totalInstructions) / frames;
         state.counters["max_instr"] = static_cast<double>(s.mostInstructions);

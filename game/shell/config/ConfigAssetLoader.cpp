@@ -48,6 +48,12 @@ bool ConfigAssetLoader::ParseListAsset(const std::string& text, const std::strin
         engine::Log::Error(source + ": " + r.error);
         return false;
     }
+    return FindList(root, source, member, list);
+}
+
+bool ConfigAssetLoader::FindList(const engine::JsonRecord::Json& root, const std::string& source,
+                                 const char* member, const engine::JsonRecord::Json*& list) {
+    list = nullptr;
     if (!root.is_object()) {
         engine::Log::Error(source + ": expected an object");
         return false;
@@ -68,10 +74,19 @@ bool ConfigAssetLoader::TemplateExists(const std::string& name) {
 
 std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::ParseLevelConfigCollection(
     const std::string& text, const std::string& source) {
+    engine::JsonRecord::Json root;
+    if (auto r = engine::JsonRecord::Parse(text, root); !r) {
+        engine::Log::Error(source + ": " + r.error);
+        return nullptr;
+    }
+    return LevelConfigCollectionFrom(root, source);
+}
+
+std::shared_ptr<LevelConfigCollection> ConfigAssetLoader::LevelConfigCollectionFrom(
+    const engine::JsonRecord::Json& root, const std::string& source) {
     using engine::JsonRecord::Json;
-    Json root;
     const Json* it = nullptr;
-    if (!ParseListAsset(text, source, "_levelConfigs", root, it)) return nullptr;
+    if (!FindList(root, source, "_levelConfigs", it)) return nullptr;
     auto collection = std::make_shared<LevelConfigCollection>();
     if (!it) return collection;
     std::vector<std::shared_ptr<LevelConfig>> configs;
@@ -152,7 +167,7 @@ std::shared_ptr<ConfigCollectionSO> ConfigAssetLoader::LoadCollection(const std:
     if (auto t = root.find("type"); t != root.end() && t->is_string()) type = t->get<std::string>();
     std::shared_ptr<ConfigCollectionSO> asset;
     if (type == "LevelConfigCollection") {
-        asset = ParseLevelConfigCollection(text, source);
+        asset = LevelConfigCollectionFrom(root, source);  // the text is parsed once
     } else {
         engine::Log::Error(source + ": unknown configuration type \"" + type + "\"");
         return nullptr;

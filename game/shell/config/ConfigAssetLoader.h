@@ -40,6 +40,9 @@ public:
     // Builds a LevelConfigCollection from JSON text; `source` names the text in log lines.
     static std::shared_ptr<LevelConfigCollection> ParseLevelConfigCollection(const std::string& text,
                                                                              const std::string& source);
+    // The same from the asset's parsed JSON.
+    static std::shared_ptr<LevelConfigCollection> LevelConfigCollectionFrom(
+        const engine::JsonRecord::Json& root, const std::string& source);
     // Whether a level template of this name exists.
     static bool TemplateExists(const std::string& name);
     // Parses a configuration asset's text: false (logged) when it is not a JSON object; else
@@ -47,5 +50,8 @@ public:
     // not one (logged). `source` names the text in log lines.
     static bool ParseListAsset(const std::string& text, const std::string& source, const char* member,
                                engine::JsonRecord::Json& root, const engine::JsonRecord::Json*& list);
+    // The same on an asset already parsed: false (logged) when `root` is not an object.
+    static bool FindList(const engine::JsonRecord::Json& root, const std::string& source, const char* member,
+                         const engine::JsonRecord::Json*& list);
     static void ClearCache();
 };
