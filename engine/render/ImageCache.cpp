@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 #include "engine/assets/SvgBounds.h"
@@ -169,6 +171,43 @@ std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, f
     c.entries[key] = SvgEntry{img, ++c.uses, ++c.made};
     TrimSvgs(c);
     return img;
+}
+
+void ImageCache::Prefetch(const std::vector<SvgWant>& wanted) {
+    std::lock_guard lock(Mutex());
+    SvgCache& c = Svgs();
+    std::vector<SvgKey> missing;
+    for (const SvgWant& want : wanted) {
+        if (!IsSvg(want.path) || c.failed.count(want.path)) continue;
+        SvgKey key{want.path, SvgStep(std::fabs(want.wPx)), SvgStep(std::fabs(want.hPx))};
+        if (c.entries.count(key) || std::find(missing.begin(), missing.end(), key) != missing.end()) continue;
+        missing.push_back(std::move(key));
+    }
+    // One picture gains nothing from a worker; the draw rasterises it as it goes. The picture
+    // library is bound here, on the caller's thread, before any worker uses it.
+    if (missing.size() < 2 || !Library()) return;
+    std::vector<std::shared_ptr<RgbaImage>> made(missing.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < missing.size(); i = next++) {
+            const auto& [path, w, h] = missing[i];
+            made[i] = LoadSvg(path, w, h);  // touches no shared state; a failure's reason is its own
+        }
+    };
+    const std::size_t cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>({missing.size() - 1, cores - 1, 7});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const std::shared_ptr<RgbaImage>& img = made[i];
+        if (!img || img->width <= 0 || img->height <= 0) continue;  // GetSized tries again and logs why
+        c.bytes += img->pixels.size();
+        c.entries[missing[i]] = SvgEntry{img, ++c.uses, ++c.made};
+        TrimSvgs(c);
+    }
 }
 
 std::size_t ImageCache::SvgCount() {

@@ -26,6 +26,16 @@ public:
     // The picture for drawing at wPx x hPx pixels: an SVG rasterised at that size (rounded up to
     // its step), a PNG at its own size. Null (logged once per path) when unreadable.
     static std::shared_ptr<const RgbaImage> GetSized(const std::string& path, float wPx, float hPx);
+    // An SVG wanted at wPx x hPx pixels (as GetSized takes it).
+    struct SvgWant {
+        std::string path;
+        float wPx = 0, hPx = 0;
+    };
+    // Rasterises the wanted SVGs not yet held, side by side on worker threads, so a frame that shows
+    // many new pictures (a level's first) waits for the slowest of them rather than for all in turn.
+    // The pictures and the cache's state come out as GetSized would make them one after another, in
+    // the list's order; one that cannot be read is left for GetSized to report.
+    static void Prefetch(const std::vector<SvgWant>& wanted);
     // Whether the path names an SVG file (by its extension).
     static bool IsSvg(const std::string& path);
     // The pixel size an SVG drawn at `px` is rasterised at (1..4096).

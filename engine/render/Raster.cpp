@@ -189,6 +189,29 @@ std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color&
     return nullptr;
 }
 
+void PrefetchPictures(const DrawList& list, const ScreenMap& map, int width, int height) {
+    std::vector<ImageCache::SvgWant> wanted;
+    for (const DrawItem& item : list.Items()) {
+        // The quads the renderers would ask SpritePicture for, at the size they would ask.
+        if (item.kind != DrawItem::Kind::Quad || item.sprite.empty() || item.color.a <= 0) continue;
+        if (item.texture && item.texture->width > 0 && item.texture->height > 0) continue;
+        if (!DrawableGeometry(item)) continue;
+        if (item.clip.width > 0) {
+            int x0, y0, x1, y1;
+            map.ClipToPixels(item.clip, x0, y0, x1, y1);
+            if (std::min(width, x1) <= std::max(0, x0) || std::min(height, y1) <= std::max(0, y0)) continue;
+        }
+        if (MakeFillShape(item).empty) continue;
+        const Vector2 bl = map.ToPixel(item.corners[0]);
+        const float wPx = (map.ToPixel(item.corners[3]) - bl).Length();
+        const float hPx = (map.ToPixel(item.corners[1]) - bl).Length();
+        if (!(wPx > 0) || !(hPx > 0)) continue;
+        auto info = UiSprites::Find(item.sprite);
+        if (info && ImageCache::IsSvg(info->file)) wanted.push_back({info->file, wPx, hPx});
+    }
+    ImageCache::Prefetch(wanted);
+}
+
 namespace {
 bool gShowAssetNames = false;
 }

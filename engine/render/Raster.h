@@ -61,6 +61,10 @@ Color LabelColorOn(Color c);
 std::shared_ptr<const RgbaImage> SpritePicture(const std::string& sprite, Color& color, bool& rounded,
                                                float wPx, float hPx);
 
+// Rasterises, side by side, the SVG pictures of the list's sprite quads that a renderer of
+// `map`'s screen (width x height pixels) is about to draw and does not hold yet.
+void PrefetchPictures(const DrawList& list, const ScreenMap& map, int width, int height);
+
 // Whether placeholders are labelled with their asset names (a developer's debug key; off in
 // normal play, so no asset name is ever drawn over the game).
 void SetShowAssetNames(bool show);

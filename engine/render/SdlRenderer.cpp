@@ -348,6 +348,7 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_Color cc = ToSdl(_clear);
     SDL_SetRenderDrawColor(_r, cc.r, cc.g, cc.b, cc.a);
     SDL_RenderClear(_r);
+    PrefetchPictures(list, _map, _w, _h);
     for (auto& item : list.Items()) {
         if (!DrawableGeometry(item)) continue;
         bool clipped = false;

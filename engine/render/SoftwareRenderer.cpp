@@ -38,6 +38,7 @@ void SoftwareRenderer::Clear() {
 
 void SoftwareRenderer::Render(const DrawList& list) {
     Clear();
+    PrefetchPictures(list, _map, _w, _h);
     for (auto& item : list.Items()) Draw(item);
 }
 

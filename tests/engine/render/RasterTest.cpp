@@ -324,6 +324,84 @@ TEST(SvgPictureTest, PicturesMadeSinceAMarkAreDroppedAndTheOthersKept) {
 
 // Pictures past the bounds are refused before the rasteriser sees them (a million path points
 // would block the frame for minutes): quickly, with the reason logged; the item then draws grey.
+// A frame with many new pictures rasterises them side by side: the same pictures, the same cache
+// (held bytes, what a level's mark drops) as one after another; one that cannot be read is left to
+// the draw, which logs it once as before.
+TEST(SvgPictureTest, PrefetchedPicturesAreTheOnesTheDrawWouldMake) {
+    const std::string svg = WriteTwoColourSvg();
+    const std::string other = render_test::TempDir() + "/other.svg";
+    std::ofstream(other) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+                            R"(<circle cx="30" cy="30" r="25" fill="#00AA00"/></svg>)";
+    const std::string missing = render_test::TempDir() + "/missing-prefetch.svg";
+    const std::vector<ImageCache::SvgWant> wanted = {{svg, 100, 50},    {other, 120, 120}, {svg, 400, 200},
+                                                     {missing, 80, 80}, {svg, 99, 49},     {other, 30, 30}};
+    struct Made {
+        std::vector<std::vector<std::uint8_t>> pixels;
+        std::size_t count = 0, bytes = 0, droppedSinceMark = 0;
+    };
+    auto make = [&](bool prefetch) {
+        ImageCache::Clear();
+        const std::uint64_t mark = ImageCache::SvgMark();
+        LogCapture log;
+        if (prefetch) ImageCache::Prefetch(wanted);
+        Made m;
+        for (const auto& w : wanted) {
+            auto img = ImageCache::GetSized(w.path, w.wPx, w.hPx);
+            m.pixels.push_back(img ? img->pixels : std::vector<std::uint8_t>{});
+        }
+        m.count = ImageCache::SvgCount();
+        m.bytes = ImageCache::SvgBytes();
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the unreadable picture is logged once";
+        m.droppedSinceMark = ImageCache::DropSvgsMadeSince(mark);
+        return m;
+    };
+    const Made serial = make(false), sideBySide = make(true);
+    EXPECT_EQ(serial.count, 4u);  // two sizes of each readable picture; a nearby size is reused
+    EXPECT_EQ(sideBySide.count, serial.count);
+    EXPECT_EQ(sideBySide.bytes, serial.bytes);
+    EXPECT_EQ(sideBySide.droppedSinceMark, serial.bytes);
+    ASSERT_EQ(sideBySide.pixels.size(), serial.pixels.size());
+    for (std::size_t i = 0; i < serial.pixels.size(); ++i)
+        EXPECT_EQ(sideBySide.pixels[i], serial.pixels[i]) << i;
+    EXPECT_TRUE(serial.pixels[3].empty());
+}
+
+// A frame's pictures are fetched at the sizes both renderers then draw them at (a size that differs
+// would rasterise every picture twice), and a clipped-away item is not fetched.
+TEST(SvgPictureTest, AFramesPicturesAreFetchedAtTheSizesTheRenderersDraw) {
+    const std::string svg = WriteTwoColourSvg();
+    UiSprites::SetLookup([svg](const std::string& name) -> std::optional<UiSpriteInfo> {
+        if (name == "test/svg") return UiSpriteInfo{{400, 200}, Color::white(), svg};
+        return std::nullopt;
+    });
+    DrawList list;
+    const Rect places[] = {{100, 1000, 800, 400}, {100, 200, 400, 200}, {600, 200, 200, 100}};
+    for (const Rect& r : places) {
+        DrawItem pic = Quad(r, Color::white());
+        pic.sprite = "test/svg";
+        list.Add(pic);
+    }
+    DrawItem hidden = Quad({100, 1500, 300, 150}, Color::white());
+    hidden.sprite = "test/svg";
+    hidden.clip = {2000, 2000, 10, 10};  // outside the screen: never drawn
+    list.Add(hidden);
+    SoftwareRenderer sw(kW, kH);
+    SurfaceTarget sdl(kW, kH);
+    ASSERT_TRUE(sdl.renderer);
+    for (const char* backEnd : {"software", "sdl"}) {
+        SCOPED_TRACE(backEnd);
+        ImageCache::Clear();
+        PrefetchPictures(list, ScreenMap(kW, kH), kW, kH);
+        EXPECT_EQ(ImageCache::SvgCount(), 3u);
+        if (std::string(backEnd) == "software")
+            sw.Render(list);
+        else
+            sdl.renderer->Render(list);
+        EXPECT_EQ(ImageCache::SvgCount(), 3u) << "the draw made pictures of its own";
+    }
+    UiSprites::SetLookup(nullptr);
+}
+
 TEST(SvgPictureTest, PicturesPastTheBoundsAreRefusedQuickly) {
     std::string manyPoints =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><path d="M0 0)";
