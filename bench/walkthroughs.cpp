@@ -39,6 +39,7 @@
 #else
 #define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(what)
+#define RUNNING_ON_VALGRIND 0
 #endif
 
 #include "bench/BenchBoot.h"
@@ -123,11 +124,13 @@ engine::FrameHookRegistrar frameBegins(engine::Phase::FrameStart, INT_MIN, "benc
     s.startCpuMs = ThreadCpuMs();
 });
 // Every 30th frame is drawn at the window's size, as a player would see it, so the picture cache
-// fills as in the window; its time is left out of the frame's.
+// fills as in the window; its time is left out of the frame's (and under callgrind it is not drawn).
 constexpr int kDrawEvery = 30;
 engine::FrameHookRegistrar frameDrawn(engine::Phase::Render, INT_MAX - 1, "bench: frame drawn", [] {
     FrameStats& s = Stats();
     if (!s.recording || (s.frames + 1) % kDrawEvery != 0) return;
+    // Under callgrind the count is World::Frame's inclusive cost, which would take this drawing in.
+    if (RUNNING_ON_VALGRIND) return;
     static engine::render::SoftwareRenderer target(540, 960);
     const std::uint64_t n0 = Counter().Read();
     const auto t0 = Clock::now();
