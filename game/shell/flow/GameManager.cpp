@@ -15,6 +15,7 @@
 #include "game/shell/config/ConfigManager.h"
 #include "game/shell/config/LevelConfigCollection.h"
 #include "game/shell/flow/GameplayCanvas.h"
+#include "game/shell/screens/FinishScreen.h"
 #include "game/shell/screens/lobby/UIScreenLevelSelection.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -91,6 +92,8 @@ void GameManager::DestroyCurrentLevel() {
         for (const char* name : {"UIScreenIngame", "UIScreenProgress", "UIScreenTools", "UIScreenAdsTool",
                                  "FinishScreen", "StepCompleteFx"})
             ui->HideScreen(name);
+        // The finished character the finish screen adopted goes with its level.
+        if (FinishScreen* finish = ui->GetScreen<FinishScreen>()) finish->DropCharacters();
     }
     engine::Destroy(level->NodePtr());
     _currentLevelController.Reset();

@@ -53,6 +53,7 @@ void FinishScreen::LoadCharacter(engine::RectTransform* characterInstance, float
         return;
     }
     characterInstance->GetNode().SetParent(container->NodePtr(), true);
+    _adopted.emplace_back(characterInstance->NodePtr());
     characterInstance->SetLocalScale({characterScale, characterScale, characterScale});
     characterInstance->SetPivot({0.5f, 0});
     characterInstance->SetAnchoredPosition({0, isMorviMonster ? -600.0f : -400.0f});
@@ -60,6 +61,12 @@ void FinishScreen::LoadCharacter(engine::RectTransform* characterInstance, float
     // behind the character; the finish screen's own background stands in for it.
     if (engine::Node* backdrop = characterInstance->GetNode().Find(kLevelBackdropName))
         backdrop->SetActive(false);
+}
+
+void FinishScreen::DropCharacters() {
+    for (engine::Ref<engine::Node>& adopted : _adopted)
+        if (engine::Node* n = adopted.Get()) engine::Destroy(n);
+    _adopted.clear();
 }
 
 void FinishScreen::OnShow() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/RectTransform.h"
 #include "engine/time/Time.h"
@@ -66,6 +68,29 @@ TEST_F(FinishScreenTest, LoadCharacterAdoptsTheLevelAtItsPlace) {
     engine::StartTask(GM(), GM()->GoLobby());
     EXPECT_FALSE(adopted);
     EXPECT_FALSE(finish->isShowing) << "the game flow hides the screen with the level";
+}
+
+// A companion level hands over a part of itself (its character), which is then no longer under the
+// level: it still goes with its level, however the level is left, so the screen never holds an
+// earlier level's character (drawn behind the next one's and animated for the rest of the session).
+TEST_F(FinishScreenTest, AnAdoptedPartOfTheLevelGoesWithItsLevel) {
+    const std::function<void()> leaves[] = {
+        [&] { engine::StartTask(GM(), GM()->GoLobby()); },
+        [&] { PlayTestLevel(); },
+    };
+    for (const auto& leave : leaves) {
+        PlayTestLevel();
+        engine::Node* level = GM()->CurrentLevelController()->NodePtr();
+        engine::Node* part = level->CreateChild("Character");
+        engine::Ref<engine::Node> character(part);
+        UI()->ShowScreen<FinishScreen>();
+        finish->LoadCharacter(&part->Transform(), 0.8f, true);
+        ASSERT_EQ(part->Parent(), finish->CharacterContainer()->NodePtr());
+        leave();
+        Step();
+        EXPECT_FALSE(character) << "the adopted character outlived its level";
+        EXPECT_TRUE(finish->CharacterContainer()->NodePtr()->Children().empty());
+    }
 }
 
 TEST_F(FinishScreenTest, ShowFlashesGivesWayToTheBottomRectangleAndPlaysThePicture) {
