@@ -11,8 +11,6 @@
 #include <iostream>
 #include <thread>
 
-#include <SDL.h>
-
 #include "app/AdOverlay.h"
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
@@ -155,7 +153,7 @@ bool AppRunner::Boot(bool window) {
                                      " is in use by another game. Close that one first, or play "
                                      "on another folder (--data-dir).";
             std::fprintf(stderr, "makeover: %s\n", text.c_str());
-            if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Makeover", text.c_str(), nullptr);
+            if (window) engine::render::SdlWindow::ShowErrorBox("Makeover", text);
             return false;
         }
         engine::Log::Errorf(

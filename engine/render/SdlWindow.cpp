@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/SdlLibrary.h"
 
 namespace engine::render {
 
@@ -18,57 +19,66 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         whyNot = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        whyNot = std::string("SDL video could not start: ") + SDL_GetError();
+    // SDL itself is opened now: a run without a window never loads it.
+    const SdlLibrary* sdl = SdlLibrary::Get(&whyNot);
+    if (!sdl) return nullptr;
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = std::string("SDL video could not start: ") + sdl->GetError();
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->_sdl = sdl;
     w->_w = options.width;
     w->_h = options.height;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->_window = sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
     if (!w->_window) {
-        whyNot = std::string("the window could not be created: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        whyNot = std::string("the window could not be created: ") + sdl->GetError();
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    w->_sdlRenderer = SDL_CreateRenderer(w->_window, -1, rflags);
-    if (!w->_sdlRenderer) w->_sdlRenderer = SDL_CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
+    w->_sdlRenderer = sdl->CreateRenderer(w->_window, -1, rflags);
+    if (!w->_sdlRenderer) w->_sdlRenderer = sdl->CreateRenderer(w->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!w->_sdlRenderer) {
-        whyNot = std::string("no SDL renderer: ") + SDL_GetError();
-        SDL_DestroyWindow(w->_window);
+        whyNot = std::string("no SDL renderer: ") + sdl->GetError();
+        sdl->DestroyWindow(w->_window);
         w->_window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // Draw at the logical size whatever the display density.
-    SDL_RenderSetLogicalSize(w->_sdlRenderer, options.width, options.height);
+    sdl->RenderSetLogicalSize(w->_sdlRenderer, options.width, options.height);
     w->_vsync = options.vsync ? 1 : 0;
     w->_renderer = std::make_unique<SdlRenderer>(w->_sdlRenderer, options.width, options.height);
     return w;
 }
 
+void SdlWindow::ShowErrorBox(const std::string& title, const std::string& text) {
+    if (const SdlLibrary* sdl = SdlLibrary::Get())
+        sdl->ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 SdlWindow::~SdlWindow() {
     _renderer.reset();
-    if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
+    if (_sdlRenderer) _sdl->DestroyRenderer(_sdlRenderer);
     if (_window) {
-        SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        _sdl->DestroyWindow(_window);
+        _sdl->QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
 const char* SdlWindow::rendererName() const {
     static SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_sdlRenderer, &info) != 0) return "unknown";
+    if (_sdl->GetRendererInfo(_sdlRenderer, &info) != 0) return "unknown";
     return info.name;
 }
 
 Vector2 SdlWindow::ToCanvas(float x, float y) const {
     int ww = _w, wh = _h;
-    if (_window) SDL_GetWindowSize(_window, &ww, &wh);
+    if (_window) _sdl->GetWindowSize(_window, &ww, &wh);
     if (ww <= 0) ww = _w;
     if (wh <= 0) wh = _h;
     return {x * 1080.0f / ww, 1920.0f - y * 1920.0f / wh};
@@ -208,7 +218,7 @@ void SdlWindow::Handle(const SDL_Event& e) {
 
 bool SdlWindow::PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (_sdl->PollEvent(&e)) Handle(e);
     return !_closeRequested;
 }
 
@@ -216,14 +226,14 @@ void SdlWindow::Draw(const DrawList& list) {
     _renderer->Render(list);
 }
 void SdlWindow::Show() {
-    SDL_RenderPresent(_sdlRenderer);
+    _sdl->RenderPresent(_sdlRenderer);
 }
 
 void SdlWindow::Present(const DrawList& list) {
     int wanted = Application::vSyncCount() > 0 ? 1 : 0;
     if (wanted != _vsync && _sdlRenderer) {
-        if (SDL_RenderSetVSync(_sdlRenderer, wanted) != 0)
-            Log::Warnf("Vertical sync cannot be switched {}: {}", wanted ? "on" : "off", SDL_GetError());
+        if (_sdl->RenderSetVSync(_sdlRenderer, wanted) != 0)
+            Log::Warnf("Vertical sync cannot be switched {}: {}", wanted ? "on" : "off", _sdl->GetError());
         _vsync = wanted;  // asked once; a failure is not retried every frame
     }
     Draw(list);

@@ -21,6 +21,8 @@
 
 namespace engine::render {
 
+struct SdlLibrary;
+
 class SdlWindow {
 public:
     // What window events do; the defaults notify the World directly (the app may route them
@@ -41,6 +43,9 @@ public:
     };
     // Null with the reason when there is no display or SDL video cannot start.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& whyNot);
+    // An error box over the screen (a fault that ends the run before the game shows); nothing
+    // when SDL cannot be loaded.
+    static void ShowErrorBox(const std::string& title, const std::string& text);
     ~SdlWindow();
 
     // Moves pending SDL events into the input queue and the application notifications.
@@ -66,6 +71,7 @@ public:
 
 private:
     SdlWindow() = default;
+    const SdlLibrary* _sdl = nullptr;
     Vector2 ToCanvas(float x, float y) const;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
