@@ -153,16 +153,17 @@ bool AppRunner::Boot(bool window) {
                                      " is in use by another game. Close that one first, or play "
                                      "on another folder (--data-dir).";
             std::fprintf(stderr, "makeover: %s\n", text.c_str());
-            if (window) engine::render::SdlWindow::ShowErrorBox("Makeover", text);
+            if (window) {
+                // SDL video is the worker's until the window's opening is finished.
+                std::string ignored;
+                if (_window) _window->Finish(ignored);
+                engine::render::SdlWindow::ShowErrorBox("Makeover", text);
+            }
             return false;
         }
         engine::Log::Errorf(
             "Saved data folder {} cannot be used; this run's progress and settings are not kept", dataDir);
     }
-    // The window sounds through SDL_mixer; headless runs keep the silent back end. The device
-    // opens on a thread (opening, or failing to, can take a tenth of a second) and is installed
-    // after the frame in which it is ready; sounds asked for before then stay silent.
-    if (window) _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
     platform::SdkConfig sdk;
     sdk.scenarioPath = ScenarioPath();
     sdk.analyticsFile =
@@ -315,13 +316,11 @@ int AppRunner::RunHeadless() {
 int AppRunner::RunWindow() {
     std::string why;
     engine::render::SdlWindow::Options wo;
-    // The catalogues load on a worker while SDL opens the window (each takes a few tens of
-    // milliseconds); nothing reads them before Boot, which waits for them.
-    const std::string assets = engine::Assets::ResolveDir(_o.assetsDir);
-    auto catalogues = std::async(std::launch::async, [assets] { return engine::Assets::Load(assets); });
-    auto window = engine::render::SdlWindow::Open(wo, why);
-    _cataloguesLoaded = catalogues.get();
-    if (!window) {
+    // SDL video starts here, alone: while it opens the X input method it sets the process's
+    // locale to the player's, under which (a decimal comma) a parse on another thread would read
+    // "1.5" as 1.
+    _window = engine::render::SdlWindow::Begin(wo, why);
+    if (!_window) {
         _o.headless = true;
         if (_o.frames < 0 && _o.script.empty()) {
             // The plain command without a display plays the game headless instead.
@@ -332,7 +331,23 @@ int AppRunner::RunWindow() {
         std::printf("makeover: %s; running the headless frame loop\n", why.c_str());
         return RunHeadless();
     }
+    // The renderer is being made on a worker (the GL driver loads, its context is made: most of
+    // a start in a window); the catalogues and the boot run meanwhile, using no SDL video.
+    _cataloguesLoaded = engine::Assets::Load(engine::Assets::ResolveDir(_o.assetsDir));
     if (!Boot(true)) return 1;
+    if (!_window->Finish(why)) {
+        // Booted for a window that cannot draw: the run ends, nothing of the saved data lost.
+        std::fprintf(stderr, "makeover: %s; the game cannot be shown\n", why.c_str());
+        Shutdown();
+        _window.reset();
+        return 1;
+    }
+    auto& window = _window;
+    // The window sounds through SDL_mixer; headless runs keep the silent back end. The device
+    // opens on a thread (opening, or failing to, can take a tenth of a second) and is installed
+    // after the frame in which it is ready; sounds asked for before then stay silent. It starts
+    // once the renderer is made: SDL is started and set up by one thread at a time.
+    _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
     engine::render::SdlWindow::Callbacks cb;
     cb.onClose = [] { platform::Device::StandIns().lifecycle.OnWindowCloseRequested(); };
     cb.onMinimised = [] { platform::Device::StandIns().lifecycle.OnWindowMinimized(); };
@@ -376,6 +391,7 @@ int AppRunner::RunWindow() {
     }
     bool shot = WriteScreenshot();
     Shutdown();
+    _window.reset();  // after the audio device
     return shot ? 0 : 1;
 }
 

@@ -49,6 +49,8 @@ struct SdlLibrary {
     decltype(&::SDL_UpdateTexture) UpdateTexture = nullptr;
     decltype(&::SDL_SetTextureBlendMode) SetTextureBlendMode = nullptr;
     decltype(&::SDL_SetTextureScaleMode) SetTextureScaleMode = nullptr;
+    decltype(&::SDL_GL_GetCurrentContext) GL_GetCurrentContext = nullptr;
+    decltype(&::SDL_GL_MakeCurrent) GL_MakeCurrent = nullptr;
     // Surfaces and memory streams (pictures and texts read through SDL_image and SDL_ttf).
     decltype(&::SDL_CreateRGBSurfaceWithFormatFrom) CreateRGBSurfaceWithFormatFrom = nullptr;
     decltype(&::SDL_ConvertSurfaceFormat) ConvertSurfaceFormat = nullptr;

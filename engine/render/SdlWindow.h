@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,8 +42,17 @@ public:
         bool vsync = true;
         bool hidden = false;
     };
-    // Null with the reason when there is no display or SDL video cannot start.
+    // Null with the reason when there is no display, SDL or a renderer.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& whyNot);
+    // Open in two steps, so that the game boots while the renderer is made (SDL's accelerated
+    // renderer loads the GL driver and makes its context: a tenth of a second under a software GL).
+    // Begin starts SDL video and makes the window on the calling thread, hidden, and the renderer
+    // on a worker: null with the reason when there is no display or SDL. Finish, on the thread
+    // that then draws, waits for the renderer and shows the window: false with the reason when no
+    // renderer could be made. In between the caller uses no SDL video function (the worker does);
+    // nothing else of the window may be used before Finish returned true.
+    static std::unique_ptr<SdlWindow> Begin(const Options& options, std::string& whyNot);
+    bool Finish(std::string& whyNot);
     // An error box over the screen (a fault that ends the run before the game shows); nothing
     // when SDL cannot be loaded.
     static void ShowErrorBox(const std::string& title, const std::string& text);
@@ -75,7 +85,13 @@ private:
     Vector2 ToCanvas(float x, float y) const;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
+    struct MadeRenderer {
+        SDL_Renderer* renderer = nullptr;
+        std::string error;
+    };
+    std::future<MadeRenderer> _making;  // from Begin until Finish
     std::unique_ptr<SdlRenderer> _renderer;
+    bool _hidden = false;
     int _w = 540, _h = 960;
     Callbacks _callbacks;
     bool _closeRequested = false;
