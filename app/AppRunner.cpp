@@ -335,34 +335,23 @@ int AppRunner::RunWindow() {
     // a start in a window); the catalogues and the boot run meanwhile, using no SDL video.
     _cataloguesLoaded = engine::Assets::Load(engine::Assets::ResolveDir(_o.assetsDir));
     if (!Boot(true)) return 1;
-    if (!_window->Finish(why)) {
-        // Booted for a window that cannot draw: the run ends, nothing of the saved data lost.
-        std::fprintf(stderr, "makeover: %s; the game cannot be shown\n", why.c_str());
-        Shutdown();
-        _window.reset();
-        return 1;
-    }
     auto& window = _window;
-    // The window sounds through SDL_mixer; headless runs keep the silent back end. The device
-    // opens on a thread (opening, or failing to, can take a tenth of a second) and is installed
-    // after the frame in which it is ready; sounds asked for before then stay silent. It starts
-    // once the renderer is made: SDL is started and set up by one thread at a time.
-    _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
     engine::render::SdlWindow::Callbacks cb;
     cb.onClose = [] { platform::Device::StandIns().lifecycle.OnWindowCloseRequested(); };
     cb.onMinimised = [] { platform::Device::StandIns().lifecycle.OnWindowMinimized(); };
     cb.onRestored = [] { platform::Device::StandIns().lifecycle.OnWindowRestored(); };
     cb.onFocus = [](bool f) { platform::Device::StandIns().lifecycle.OnWindowFocus(f); };
     window->SetCallbacks(cb);
-    engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(),
-                       window->rendererName());
 
     auto& world = engine::World::Get();
     platform::BackgroundGate background;
     auto last = Clock::now();
     int ran = 0;
+    // The first frame is stepped and listed while the renderer may still be being made; the
+    // window is finished before it is shown (and has no events before).
+    bool finished = false;
     while (!world.QuitRequested() && (_o.frames < 0 || ran < _o.frames)) {
-        if (!window->PumpEvents()) {
+        if (finished && !window->PumpEvents()) {
             if (!world.QuitRequested()) world.Quit();
             break;
         }
@@ -379,6 +368,25 @@ int AppRunner::RunWindow() {
         engine::DrawList list = engine::render::BuildFrameDrawList();
         AppendAdOverlay(list);
         AppendOverlay(list, dt);
+        if (!finished) {
+            if (!window->Finish(why)) {
+                // Booted for a window that cannot draw: the run ends, nothing of the saved data
+                // lost.
+                std::fprintf(stderr, "makeover: %s; the game cannot be shown\n", why.c_str());
+                Shutdown();
+                _window.reset();
+                return 1;
+            }
+            finished = true;
+            engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(),
+                               window->rendererName());
+            // The window sounds through SDL_mixer; headless runs keep the silent back end. The
+            // device opens on a thread (opening, or failing to, can take a tenth of a second) and
+            // is installed after the frame in which it is ready; sounds asked for before then stay
+            // silent. It starts once the renderer is made: SDL is started and set up by one
+            // thread at a time.
+            _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
+        }
         window->Present(list);
         // bench_window times a start to this line.
         if (ran == 1) engine::Log::Info("First frame presented");
