@@ -11,6 +11,8 @@
 #include <iostream>
 #include <thread>
 
+#include <locale.h>
+
 #include "app/AdOverlay.h"
 #include "app/GameBoot.h"
 #include "engine/assets/Assets.h"
@@ -71,6 +73,24 @@ LevelSortingServerData SortingTableOfTheScenes() {
         debug, text("LEVEL_SORTING_DEFAULT", ServerConfigsManager::kLevelSortingDefault),
         text("_sortingConfigString", ""));
 }
+
+// This thread reads and writes numbers in the C locale, whatever the process's locale is set to
+// meanwhile (the global one stays as it is).
+class ThreadInCLocale {
+public:
+    ThreadInCLocale() : _c(newlocale(LC_ALL_MASK, "C", nullptr)), _was(_c ? uselocale(_c) : nullptr) {}
+    ~ThreadInCLocale() {
+        if (!_c) return;
+        uselocale(_was);
+        freelocale(_c);
+    }
+    ThreadInCLocale(const ThreadInCLocale&) = delete;
+    ThreadInCLocale& operator=(const ThreadInCLocale&) = delete;
+
+private:
+    locale_t _c;
+    locale_t _was;
+};
 
 // Headless runs quit on SIGTERM and SIGINT as the window quits on its close button: the records
 // are saved and the store flushed (the window gets the same signals from SDL as a quit event).
@@ -316,10 +336,17 @@ int AppRunner::RunHeadless() {
 int AppRunner::RunWindow() {
     std::string why;
     engine::render::SdlWindow::Options wo;
-    // SDL video starts here, alone: while it opens the X input method it sets the process's
-    // locale to the player's, under which (a decimal comma) a parse on another thread would read
-    // "1.5" as 1.
+    // SDL starts on a worker and the catalogues load meanwhile, in the C locale of this thread:
+    // SDL sets the process's locale to the player's while it opens the X input method, and under
+    // a decimal-comma locale the parse would read "1.5" as 1.
     _window = engine::render::SdlWindow::Begin(wo, why);
+    if (_window) {
+        {
+            ThreadInCLocale cLocale;
+            _cataloguesLoaded = engine::Assets::Load(engine::Assets::ResolveDir(_o.assetsDir));
+        }
+        if (!_window->WaitForWindow(why)) _window.reset();
+    }
     if (!_window) {
         _o.headless = true;
         if (_o.frames < 0 && _o.script.empty()) {
@@ -331,9 +358,8 @@ int AppRunner::RunWindow() {
         std::printf("makeover: %s; running the headless frame loop\n", why.c_str());
         return RunHeadless();
     }
-    // The renderer is being made on a worker (the GL driver loads, its context is made: most of
-    // a start in a window); the catalogues and the boot run meanwhile, using no SDL video.
-    _cataloguesLoaded = engine::Assets::Load(engine::Assets::ResolveDir(_o.assetsDir));
+    // The renderer is being made on the worker (the GL driver loads, its context is made: most of
+    // a start in a window); the boot runs meanwhile, using no SDL video.
     if (!Boot(true)) return 1;
     auto& window = _window;
     engine::render::SdlWindow::Callbacks cb;

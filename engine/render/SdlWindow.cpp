@@ -12,28 +12,6 @@
 
 namespace engine::render {
 
-namespace {
-// The game takes no text input, so the X input method SDL opens needs no compose table; libX11
-// would otherwise parse the locale's whole one when SDL opens it (the UTF-8 locales share a
-// half-megabyte file: some 14 ms of a start). Keys reach the game as key symbols, which the input
-// method does not change: only dead keys and compose sequences, both text, are off. A table the
-// player chose (XCOMPOSEFILE) is kept.
-class NoComposeTable {
-public:
-    NoComposeTable() : _set(!std::getenv("XCOMPOSEFILE")) {
-        if (_set) setenv("XCOMPOSEFILE", "/dev/null", 0);
-    }
-    ~NoComposeTable() {
-        if (_set) unsetenv("XCOMPOSEFILE");
-    }
-    NoComposeTable(const NoComposeTable&) = delete;
-    NoComposeTable& operator=(const NoComposeTable&) = delete;
-
-private:
-    bool _set;
-};
-}  // namespace
-
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& whyNot) {
     auto w = Begin(options, whyNot);
     if (w && !w->Finish(whyNot)) w.reset();
@@ -49,63 +27,86 @@ std::unique_ptr<SdlWindow> SdlWindow::Begin(const Options& options, std::string&
         whyNot = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }
-    // SDL itself is opened now: a run without a window never loads it.
-    const SdlLibrary* sdl = SdlLibrary::Get(&whyNot);
-    if (!sdl) return nullptr;
-    // On X11 SDL makes GL contexts through GLX unless told otherwise, and SDL's GLX set-up makes a
-    // throwaway context to read the extensions (its driver start-up is a third of a window's first
-    // frame under a software GL); through EGL it makes none. EGL is asked for when the EGL library
-    // is there and the player did not choose; the renderer falls back to GLX (below).
-    const bool askedEgl = !std::getenv(SDL_HINT_VIDEO_X11_FORCE_EGL) && SharedLibrary({"libEGL.so.1"}).Ok() &&
-                          sdl->SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    {
-        NoComposeTable noCompose;
-        if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            whyNot = std::string("SDL video could not start: ") + sdl->GetError();
-            return nullptr;
-        }
-    }
+    // The game takes no text input, so the X input method SDL opens needs no compose table: libX11
+    // would otherwise parse the locale's whole one (the UTF-8 locales share a half-megabyte file,
+    // some 14 ms of a start). Keys reach the game as key symbols, which the input method does not
+    // change; only dead keys and compose sequences, both text, are off. A table the player chose
+    // is kept. Set here, before the worker starts, and left for the process: the environment is
+    // not changed while other threads may read it.
+    if (!std::getenv("XCOMPOSEFILE")) setenv("XCOMPOSEFILE", "/dev/null", 0);
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->_sdl = sdl;
     w->_w = options.width;
     w->_h = options.height;
     w->_hidden = options.hidden;
-    // Hidden until its renderer exists: SDL's GL renderer remakes the window as a GL one, and a
-    // window shown now would be mapped twice.
-    const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    w->_window = sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
-    if (!w->_window) {
-        whyNot = std::string("the window could not be created: ") + sdl->GetError();
-        sdl->QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
     w->_vsync = options.vsync ? 1 : 0;
-    // The renderer on a worker: SDL's accelerated one loads the GL driver and makes its context,
-    // a tenth of a second under a software GL. Its context is released at the end, for the first
-    // draw on the thread that finishes the opening to make it current there.
-    w->_making = std::async(std::launch::async, [sdl, window = w->_window, vsync = options.vsync, askedEgl] {
-        MadeRenderer made;
-        const Uint32 rflags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        made.renderer = sdl->CreateRenderer(window, -1, rflags);
-        if (!made.renderer && askedEgl) {
-            // A driver without EGL on X11: GLX, as SDL does by default. (Nothing else uses SDL
-            // while the renderer is made, so the hint changes safely.)
-            Log::Infof("No EGL renderer ({}); trying GLX", sdl->GetError());
-            sdl->SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-            made.renderer = sdl->CreateRenderer(window, -1, rflags);
-        }
-        if (!made.renderer) made.renderer = sdl->CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!made.renderer) made.error = sdl->GetError();
-        if (sdl->GL_GetCurrentContext() && sdl->GL_MakeCurrent(window, nullptr) != 0)
-            made.error = std::string("its GL context cannot be handed over: ") + sdl->GetError();
-        return made;
-    });
+    std::promise<std::string> windowMade;
+    w->_windowMade = windowMade.get_future();
+    // SDL, its video, the window and its renderer on a worker. The renderer is most of it: SDL's
+    // accelerated one loads the GL driver and makes its context, a tenth of a second under a
+    // software GL. Its context is released at the end, for the first draw on the thread that
+    // finishes the opening to make it current there.
+    w->_making =
+        std::async(std::launch::async, [self = w.get(), options, made = std::move(windowMade)]() mutable {
+            std::string why;
+            const SdlLibrary* sdl = SdlLibrary::Get(&why);  // a run without a window never loads SDL
+            if (!sdl) {
+                made.set_value(why);
+                return MadeRenderer{};
+            }
+            // On X11 SDL makes GL contexts through GLX unless told otherwise, and SDL's GLX set-up
+            // makes a throwaway context to read the extensions (a third of a window's first frame under
+            // a software GL); through EGL it makes none. EGL is asked for when the EGL library is there
+            // and the player did not choose; the renderer falls back to GLX (below).
+            const bool askedEgl = !std::getenv(SDL_HINT_VIDEO_X11_FORCE_EGL) &&
+                                  SharedLibrary({"libEGL.so.1"}).Ok() &&
+                                  sdl->SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+            if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                made.set_value(std::string("SDL video could not start: ") + sdl->GetError());
+                return MadeRenderer{};
+            }
+            // Hidden until its renderer exists: SDL's GL renderer remakes the window as a GL one, and
+            // a window shown now would be mapped twice.
+            const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+            SDL_Window* window =
+                sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+            if (!window) {
+                made.set_value(std::string("the window could not be created: ") + sdl->GetError());
+                sdl->QuitSubSystem(SDL_INIT_VIDEO);
+                return MadeRenderer{};
+            }
+            self->_sdl = sdl;
+            self->_window = window;
+            made.set_value("");  // the waiting thread reads both once this is set
+
+            MadeRenderer r;
+            const Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+            r.renderer = sdl->CreateRenderer(window, -1, rflags);
+            if (!r.renderer && askedEgl) {
+                // A driver without EGL on X11: GLX, as SDL does by default. (Nothing else uses SDL
+                // while the renderer is made, so the hint changes safely.)
+                Log::Infof("No EGL renderer ({}); trying GLX", sdl->GetError());
+                sdl->SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+                r.renderer = sdl->CreateRenderer(window, -1, rflags);
+            }
+            if (!r.renderer) r.renderer = sdl->CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            if (!r.renderer) r.error = sdl->GetError();
+            if (sdl->GL_GetCurrentContext() && sdl->GL_MakeCurrent(window, nullptr) != 0)
+                r.error = std::string("its GL context cannot be handed over: ") + sdl->GetError();
+            return r;
+        });
     return w;
+}
+
+bool SdlWindow::WaitForWindow(std::string& whyNot) {
+    if (_windowMade.valid()) _windowWhyNot = _windowMade.get();
+    whyNot = _windowWhyNot;
+    return _windowWhyNot.empty();
 }
 
 bool SdlWindow::Finish(std::string& whyNot) {
     if (_renderer) return true;
+    if (!WaitForWindow(whyNot)) return false;
     if (!_making.valid()) {
         whyNot = "no SDL renderer";
         return false;
@@ -129,7 +130,8 @@ void SdlWindow::ShowErrorBox(const std::string& title, const std::string& text) 
 }
 
 SdlWindow::~SdlWindow() {
-    // A renderer still being made is waited for: SDL is used by one thread at a time.
+    // A window or renderer still being made is waited for: SDL is used by one thread at a time.
+    if (_windowMade.valid()) _windowMade.wait();
     if (_making.valid()) _sdlRenderer = _making.get().renderer;
     _renderer.reset();
     if (_sdlRenderer) _sdl->DestroyRenderer(_sdlRenderer);

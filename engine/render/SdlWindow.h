@@ -44,14 +44,16 @@ public:
     };
     // Null with the reason when there is no display, SDL or a renderer.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& whyNot);
-    // Open in two steps, so that the game boots while the renderer is made (SDL's accelerated
-    // renderer loads the GL driver and makes its context: a tenth of a second under a software GL).
-    // Begin starts SDL video and makes the window on the calling thread, hidden, and the renderer
-    // on a worker: null with the reason when there is no display or SDL. Finish, on the thread
-    // that then draws, waits for the renderer and shows the window: false with the reason when no
-    // renderer could be made. In between the caller uses no SDL video function (the worker does);
-    // nothing else of the window may be used before Finish returned true.
+    // Open in steps, so that the game loads and boots while SDL starts and the renderer is made
+    // (SDL's accelerated renderer loads the GL driver and makes its context: a tenth of a second
+    // under a software GL). Begin returns at once, null with the reason when there is no display;
+    // SDL, its video, the window (hidden) and the renderer are made on a worker. WaitForWindow
+    // waits for the window: false with the reason when SDL or its video cannot start. Finish, on
+    // the thread that then draws, waits for the renderer and shows the window: false with the
+    // reason when either could not be made. Until Finish returned true the caller uses no SDL
+    // video function nor anything of the window (pictures and texts may be read).
     static std::unique_ptr<SdlWindow> Begin(const Options& options, std::string& whyNot);
+    bool WaitForWindow(std::string& whyNot);
     bool Finish(std::string& whyNot);
     // An error box over the screen (a fault that ends the run before the game shows); nothing
     // when SDL cannot be loaded.
@@ -89,6 +91,8 @@ private:
         SDL_Renderer* renderer = nullptr;
         std::string error;
     };
+    std::future<std::string> _windowMade;  // "" once the window exists, else why not
+    std::string _windowWhyNot;
     std::future<MadeRenderer> _making;  // from Begin until Finish
     std::unique_ptr<SdlRenderer> _renderer;
     bool _hidden = false;
