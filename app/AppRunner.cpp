@@ -11,7 +11,7 @@
 #include <iostream>
 #include <thread>
 
-#include <SDL.h>
+#include <locale.h>
 
 #include "app/AdOverlay.h"
 #include "app/GameBoot.h"
@@ -73,6 +73,24 @@ LevelSortingServerData SortingTableOfTheScenes() {
         debug, text("LEVEL_SORTING_DEFAULT", ServerConfigsManager::kLevelSortingDefault),
         text("_sortingConfigString", ""));
 }
+
+// This thread reads and writes numbers in the C locale, whatever the process's locale is set to
+// meanwhile (the global one stays as it is).
+class ThreadInCLocale {
+public:
+    ThreadInCLocale() : _c(newlocale(LC_ALL_MASK, "C", nullptr)), _was(_c ? uselocale(_c) : nullptr) {}
+    ~ThreadInCLocale() {
+        if (!_c) return;
+        uselocale(_was);
+        freelocale(_c);
+    }
+    ThreadInCLocale(const ThreadInCLocale&) = delete;
+    ThreadInCLocale& operator=(const ThreadInCLocale&) = delete;
+
+private:
+    locale_t _c;
+    locale_t _was;
+};
 
 // Headless runs quit on SIGTERM and SIGINT as the window quits on its close button: the records
 // are saved and the store flushed (the window gets the same signals from SDL as a quit event).
@@ -155,16 +173,17 @@ bool AppRunner::Boot(bool window) {
                                      " is in use by another game. Close that one first, or play "
                                      "on another folder (--data-dir).";
             std::fprintf(stderr, "makeover: %s\n", text.c_str());
-            if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Makeover", text.c_str(), nullptr);
+            if (window) {
+                // SDL video is the worker's until the window's opening is finished.
+                std::string ignored;
+                if (_window) _window->Finish(ignored);
+                engine::render::SdlWindow::ShowErrorBox("Makeover", text);
+            }
             return false;
         }
         engine::Log::Errorf(
             "Saved data folder {} cannot be used; this run's progress and settings are not kept", dataDir);
     }
-    // The window sounds through SDL_mixer; headless runs keep the silent back end. The device
-    // opens on a thread (opening, or failing to, can take a tenth of a second) and is installed
-    // after the frame in which it is ready; sounds asked for before then stay silent.
-    if (window) _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
     platform::SdkConfig sdk;
     sdk.scenarioPath = ScenarioPath();
     sdk.analyticsFile =
@@ -317,13 +336,18 @@ int AppRunner::RunHeadless() {
 int AppRunner::RunWindow() {
     std::string why;
     engine::render::SdlWindow::Options wo;
-    // The catalogues load on a worker while SDL opens the window (each takes a few tens of
-    // milliseconds); nothing reads them before Boot, which waits for them.
-    const std::string assets = engine::Assets::ResolveDir(_o.assetsDir);
-    auto catalogues = std::async(std::launch::async, [assets] { return engine::Assets::Load(assets); });
-    auto window = engine::render::SdlWindow::Open(wo, why);
-    _cataloguesLoaded = catalogues.get();
-    if (!window) {
+    // SDL starts on a worker and the catalogues load meanwhile, in the C locale of this thread:
+    // SDL sets the process's locale to the player's while it opens the X input method, and under
+    // a decimal-comma locale the parse would read "1.5" as 1.
+    _window = engine::render::SdlWindow::Begin(wo, why);
+    if (_window) {
+        {
+            ThreadInCLocale cLocale;
+            _cataloguesLoaded = engine::Assets::Load(engine::Assets::ResolveDir(_o.assetsDir));
+        }
+        if (!_window->WaitForWindow(why)) _window.reset();
+    }
+    if (!_window) {
         _o.headless = true;
         if (_o.frames < 0 && _o.script.empty()) {
             // The plain command without a display plays the game headless instead.
@@ -334,22 +358,26 @@ int AppRunner::RunWindow() {
         std::printf("makeover: %s; running the headless frame loop\n", why.c_str());
         return RunHeadless();
     }
+    // The renderer is being made on the worker (the GL driver loads, its context is made: most of
+    // a start in a window); the boot runs meanwhile, using no SDL video.
     if (!Boot(true)) return 1;
+    auto& window = _window;
     engine::render::SdlWindow::Callbacks cb;
     cb.onClose = [] { platform::Device::StandIns().lifecycle.OnWindowCloseRequested(); };
     cb.onMinimised = [] { platform::Device::StandIns().lifecycle.OnWindowMinimized(); };
     cb.onRestored = [] { platform::Device::StandIns().lifecycle.OnWindowRestored(); };
     cb.onFocus = [](bool f) { platform::Device::StandIns().lifecycle.OnWindowFocus(f); };
     window->SetCallbacks(cb);
-    engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(),
-                       window->rendererName());
 
     auto& world = engine::World::Get();
     platform::BackgroundGate background;
     auto last = Clock::now();
     int ran = 0;
+    // The first frame is stepped and listed while the renderer may still be being made; the
+    // window is finished before it is shown (and has no events before).
+    bool finished = false;
     while (!world.QuitRequested() && (_o.frames < 0 || ran < _o.frames)) {
-        if (!window->PumpEvents()) {
+        if (finished && !window->PumpEvents()) {
             if (!world.QuitRequested()) world.Quit();
             break;
         }
@@ -366,6 +394,25 @@ int AppRunner::RunWindow() {
         engine::DrawList list = engine::render::BuildFrameDrawList();
         AppendAdOverlay(list);
         AppendOverlay(list, dt);
+        if (!finished) {
+            if (!window->Finish(why)) {
+                // Booted for a window that cannot draw: the run ends, nothing of the saved data
+                // lost.
+                std::fprintf(stderr, "makeover: %s; the game cannot be shown\n", why.c_str());
+                Shutdown();
+                _window.reset();
+                return 1;
+            }
+            finished = true;
+            engine::Log::Infof("Window {}x{} ({} renderer)", window->width(), window->height(),
+                               window->rendererName());
+            // The window sounds through SDL_mixer; headless runs keep the silent back end. The
+            // device opens on a thread (opening, or failing to, can take a tenth of a second) and
+            // is installed after the frame in which it is ready; sounds asked for before then stay
+            // silent. It starts once the renderer is made: SDL is started and set up by one
+            // thread at a time.
+            _audioOpening = std::async(std::launch::async, engine::SdlAudioBackend::OpenDevice);
+        }
         window->Present(list);
         // bench_window times a start to this line.
         if (ran == 1) engine::Log::Info("First frame presented");
@@ -378,6 +425,7 @@ int AppRunner::RunWindow() {
     }
     bool shot = WriteScreenshot();
     Shutdown();
+    _window.reset();  // after the audio device
     return shot ? 0 : 1;
 }
 

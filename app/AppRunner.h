@@ -11,6 +11,10 @@
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/ui/DrawList.h"
 
+namespace engine::render {
+class SdlWindow;
+}
+
 namespace app {
 
 class AppRunner {
@@ -47,6 +51,8 @@ private:
     std::future<std::unique_ptr<engine::SdlAudioBackend>> _audioOpening;
     // The catalogues' load, made while the window opened (RunWindow); unset when Boot loads them.
     std::optional<bool> _cataloguesLoaded;
+    // The window (RunWindow), its renderer made while the game boots.
+    std::unique_ptr<engine::render::SdlWindow> _window;
     void InstallAudioWhenOpen(bool wait);
 };
 

@@ -18,7 +18,16 @@ struct Loaded {
              lib.Bind(m.PlayChannel, "Mix_PlayChannel") && lib.Bind(m.HaltChannel, "Mix_HaltChannel") &&
              lib.Bind(m.Pause, "Mix_Pause") && lib.Bind(m.Resume, "Mix_Resume") &&
              lib.Bind(m.Volume, "Mix_Volume") && lib.Bind(m.Playing, "Mix_Playing");
-        if (!ok) error = lib.Error();
+        if (!ok) {
+            error = lib.Error();
+            return;
+        }
+        // Already loaded by the mixer: this finds it.
+        static SharedLibrary sdl({"libSDL2-2.0.so.0", "libSDL2.so"});
+        ok = sdl.Bind(m.InitSubSystem, "SDL_InitSubSystem") &&
+             sdl.Bind(m.QuitSubSystem, "SDL_QuitSubSystem") && sdl.Bind(m.GetError, "SDL_GetError") &&
+             sdl.Bind(m.RWFromConstMem, "SDL_RWFromConstMem");
+        if (!ok) error = sdl.Error();
     }
 };
 }  // namespace

@@ -24,6 +24,11 @@ struct MixerLibrary {
     decltype(&::Mix_Resume) Resume = nullptr;
     decltype(&::Mix_Volume) Volume = nullptr;
     decltype(&::Mix_Playing) Playing = nullptr;
+    // SDL's own, from the libSDL2 the mixer links (opened with it, not linked).
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_GetError) GetError = nullptr;
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
 
     // The functions, loaded on the first call (from any thread); null when the library or one of
     // them is missing, and `error` then says why.

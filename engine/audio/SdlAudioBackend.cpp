@@ -102,13 +102,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::OpenDevice() {
     }
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
     b->_mix = mix;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warnf("audio: no audio device ({}); sounds stay silent", SDL_GetError());
+    if (mix->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warnf("audio: no audio device ({}); sounds stay silent", mix->GetError());
         return nullptr;
     }
     b->_subsystemStarted = true;
     if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warnf("audio: SDL_mixer could not open the device ({}); sounds stay silent", SDL_GetError());
+        Log::Warnf("audio: SDL_mixer could not open the device ({}); sounds stay silent", mix->GetError());
         return nullptr;  // the destructor closes the subsystem
     }
     int channels = mix->AllocateChannels(kInitialChannels);
@@ -136,7 +136,7 @@ SdlAudioBackend::~SdlAudioBackend() {
         if (chunk) _mix->FreeChunk(chunk);
     _chunks.clear();
     if (!_channelVoice.empty()) _mix->CloseAudio();
-    if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_subsystemStarted) _mix->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioBackend::PreloadCatalogue() {
@@ -151,7 +151,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
     std::error_code ec;
     if (!file.empty() && std::filesystem::exists(file, ec)) {
         chunk = _mix->LoadWAV(file.c_str());
-        if (!chunk) Log::Warnf("audio: '{}' could not be loaded ({}); using a tone", file, SDL_GetError());
+        if (!chunk) Log::Warnf("audio: '{}' could not be loaded ({}); using a tone", file, _mix->GetError());
     }
     if (!chunk) {
         std::vector<std::uint8_t> wav;
@@ -168,8 +168,8 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
         } else {
             wav = WaveFile(Synthesize(clip.name(), clip.length(), clip.tone(), kSampleRate), kSampleRate);
         }
-        chunk = _mix->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-        if (!chunk) Log::Warnf("audio: tone for '{}' could not be made ({})", clip.name(), SDL_GetError());
+        chunk = _mix->LoadWAV_RW(_mix->RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (!chunk) Log::Warnf("audio: tone for '{}' could not be made ({})", clip.name(), _mix->GetError());
     }
     _chunks[clip.name()] = chunk;
     return chunk;

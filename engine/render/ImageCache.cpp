@@ -12,12 +12,14 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <tuple>
 
 #include "engine/assets/SvgBounds.h"
 #include "engine/base/Log.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/render/SdlLibrary.h"
 
 namespace engine::render {
 
@@ -62,38 +64,56 @@ void TrimSvgs(SvgCache& c) {
     }
 }
 
-// SDL_image, opened at the first picture read or written; null (SDL's error says why) without it.
-const ImageLibrary* Library() {
-    std::string why;
-    const ImageLibrary* lib = ImageLibrary::Get(&why);
-    if (!lib) SDL_SetError("%s", why.c_str());
-    return lib;
+// Why the last picture of this thread could not be read or written.
+thread_local std::string tWhy;
+
+// What SDL says went wrong in the call just made.
+void FailedInSdl(const SdlLibrary& sdl) {
+    tWhy = sdl.GetError();
 }
 
-std::shared_ptr<RgbaImage> FromSurface(SDL_Surface* s) {
-    if (!s) return nullptr;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!conv) return nullptr;
+// SDL and SDL_image, opened at the first picture read or written; null (tWhy says why) without
+// them.
+struct Libraries {
+    const SdlLibrary* sdl;
+    const ImageLibrary* image;
+};
+bool Open(Libraries& l) {
+    l.sdl = SdlLibrary::Get(&tWhy);
+    l.image = l.sdl ? ImageLibrary::Get(&tWhy) : nullptr;
+    return l.image != nullptr;
+}
+
+std::shared_ptr<RgbaImage> FromSurface(const SdlLibrary& sdl, SDL_Surface* s) {
+    if (!s) {
+        FailedInSdl(sdl);
+        return nullptr;
+    }
+    SDL_Surface* conv = sdl.ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    sdl.FreeSurface(s);
+    if (!conv) {
+        FailedInSdl(sdl);
+        return nullptr;
+    }
     auto img = std::make_shared<RgbaImage>();
     img->width = conv->w;
     img->height = conv->h;
     img->pixels.resize(static_cast<std::size_t>(conv->w) * conv->h * 4);
-    SDL_LockSurface(conv);
+    sdl.LockSurface(conv);
     for (int y = 0; y < conv->h; ++y)
         std::memcpy(
             img->pixels.data() + static_cast<std::size_t>(y) * conv->w * 4,
             static_cast<const std::uint8_t*>(conv->pixels) + static_cast<std::ptrdiff_t>(y) * conv->pitch,
             static_cast<std::size_t>(conv->w) * 4);
-    SDL_UnlockSurface(conv);
-    SDL_FreeSurface(conv);
+    sdl.UnlockSurface(conv);
+    sdl.FreeSurface(conv);
     return img;
 }
 }  // namespace
 
 std::shared_ptr<RgbaImage> LoadPng(const std::string& path) {
-    const ImageLibrary* lib = Library();
-    return lib ? FromSurface(lib->Load(path.c_str())) : nullptr;
+    Libraries lib;
+    return Open(lib) ? FromSurface(*lib.sdl, lib.image->Load(path.c_str())) : nullptr;
 }
 
 std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
@@ -103,13 +123,13 @@ std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
     const SvgLimits limits;
     std::error_code ec;
     if (const auto size = std::filesystem::file_size(path, ec); !ec && size > limits.bytes) {
-        SDL_SetError("too large to draw: %llu bytes (at most %zu)", static_cast<unsigned long long>(size),
-                     limits.bytes);
+        tWhy = "too large to draw: " + std::to_string(size) + " bytes (at most " +
+               std::to_string(limits.bytes) + ")";
         return nullptr;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        SDL_SetError("the file cannot be opened");
+        tWhy = "the file cannot be opened";
         return nullptr;
     }
     std::ostringstream ss;
@@ -120,16 +140,20 @@ std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h) {
 std::shared_ptr<RgbaImage> RasteriseSvg(const std::string& text, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     if (std::string fault = SvgBoundsFault(text); !fault.empty()) {
-        SDL_SetError("too complex to draw: %s", fault.c_str());
+        tWhy = "too complex to draw: " + fault;
         return nullptr;
     }
-    const ImageLibrary* lib = Library();
-    if (!lib) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = lib->LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return FromSurface(s);
+    Libraries lib;
+    if (!Open(lib)) return nullptr;
+    SDL_RWops* rw = lib.sdl->RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) {
+        FailedInSdl(*lib.sdl);
+        return nullptr;
+    }
+    SDL_Surface* s = lib.image->LoadSizedSVG_RW(rw, w, h);
+    if (!s) FailedInSdl(*lib.sdl);
+    lib.sdl->RWclose(rw);
+    return FromSurface(*lib.sdl, s);
 }
 
 bool ImageCache::IsSvg(const std::string& path) {
@@ -163,7 +187,7 @@ std::shared_ptr<const RgbaImage> ImageCache::GetSized(const std::string& path, f
     if (c.failed.count(path)) return nullptr;
     auto img = LoadSvg(path, w, h);
     if (!img || img->width <= 0 || img->height <= 0) {
-        Log::Errorf("Picture '{}' could not be read: {}", path, SDL_GetError());
+        Log::Errorf("Picture '{}' could not be read: {}", path, tWhy);
         c.failed.insert(path);
         return nullptr;
     }
@@ -185,7 +209,8 @@ void ImageCache::Prefetch(const std::vector<SvgWant>& wanted) {
     }
     // One picture gains nothing from a worker; the draw rasterises it as it goes. The picture
     // library is bound here, on the caller's thread, before any worker uses it.
-    if (missing.size() < 2 || !Library()) return;
+    if (missing.size() < 2) return;
+    if (Libraries libs; !Open(libs)) return;
     std::vector<std::shared_ptr<RgbaImage>> made(missing.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
@@ -247,7 +272,7 @@ std::shared_ptr<const RgbaImage> ImageCache::Get(const std::string& path) {
     auto& c = Cache();
     if (auto it = c.find(path); it != c.end()) return it->second;
     auto img = LoadPng(path);
-    if (!img) Log::Errorf("Picture '{}' could not be read: {}", path, SDL_GetError());
+    if (!img) Log::Errorf("Picture '{}' could not be read: {}", path, tWhy);
     c[path] = img;
     return img;
 }
@@ -263,19 +288,21 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<s
         Log::Errorf("SavePng '{}': bad picture size {}x{}", path, width, height);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    Libraries lib;
+    if (!Open(lib)) {
+        Log::Errorf("SavePng '{}': {}", path, tWhy);
+        return false;
+    }
+    SDL_Surface* s = lib.sdl->CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                             height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
+        Log::Errorf("SavePng '{}': {}", path, lib.sdl->GetError());
         return false;
     }
-    const ImageLibrary* lib = Library();
-    int rc = lib ? lib->SavePNG(s, path.c_str()) : -1;
-    SDL_FreeSurface(s);
-    if (rc != 0) {
-        Log::Errorf("SavePng '{}': {}", path, SDL_GetError());
-        return false;
-    }
+    const int rc = lib.image->SavePNG(s, path.c_str());
+    if (rc != 0) Log::Errorf("SavePng '{}': {}", path, lib.sdl->GetError());
+    lib.sdl->FreeSurface(s);
+    if (rc != 0) return false;
     return true;
 }
 

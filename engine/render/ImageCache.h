@@ -55,7 +55,7 @@ public:
 bool SavePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
 // Reads a PNG into RGBA; null on failure.
 std::shared_ptr<RgbaImage> LoadPng(const std::string& path);
-// Rasterises an SVG file at w x h pixels into RGBA; null on failure (SDL's error says why). A
+// Rasterises an SVG file at w x h pixels into RGBA; null on failure (ImageCache logs why). A
 // picture past the bounds of SvgBounds.h is refused unrasterised.
 std::shared_ptr<RgbaImage> LoadSvg(const std::string& path, int w, int h);
 // The same for SVG text held in memory.

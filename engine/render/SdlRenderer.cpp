@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/ImageCache.h"
+#include "engine/render/SdlLibrary.h"
 #include "engine/render/TextRaster.h"
 #include "engine/ui/UiSprites.h"
 
@@ -21,10 +22,10 @@ SDL_Color ToSdl(Color c) {
 }
 
 template <class Map>
-void Evict(Map& m, std::uint64_t frame, std::uint64_t keepFrames) {
+void Evict(const SdlLibrary& sdl, Map& m, std::uint64_t frame, std::uint64_t keepFrames) {
     for (auto it = m.begin(); it != m.end();) {
         if (frame - it->second.lastUsed > keepFrames) {
-            SDL_DestroyTexture(it->second.tex);
+            sdl.DestroyTexture(it->second.tex);
             it = m.erase(it);
         } else {
             ++it;
@@ -35,9 +36,17 @@ void Evict(Map& m, std::uint64_t frame, std::uint64_t keepFrames) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
     : _r(renderer), _w(std::max(1, width)), _h(std::max(1, height)), _map(_w, _h) {
-    SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+    std::string why;
+    _sdl = SdlLibrary::Get(&why);
+    if (!_sdl) {
+        // Only a libSDL2 without a function we call: the renderer came from another SDL.
+        Log::Errorf("SDL renderer: {}; nothing is drawn", why);
+        _r = nullptr;
+        return;
+    }
+    _sdl->SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_r, &info) == 0 && info.name && std::string(info.name) == "software")
+    if (_sdl->GetRendererInfo(_r, &info) == 0 && info.name && std::string(info.name) == "software")
         _padTextures = true;
     // The software renderer samples sub-rectangles of a texture a texel off; it keeps one
     // texture per picture.
@@ -45,26 +54,27 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (!_sdl) return;
     for (auto* m : {&_images, &_texts, &_runtime})
-        for (auto& [k, c] : *m) SDL_DestroyTexture(c.tex);
-    for (auto& [k, c] : _rounded) SDL_DestroyTexture(c.tex);
-    for (auto& [key, c] : _masked) SDL_DestroyTexture(c.tex);
-    if (_atlas) SDL_DestroyTexture(_atlas);
+        for (auto& [k, c] : *m) _sdl->DestroyTexture(c.tex);
+    for (auto& [k, c] : _rounded) _sdl->DestroyTexture(c.tex);
+    for (auto& [key, c] : _masked) _sdl->DestroyTexture(c.tex);
+    if (_atlas) _sdl->DestroyTexture(_atlas);
 }
 
 bool SdlRenderer::AtlasReady() {
     if (!_useAtlas || _atlasFailed) return false;
     if (!_atlas) {
         _atlas =
-            SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+            _sdl->CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
         if (!_atlas) {
             Log::Warnf("SDL renderer: no {}x{} atlas ({}); one texture per picture", kAtlasSize, kAtlasSize,
-                       SDL_GetError());
+                       _sdl->GetError());
             _atlasFailed = true;
             return false;
         }
-        SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(_atlas, SDL_ScaleModeNearest);
+        _sdl->SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
+        _sdl->SetTextureScaleMode(_atlas, SDL_ScaleModeNearest);
         AtlasReset();
     }
     return true;
@@ -107,7 +117,7 @@ SdlRenderer::TexRef SdlRenderer::AtlasPut(const AtlasKey& key, int w, int h, con
         }
     }
     SDL_Rect dst{_shelfX, _shelfY, pw, ph};
-    SDL_UpdateTexture(_atlas, &dst, padded.data(), pw * 4);
+    _sdl->UpdateTexture(_atlas, &dst, padded.data(), pw * 4);
     const float inv = 1.0f / kAtlasSize;
     TexRef ref{_atlas, (_shelfX + 1) * inv, (_shelfY + 1) * inv, (_shelfX + 1 + w) * inv,
                (_shelfY + 1 + h) * inv};
@@ -135,9 +145,9 @@ SDL_Texture* SdlRenderer::Upload(int w, int h, const std::uint8_t* rgba) {
     // triangles; with the last column and row repeated once, u maps to texel floor(u * w) as it
     // does everywhere else.
     int tw = _padTextures ? w + 1 : w, th = _padTextures ? h + 1 : h;
-    SDL_Texture* t = SDL_CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
+    SDL_Texture* t = _sdl->CreateTexture(_r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
     if (!t) {
-        Log::Errorf("SDL renderer: cannot create a {}x{} texture: {}", w, h, SDL_GetError());
+        Log::Errorf("SDL renderer: cannot create a {}x{} texture: {}", w, h, _sdl->GetError());
         return nullptr;
     }
     if (_padTextures) {
@@ -148,12 +158,12 @@ SDL_Texture* SdlRenderer::Upload(int w, int h, const std::uint8_t* rgba) {
             std::memcpy(dst, src, static_cast<std::size_t>(w) * 4);
             std::memcpy(dst + static_cast<std::size_t>(w) * 4, src + static_cast<std::size_t>(w - 1) * 4, 4);
         }
-        SDL_UpdateTexture(t, nullptr, padded.data(), tw * 4);
+        _sdl->UpdateTexture(t, nullptr, padded.data(), tw * 4);
     } else {
-        SDL_UpdateTexture(t, nullptr, rgba, w * 4);
+        _sdl->UpdateTexture(t, nullptr, rgba, w * 4);
     }
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    _sdl->SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    _sdl->SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
 }
 
@@ -180,7 +190,7 @@ SdlRenderer::TexRef SdlRenderer::RuntimeTexture(const std::shared_ptr<const Text
     }
     auto& c = _runtime[t.get()];
     if (c.tex && c.version != t->version) {
-        SDL_DestroyTexture(c.tex);
+        _sdl->DestroyTexture(c.tex);
         c.tex = nullptr;
     }
     if (!c.tex) {
@@ -299,12 +309,12 @@ SDL_Texture* SdlRenderer::MaskedTexture(const DrawItem& item, const std::uint8_t
 void SdlRenderer::Flush() {
     if (_batch.vertices.empty()) return;
     if (_batch.clipped)
-        SDL_RenderSetClipRect(_r, &_batch.clip);
+        _sdl->RenderSetClipRect(_r, &_batch.clip);
     else
-        SDL_RenderSetClipRect(_r, nullptr);
+        _sdl->RenderSetClipRect(_r, nullptr);
     ++_batches;
-    SDL_RenderGeometry(_r, _batch.texture, _batch.vertices.data(), static_cast<int>(_batch.vertices.size()),
-                       _batch.indices.data(), static_cast<int>(_batch.indices.size()));
+    _sdl->RenderGeometry(_r, _batch.texture, _batch.vertices.data(), static_cast<int>(_batch.vertices.size()),
+                         _batch.indices.data(), static_cast<int>(_batch.indices.size()));
     _batch.vertices.clear();
     _batch.indices.clear();
 }
@@ -341,13 +351,14 @@ void SdlRenderer::AddFan(const std::vector<Vector2>& uv, Vector2 o, Vector2 u, V
 }
 
 void SdlRenderer::Render(const DrawList& list) {
+    if (!_sdl) return;
     ++_frame;
     // Masked pictures not drawn last frame are gone or changed.
-    Evict(_masked, _frame, 1);
-    SDL_RenderSetClipRect(_r, nullptr);
+    Evict(*_sdl, _masked, _frame, 1);
+    _sdl->RenderSetClipRect(_r, nullptr);
     SDL_Color cc = ToSdl(_clear);
-    SDL_SetRenderDrawColor(_r, cc.r, cc.g, cc.b, cc.a);
-    SDL_RenderClear(_r);
+    _sdl->SetRenderDrawColor(_r, cc.r, cc.g, cc.b, cc.a);
+    _sdl->RenderClear(_r);
     PrefetchPictures(list, _map, _w, _h);
     for (auto& item : list.Items()) {
         if (!DrawableGeometry(item)) continue;
@@ -379,12 +390,12 @@ void SdlRenderer::Render(const DrawList& list) {
     Flush();
     _lastBatches = _batches;
     _batches = 0;
-    SDL_RenderSetClipRect(_r, nullptr);
+    _sdl->RenderSetClipRect(_r, nullptr);
     if (_frame % 120 == 0) {
-        Evict(_texts, _frame, 300);
-        Evict(_runtime, _frame, 300);
-        Evict(_rounded, _frame, 600);
-        Evict(_images, _frame, 3600);
+        Evict(*_sdl, _texts, _frame, 300);
+        Evict(*_sdl, _runtime, _frame, 300);
+        Evict(*_sdl, _rounded, _frame, 600);
+        Evict(*_sdl, _images, _frame, 3600);
     }
 }
 
@@ -488,16 +499,17 @@ void SdlRenderer::DrawPolyline(const DrawItem& item, bool clipped, const SDL_Rec
 std::vector<std::uint8_t> SdlRenderer::ReadPixels() const {
     // The target may be larger than the logical size (a high-density window): read it whole and
     // bring it to w x h.
+    if (!_sdl) return std::vector<std::uint8_t>(static_cast<std::size_t>(_w) * _h * 4);
     int ow = _w, oh = _h;
-    if (SDL_GetRendererOutputSize(_r, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+    if (_sdl->GetRendererOutputSize(_r, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
         ow = _w;
         oh = _h;
     }
     ow = std::max(ow, _w);
     oh = std::max(oh, _h);
     std::vector<std::uint8_t> full(static_cast<std::size_t>(ow) * oh * 4);
-    if (SDL_RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_RGBA32, full.data(), ow * 4) != 0) {
-        Log::Errorf("SDL renderer: reading pixels failed: {}", SDL_GetError());
+    if (_sdl->RenderReadPixels(_r, nullptr, SDL_PIXELFORMAT_RGBA32, full.data(), ow * 4) != 0) {
+        Log::Errorf("SDL renderer: reading pixels failed: {}", _sdl->GetError());
         return std::vector<std::uint8_t>(static_cast<std::size_t>(_w) * _h * 4);
     }
     if (ow == _w && oh == _h) return full;

@@ -18,6 +18,7 @@ namespace engine::render {
 
 struct Coverage;
 struct RgbaImage;
+struct SdlLibrary;
 
 class SdlRenderer {
 public:
@@ -101,6 +102,7 @@ private:
                                std::uint64_t sourceVersion);
     SDL_Texture* Upload(int w, int h, const std::uint8_t* rgba);
 
+    const SdlLibrary* _sdl = nullptr;
     SDL_Renderer* _r;
     int _w, _h;
     ScreenMap _map;

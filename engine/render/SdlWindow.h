@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@
 #include "engine/ui/DrawList.h"
 
 namespace engine::render {
+
+struct SdlLibrary;
 
 class SdlWindow {
 public:
@@ -39,8 +42,22 @@ public:
         bool vsync = true;
         bool hidden = false;
     };
-    // Null with the reason when there is no display or SDL video cannot start.
+    // Null with the reason when there is no display, SDL or a renderer.
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& whyNot);
+    // Open in steps, so that the game loads and boots while SDL starts and the renderer is made
+    // (SDL's accelerated renderer loads the GL driver and makes its context: a tenth of a second
+    // under a software GL). Begin returns at once, null with the reason when there is no display;
+    // SDL, its video, the window (hidden) and the renderer are made on a worker. WaitForWindow
+    // waits for the window: false with the reason when SDL or its video cannot start. Finish, on
+    // the thread that then draws, waits for the renderer and shows the window: false with the
+    // reason when either could not be made. Until Finish returned true the caller uses no SDL
+    // video function nor anything of the window (pictures and texts may be read).
+    static std::unique_ptr<SdlWindow> Begin(const Options& options, std::string& whyNot);
+    bool WaitForWindow(std::string& whyNot);
+    bool Finish(std::string& whyNot);
+    // An error box over the screen (a fault that ends the run before the game shows); nothing
+    // when SDL cannot be loaded.
+    static void ShowErrorBox(const std::string& title, const std::string& text);
     ~SdlWindow();
 
     // Moves pending SDL events into the input queue and the application notifications.
@@ -66,10 +83,19 @@ public:
 
 private:
     SdlWindow() = default;
+    const SdlLibrary* _sdl = nullptr;
     Vector2 ToCanvas(float x, float y) const;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _sdlRenderer = nullptr;
+    struct MadeRenderer {
+        SDL_Renderer* renderer = nullptr;
+        std::string error;
+    };
+    std::future<std::string> _windowMade;  // "" once the window exists, else why not
+    std::string _windowWhyNot;
+    std::future<MadeRenderer> _making;  // from Begin until Finish
     std::unique_ptr<SdlRenderer> _renderer;
+    bool _hidden = false;
     int _w = 540, _h = 960;
     Callbacks _callbacks;
     bool _closeRequested = false;

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/ImageLibrary.h"
+#include "engine/render/SdlLibrary.h"
 
 namespace engine::render {
 
@@ -64,13 +65,14 @@ bool EnsureTtf() {
     if (f.tried) return f.ok;
     f.tried = true;
     std::string why;
-    const FontLibrary* ttf = FontLibrary::Get(&why);
+    const SdlLibrary* sdl = SdlLibrary::Get(&why);
+    const FontLibrary* ttf = sdl ? FontLibrary::Get(&why) : nullptr;
     if (!ttf) {
         Log::Errorf("Text: {}; texts are not drawn", why);
         return false;
     }
     if (!ttf->WasInit() && ttf->Init() != 0) {
-        Log::Errorf("Text: TTF_Init failed: {}", SDL_GetError());
+        Log::Errorf("Text: TTF_Init failed: {}", sdl->GetError());
         return false;
     }
     const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -96,7 +98,7 @@ TTF_Font* FontOf(int size) {
     auto it = f.bySize.find(size);
     if (it != f.bySize.end()) return it->second;
     TTF_Font* font = FontLibrary::Get()->OpenFont(f.path.c_str(), size);
-    if (!font) Log::Errorf("Text: cannot open {} at {} px: {}", f.path, size, SDL_GetError());
+    if (!font) Log::Errorf("Text: cannot open {} at {} px: {}", f.path, size, SdlLibrary::Get()->GetError());
     f.bySize[size] = font;
     return font;
 }
@@ -129,22 +131,23 @@ std::shared_ptr<const Coverage> TextRaster::Render(const std::string& text, int 
         ttf->RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
     std::shared_ptr<Coverage> cov;
     if (s) {
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
+        const SdlLibrary& sdl = *SdlLibrary::Get();  // opened with the fonts
+        SDL_Surface* conv = sdl.ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        sdl.FreeSurface(s);
         if (conv) {
             cov = std::make_shared<Coverage>();
             cov->width = conv->w;
             cov->height = conv->h;
             cov->alpha.resize(static_cast<std::size_t>(conv->w) * conv->h);
-            SDL_LockSurface(conv);
+            sdl.LockSurface(conv);
             for (int y = 0; y < conv->h; ++y) {
                 auto* row = static_cast<const std::uint8_t*>(conv->pixels) +
                             static_cast<std::ptrdiff_t>(y) * conv->pitch;
                 for (int x = 0; x < conv->w; ++x)
                     cov->alpha[static_cast<std::size_t>(y) * conv->w + x] = row[x * 4 + 3];
             }
-            SDL_UnlockSurface(conv);
-            SDL_FreeSurface(conv);
+            sdl.UnlockSurface(conv);
+            sdl.FreeSurface(conv);
         }
     }
     if (f.cache.size() > 2048) f.cache.clear();

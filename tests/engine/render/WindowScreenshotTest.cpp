@@ -105,4 +105,38 @@ TEST(WindowScreenshotTest, WindowShowsWhatTheSoftwareRendererDraws) {
     UiSprites::SetLookup(nullptr);
 }
 
+// The renderer is made on a worker between Begin and Finish: a window given up before Finish
+// (the boot failed) waits for it and closes, and SDL opens again afterwards; Finish twice is the
+// same window.
+TEST(WindowScreenshotTest, AWindowGivenUpWhileItsRendererIsMadeClosesAndAnotherOpens) {
+    std::string xvfb = FindXvfb();
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed";
+    XvfbServer server(xvfb);
+    ASSERT_TRUE(server.running()) << "Xvfb did not start";
+    render::SdlWindow::Options o;
+    o.vsync = false;
+    o.hidden = true;
+    std::string why;
+    auto first = render::SdlWindow::Begin(o, why);
+    if (!first) GTEST_SKIP() << "no SDL window on " << server.display() << ": " << why;
+    first.reset();
+
+    auto second = render::SdlWindow::Begin(o, why);
+    ASSERT_NE(second, nullptr) << why;
+    ASSERT_TRUE(second->Finish(why)) << why;
+    EXPECT_TRUE(second->Finish(why)) << why;
+    DrawList list;
+    DrawItem fill;
+    fill.corners = {Vector2{0, 0}, {0, 1920}, {1080, 1920}, {1080, 0}};
+    fill.color = {1, 0, 0, 1};
+    list.Add(fill);
+    second->Draw(list);
+    const std::vector<std::uint8_t> px = second->ReadPixels();
+    ASSERT_EQ(px.size(), std::size_t{540} * 960 * 4);
+    // Drawn on this thread with the context the worker made: the middle pixel is the fill's.
+    const std::size_t mid = (std::size_t{480} * 540 + 270) * 4;
+    EXPECT_GT(px[mid], 240) << second->rendererName();
+    EXPECT_LT(px[mid + 1], 16) << second->rendererName();
+}
+
 }  // namespace
