@@ -45,13 +45,10 @@ TEST_F(BrrBrrPatapimEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"brrbrrpatapim/offer_bow"}))
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"brrbrrpatapim/offer_bow"}))
             << "one offer, after the leaves";
         auto* can =
             StepOf<MorviTransform::BrrBrrPatapim::WateringCanStep::WateringCanStepController2>("Step5");

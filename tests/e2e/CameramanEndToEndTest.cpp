@@ -36,17 +36,15 @@ TEST_F(CameramanEndToEnd, EachRunIsJudgedByItsRefusalsAndReachesTheFinishScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
-        EXPECT_TRUE(w.judged);
-        EXPECT_EQ(w.judge, c.judge);
-        EXPECT_GE(w.score, c.minScore);
-        EXPECT_LE(w.score, c.maxScore);
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"cameraman/offer_fire", "cameraman/offer_camera"}));
-        EXPECT_TRUE(w.progressShown) << "the plank, drill and turn steps fill the bar";
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
+        EXPECT_TRUE(end.watched.judged);
+        EXPECT_EQ(end.watched.judge, c.judge);
+        EXPECT_GE(end.watched.score, c.minScore);
+        EXPECT_LE(end.watched.score, c.maxScore);
+        EXPECT_EQ(end.watched.offers,
+                  (std::vector<std::string>{"cameraman/offer_fire", "cameraman/offer_camera"}));
+        EXPECT_TRUE(end.watched.progressShown) << "the plank, drill and turn steps fill the bar";
 
         // The finish screen holds the whole level; what shows of it depends on the answers.
         Node* root = WalkthroughPlayer::LevelRoot();

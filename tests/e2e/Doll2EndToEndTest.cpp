@@ -57,14 +57,11 @@ TEST_F(Doll2EndToEnd, BothFaceAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"doll2/offer_face"}));
-        EXPECT_TRUE(w.progressShown) << "the charge's and the soap's bar";
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"doll2/offer_face"}));
+        EXPECT_TRUE(end.watched.progressShown) << "the charge's and the soap's bar";
         CleanStepController* clean = Clean();
         ASSERT_NE(clean, nullptr);
         EXPECT_EQ(clean->IsWatchedAds(), c.watched);
@@ -80,7 +77,7 @@ TEST_F(Doll2EndToEnd, BothFaceAnswersReachTheFinishScreen) {
                       ->GetComponent<MorviTransform::Doll2::SoapStep::SoapStepController>()
                       ->SoapLeft(),
                   0u);
-        const auto& played = player.animations();
+        const auto& played = end.played;
         EXPECT_EQ(std::count(played.begin(), played.end(), std::string(c.crane)), 1);
         EXPECT_EQ(std::count(played.begin(), played.end(), std::string("electric")), 3);
         EXPECT_EQ(CurrentAnimation(), c.finale);

@@ -58,59 +58,29 @@ TEST_F(DornEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        double finishAt = -1, finalAt = -1, offerAt = -1, idleAt = -1, answerAt = -1;
-        const Watched w = PlayWatching(player, [&] {
-            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
-            if (Node* n = Level(walkthrough.character)) {
-                engine::TrackEntry e =
-                    n->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-                if (e && idleAt < 0 && e->AnimationName() == "idle6") idleAt = engine::Time::time();
-                if (e && finalAt < 0 && e->AnimationName() == c.finale) finalAt = engine::Time::time();
-            }
-            const bool offerShown = Screen<UIScreenAdsTool>()->isShowing;
-            if (offerAt < 0 && offerShown) offerAt = engine::Time::time();
-            if (offerAt >= 0 && answerAt < 0 && !offerShown) answerAt = engine::Time::time();
-        });
-        ASSERT_TRUE(player.passed()) << player.error() << " after "
-                                     << ::testing::PrintToString(player.animations());
+        const RunEnd end = PlayToTheEnd(c.run, {"idle6", c.finale});
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"dorn/offer_medal"}));
-        const auto& played = player.animations();
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"dorn/offer_medal"}));
+        const auto& played = end.played;
         EXPECT_EQ(EndingNames(played), c.ending);
         for (const char* once :
              {"tong", "saw_blade3", "crane1", "crane2", "crane3", "crane4", "crane5", "crane6"})
             EXPECT_EQ(std::count(played.begin(), played.end(), once), 1) << once;
 
-        // The companion handed its rectangle, with the character, to the finish screen.
-        Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
-        ASSERT_NE(finish.Find("Companion"), nullptr);
-        auto* companion =
-            finish.Find("Companion")->GetComponent<MorviTransform::Dorn::CharacterDornController>();
+        Node* node = ExpectCompanionOnTheFinishScreen(c.finale, 320, 0.9f);
+        ASSERT_NE(node, nullptr);
+        auto* companion = node->GetComponent<MorviTransform::Dorn::CharacterDornController>();
         ASSERT_NE(companion, nullptr);
         EXPECT_EQ(companion->IsClickAds(), c.accepted);
-        Node* character = finish.Find("Companion/Character/Skeleton");
-        ASSERT_NE(character, nullptr);
-        engine::TrackEntry current =
-            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-        ASSERT_TRUE(current);
-        EXPECT_EQ(current->AnimationName(), c.finale);
-        EXPECT_TRUE(current->Loop());
-        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
-        EXPECT_EQ(character->Transform().anchoredPosition().y, 320);
-        EXPECT_FLOAT_EQ(character->Transform().localScale().x, 0.9f);
 
         EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Dorn);
         EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
         // The offer 0.5 s into "idle6"; the final 0.5 s after the answer's end; the finish 8 s on.
-        EXPECT_NEAR(offerAt - idleAt, 0.5, 0.05);
-        EXPECT_NEAR(finalAt - answerAt, c.answerToFinal, 0.05);
-        const std::vector<double> finals = PlaysOf("dorn/Final");
-        ASSERT_EQ(finals.size(), 1u);
-        EXPECT_NEAR(finals[0], finalAt, 0.02);
-        EXPECT_NEAR(finishAt - finalAt, 8.0, 0.05);
+        const double finalAt = end.Shown(c.finale);
+        EXPECT_NEAR(end.offerAt - end.Shown("idle6"), 0.5, 0.05);
+        EXPECT_NEAR(finalAt - end.answerAt, c.answerToFinal, 0.05);
+        ExpectFinalThenFinish("dorn/Final", finalAt, end.finishAt, 8.0);
         EXPECT_EQ(PlaysOf("dorn/Jump").size(), c.jumps);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
     }

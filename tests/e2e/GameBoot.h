@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "game/autoplay/Autoplay.h"
 #include "game/autoplay/Walkthrough.h"
@@ -239,6 +241,80 @@ public:
         }
         return w;
     }
+    // A run played to its end: what the screens showed, the character's animations in order, and
+    // the first game time of each moment (-1: never).
+    struct RunEnd {
+        bool passed = false;
+        Watched watched;
+        std::vector<std::string> played;
+        double finishAt = -1;                 // the finish screen showed
+        double offerAt = -1;                  // the offer showed
+        double answerAt = -1;                 // the offer hid again (answered)
+        std::map<std::string, double> shown;  // the character first showed each watched animation
+        double Shown(const std::string& animation) const {
+            auto it = shown.find(animation);
+            return it == shown.end() ? -1 : it->second;
+        }
+    };
+    // Plays the run `runName` on a boot of its own (FreshRun) to its end, noting the moments of
+    // RunEnd and when the character first shows each of `animations`; `eachFrame` runs after every
+    // frame for a level's own checks. A run that does not pass is a failure (and `passed` false).
+    RunEnd PlayToTheEnd(const std::string& runName, const std::vector<std::string>& animations = {},
+                        const std::function<void(const autoplay::WalkthroughPlayer&)>& eachFrame = {}) {
+        RunEnd end;
+        const autoplay::WalkRun* run = FreshRun(runName);
+        if (!run) return end;
+        autoplay::WalkthroughPlayer player(walkthrough, *run);
+        end.watched = PlayWatching(player, [&] {
+            const double now = engine::Time::time();
+            if (end.finishAt < 0 && Screen<FinishScreen>()->isShowing) end.finishAt = now;
+            if (!animations.empty()) {
+                const std::string current = CurrentAnimation();
+                for (const std::string& a : animations)
+                    if (current == a && !end.shown.count(a)) end.shown[a] = now;
+            }
+            const bool offerShown = Screen<UIScreenAdsTool>()->isShowing;
+            if (end.offerAt < 0 && offerShown) end.offerAt = now;
+            if (end.offerAt >= 0 && end.answerAt < 0 && !offerShown) end.answerAt = now;
+            if (eachFrame) eachFrame(player);
+        });
+        end.passed = player.passed();
+        EXPECT_TRUE(end.passed) << player.error() << " after "
+                                << ::testing::PrintToString(player.animations());
+        end.played = player.animations();
+        return end;
+    }
+    // The companion handed its rectangle, with the character, to the finish screen: the character
+    // loops `finale` at (0, `y`) in the companion, scaled `scale`. Returns the companion's node.
+    static engine::Node* ExpectCompanionOnTheFinishScreen(const std::string& finale, float y, float scale) {
+        engine::Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
+        engine::Node* companion = finish.Find("Companion");
+        EXPECT_NE(companion, nullptr) << "no companion on the finish screen";
+        engine::Node* character = finish.Find("Companion/Character/Skeleton");
+        EXPECT_NE(character, nullptr);
+        if (!character) return companion;
+        engine::TrackEntry current =
+            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
+        EXPECT_TRUE(current);
+        if (current) {
+            EXPECT_EQ(current->AnimationName(), finale);
+            EXPECT_TRUE(current->Loop());
+        }
+        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
+        EXPECT_EQ(character->Transform().anchoredPosition().y, y);
+        EXPECT_FLOAT_EQ(character->Transform().localScale().x, scale);
+        return companion;
+    }
+    // The level's final sound `clip` played once, with the final animation (at `finalAt`), and the
+    // finish screen `seconds` after it.
+    static void ExpectFinalThenFinish(const std::string& clip, double finalAt, double finishAt,
+                                      double seconds) {
+        const std::vector<double> finals = PlaysOf(clip);
+        ASSERT_EQ(finals.size(), 1u) << clip;
+        EXPECT_NEAR(finals[0], finalAt, 0.02) << clip;
+        EXPECT_NEAR(finishAt - finalAt, seconds, 0.05) << "the finish screen after the final";
+    }
+
     // Game times of every play of a clip, on any source.
     static std::vector<double> PlaysOf(const std::string& clip) {
         std::vector<double> out;

@@ -44,13 +44,10 @@ TEST_F(GreenEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"green/offer_glasses"}))
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"green/offer_glasses"}))
             << "one offer, after the crane";
         auto* can = StepOf<MorviTransform::Green::WateringCanStep::WateringCanStepController>("Step5");
         ASSERT_NE(can, nullptr);

@@ -43,14 +43,11 @@ TEST_F(GreyEndToEnd, BothEyeAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"grey/offer_eye"}));
-        EXPECT_TRUE(w.progressShown) << "the soap step's bar";
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"grey/offer_eye"}));
+        EXPECT_TRUE(end.watched.progressShown) << "the soap step's bar";
         auto* eye = Level("~/Steps/Step5")
                         ->GetComponent<MorviTransform::Grey::RemoveEyeStep::RemoveEyeStepController>();
         auto* soap =
@@ -67,7 +64,7 @@ TEST_F(GreyEndToEnd, BothEyeAnswersReachTheFinishScreen) {
                 Level("~/Character/Skeleton/Soap" + std::to_string(i) + "/Blob")->Transform().localScale().x,
                 0.0f)
                 << "washed away";
-        const auto& played = player.animations();
+        const auto& played = end.played;
         const auto outs = std::count(played.begin(), played.end(), "step_10_eyeR") +
                           std::count(played.begin(), played.end(), "step_10_eyeL");
         EXPECT_EQ(static_cast<std::size_t>(outs), c.eyeOuts);

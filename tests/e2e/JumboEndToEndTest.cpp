@@ -82,16 +82,13 @@ TEST_F(JumboEndToEnd, EveryRunIsJudgedAndReachesTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, c.offers);
-        ASSERT_TRUE(w.judged) << "the judge never showed";
-        EXPECT_EQ(w.judge, c.judge);
-        const int score = w.score;
+        EXPECT_EQ(end.watched.offers, c.offers);
+        ASSERT_TRUE(end.watched.judged) << "the judge never showed";
+        EXPECT_EQ(end.watched.judge, c.judge);
+        const int score = end.watched.score;
         EXPECT_GE(score, c.scoreMin);
         EXPECT_LE(score, c.scoreMax);
         for (const char* name : kSteps) {

@@ -86,16 +86,13 @@ TEST_F(MommyEndToEnd, EachRunIsJudgedAndReachesTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, c.offers);
-        EXPECT_EQ(w.judgeShows, 1);
-        EXPECT_EQ(w.judge, c.judge);
-        int score = w.score;
+        EXPECT_EQ(end.watched.offers, c.offers);
+        EXPECT_EQ(end.watched.judgeShows, 1);
+        EXPECT_EQ(end.watched.judge, c.judge);
+        int score = end.watched.score;
         EXPECT_GE(score, c.minScore);
         EXPECT_LE(score, c.maxScore);
 

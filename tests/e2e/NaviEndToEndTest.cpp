@@ -42,13 +42,11 @@ TEST_F(NaviEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     const std::string k = "~/Character/Skeleton/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"navi/offer_torch"})) << "one offer, for the feet";
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"navi/offer_torch"}))
+            << "one offer, for the feet";
         auto* straw =
             Level("~/Steps/Step1")->GetComponent<MorviTransform::Navi::StrawStep::StrawStepController>();
         auto* torch = Level("~/Steps/Step5")

@@ -66,35 +66,22 @@ TEST_F(PinkiDollEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        double finishAt = -1, craneAt = -1, finalAt = -1, offerAt = -1, answerAt = -1, doneAt = -1;
-        double crane8At = -1;
+        double doneAt = -1;
         std::size_t playedAtAnswer = 0, playedAtDone = 0;
-        const Watched w = PlayWatching(player, [&] {
-            const double now = engine::Time::time();
-            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = now;
-            const std::string current = CurrentAnimation();
-            if (craneAt < 0 && current == c.crane) craneAt = now;
-            if (finalAt < 0 && current == c.finale) finalAt = now;
-            if (crane8At < 0 && current == "crane8") crane8At = now;
-            const bool offerShown = Screen<UIScreenAdsTool>()->isShowing;
-            if (offerAt < 0 && offerShown) offerAt = now;
-            // The answer's own reaction starts in the frame that hides the offer.
-            if (offerShown) playedAtAnswer = player.animations().size();
-            if (offerAt >= 0 && answerAt < 0 && !offerShown) answerAt = now;
-            if (doneAt < 0 && Screen<UIScreenTools>()->ToolList().size() == 5 &&
-                SlotState(4) == UIItemTool::ToolState::Done) {
-                doneAt = now;
-                playedAtDone = player.animations().size();
-            }
-        });
-        ASSERT_TRUE(player.passed()) << player.error() << " after "
-                                     << ::testing::PrintToString(player.animations());
+        const RunEnd end =
+            PlayToTheEnd(c.run, {c.crane, c.finale, "crane8"}, [&](const WalkthroughPlayer& player) {
+                // The answer's own reaction starts in the frame that hides the offer.
+                if (Screen<UIScreenAdsTool>()->isShowing) playedAtAnswer = player.animations().size();
+                if (doneAt < 0 && Screen<UIScreenTools>()->ToolList().size() == 5 &&
+                    SlotState(4) == UIItemTool::ToolState::Done) {
+                    doneAt = engine::Time::time();
+                    playedAtDone = player.animations().size();
+                }
+            });
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"pinkidoll/offer_wings"}));
-        const auto& played = player.animations();
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"pinkidoll/offer_wings"}));
+        const auto& played = end.played;
         EXPECT_EQ(ClawNames(played), c.claw);
         EXPECT_EQ(Step5Claw::IsClickAds, c.accepted);
         for (const char* once : {"smile", "sew", "comb", "open_eye2", "crane5", "crane6"})
@@ -103,38 +90,25 @@ TEST_F(PinkiDollEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         // Step 5: a refusal completes it 0.45 s after the answer; an accepted offer first needs the
         // second claw run, and completes 0.45 s after "crane8" (1.6 s) ends.
         ASSERT_GE(doneAt, 0);
-        ASSERT_GE(answerAt, 0);
+        ASSERT_GE(end.answerAt, 0);
         EXPECT_EQ(std::vector<std::string>(played.begin() + static_cast<std::ptrdiff_t>(playedAtAnswer),
                                            played.begin() + static_cast<std::ptrdiff_t>(playedAtDone)),
                   c.beforeDone);
         if (c.accepted)
-            EXPECT_NEAR(doneAt - crane8At, 1.6 + 0.45, 0.05);
+            EXPECT_NEAR(doneAt - end.Shown("crane8"), 1.6 + 0.45, 0.05);
         else
-            EXPECT_NEAR(doneAt - answerAt, 0.45, 0.05);
+            EXPECT_NEAR(doneAt - end.answerAt, 0.45, 0.05);
 
-        // The companion handed its rectangle, with the character, to the finish screen.
-        Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
-        ASSERT_NE(finish.Find("Companion"), nullptr);
-        EXPECT_NE(finish.Find("Companion")->GetComponent<PinkiDollController>(), nullptr);
-        Node* character = finish.Find("Companion/Character/Skeleton");
-        ASSERT_NE(character, nullptr);
-        engine::TrackEntry current =
-            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-        ASSERT_TRUE(current);
-        EXPECT_EQ(current->AnimationName(), c.finale);
-        EXPECT_TRUE(current->Loop());
-        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
-        EXPECT_EQ(character->Transform().anchoredPosition().y, 300);
-        EXPECT_FLOAT_EQ(character->Transform().localScale().x, 0.8f);
+        Node* companion = ExpectCompanionOnTheFinishScreen(c.finale, 300, 0.8f);
+        ASSERT_NE(companion, nullptr);
+        EXPECT_NE(companion->GetComponent<PinkiDollController>(), nullptr);
 
         EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::PinkiDoll);
         EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
         // The final 0.2 s after the crane (2.0 s); its sound with it; the finish 7 s later.
-        EXPECT_NEAR(finalAt - craneAt, 2.0 + 0.2, 0.05);
-        const std::vector<double> finals = PlaysOf("pinkidoll/Final");
-        ASSERT_EQ(finals.size(), 1u);
-        EXPECT_NEAR(finals[0], finalAt, 0.02);
-        EXPECT_NEAR(finishAt - finalAt, 7.0, 0.05);
+        const double finalAt = end.Shown(c.finale);
+        EXPECT_NEAR(finalAt - end.Shown(c.crane), 2.0 + 0.2, 0.05);
+        ExpectFinalThenFinish("pinkidoll/Final", finalAt, end.finishAt, 7.0);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
     }
 }

@@ -43,14 +43,11 @@ TEST_F(RobotEndToEnd, BothEarAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        const Watched w = PlayWatching(player);
-        ASSERT_TRUE(player.passed()) << player.error();
+        const RunEnd end = PlayToTheEnd(c.run);
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"robot/offer_ear"}));
-        EXPECT_TRUE(w.progressShown) << "the charge's bar";
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"robot/offer_ear"}));
+        EXPECT_TRUE(end.watched.progressShown) << "the charge's bar";
         auto* welding =
             Level("~/Steps/Step5")->GetComponent<MorviTransform::Robot::WeldingStep::WeldingStepController>();
         auto* pliers =
@@ -64,7 +61,7 @@ TEST_F(RobotEndToEnd, BothEarAnswersReachTheFinishScreen) {
         EXPECT_TRUE(pliers->Wires().empty());
         EXPECT_FALSE(pliers->IsHavingALine());
         EXPECT_EQ(hammer->CurrentRectIndex(), 2);
-        const auto& played = player.animations();
+        const auto& played = end.played;
         const auto ears = std::count(played.begin(), played.end(), "crane3") +
                           std::count(played.begin(), played.end(), "crane4");
         EXPECT_EQ(static_cast<std::size_t>(ears), c.earClaws);

@@ -56,53 +56,27 @@ TEST_F(SalesManEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        double finishAt = -1, finalAt = -1, craneAt = -1;
-        const Watched w = PlayWatching(player, [&] {
-            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
-            if (Node* n = Level(walkthrough.character)) {
-                engine::TrackEntry e =
-                    n->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-                if (e && craneAt < 0 && e->AnimationName() == c.crane) craneAt = engine::Time::time();
-                if (e && finalAt < 0 && e->AnimationName() == c.finale) finalAt = engine::Time::time();
-            }
-        });
-        ASSERT_TRUE(player.passed()) << player.error() << " after "
-                                     << ::testing::PrintToString(player.animations());
+        const RunEnd end = PlayToTheEnd(c.run, {c.crane, c.finale});
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"salesman/offer_bandage"}))
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"salesman/offer_bandage"}))
             << "the offer is asked once";
         EXPECT_EQ(Step5Bandage::IsClickAds, c.accepted);
-        const auto& played = player.animations();
+        const auto& played = end.played;
         EXPECT_EQ(EndingNames(played), c.ending);
         for (const char* once : {"plier_1", "plier_2", "bullet", "bullet2", "hanging_clip3", "hanging_clip4"})
             EXPECT_EQ(std::count(played.begin(), played.end(), once), 1) << once;
 
-        // The companion handed its rectangle, with the character, to the finish screen.
-        Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
-        ASSERT_NE(finish.Find("Companion"), nullptr);
-        EXPECT_NE(finish.Find("Companion")->GetComponent<CharacterSalesMan>(), nullptr);
-        Node* character = finish.Find("Companion/Character/Skeleton");
-        ASSERT_NE(character, nullptr);
-        engine::TrackEntry current =
-            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-        ASSERT_TRUE(current);
-        EXPECT_EQ(current->AnimationName(), c.finale);
-        EXPECT_TRUE(current->Loop());
-        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
-        EXPECT_EQ(character->Transform().anchoredPosition().y, 340);
-        EXPECT_FLOAT_EQ(character->Transform().localScale().x, 0.8f);
+        Node* companion = ExpectCompanionOnTheFinishScreen(c.finale, 340, 0.8f);
+        ASSERT_NE(companion, nullptr);
+        EXPECT_NE(companion->GetComponent<CharacterSalesMan>(), nullptr);
 
         EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::SalesMan);
         EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f) << "the music pauses for the final";
         // The crane (2.0 s), then the final with its sound; the finish screen 6.0 s later.
-        EXPECT_NEAR(finalAt - craneAt, 2.0, 0.05);
-        const std::vector<double> finals = PlaysOf("salesman/Final");
-        ASSERT_EQ(finals.size(), 1u);
-        EXPECT_NEAR(finals[0], finalAt, 0.02);
-        EXPECT_NEAR(finishAt - finalAt, 6.0, 0.05);
+        const double finalAt = end.Shown(c.finale);
+        EXPECT_NEAR(finalAt - end.Shown(c.crane), 2.0, 0.05);
+        ExpectFinalThenFinish("salesman/Final", finalAt, end.finishAt, 6.0);
         EXPECT_EQ(PlaysOf("salesman/Claw").size(), 1u);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
     }

@@ -63,41 +63,18 @@ TEST_F(ThanosEndToEnd, BothOfferAnswersReachTheFinishScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.run);
-        const WalkRun* run = FreshRun(c.run);
-        ASSERT_NE(run, nullptr);
-        WalkthroughPlayer player(walkthrough, *run);
-        double finishAt = -1, finalAt = -1;
-        const Watched w = PlayWatching(player, [&] {
-            if (finishAt < 0 && Screen<FinishScreen>()->isShowing) finishAt = engine::Time::time();
-            if (Node* n = Level(walkthrough.character)) {
-                engine::TrackEntry e =
-                    n->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-                if (e && finalAt < 0 && e->AnimationName() == c.finale) finalAt = engine::Time::time();
-            }
-        });
-        ASSERT_TRUE(player.passed()) << player.error() << " after "
-                                     << ::testing::PrintToString(player.animations());
+        const RunEnd end = PlayToTheEnd(c.run, {c.finale});
+        ASSERT_TRUE(end.passed);
 
-        EXPECT_EQ(w.offers, (std::vector<std::string>{"thanos/offer_mask"}));
+        EXPECT_EQ(end.watched.offers, (std::vector<std::string>{"thanos/offer_mask"}));
         EXPECT_EQ(Step4MaskEye::IsClickAds, c.accepted);
-        const auto& played = player.animations();
+        const auto& played = end.played;
         EXPECT_EQ(FromTheComb(played), c.fromComb);
         EXPECT_EQ(std::count(played.begin(), played.end(), "mask2"), c.accepted ? 1 : 0);
         for (const char* once : {"cold2", "mask", "hair1", "hair2", "hair3"})
             EXPECT_EQ(std::count(played.begin(), played.end(), once), 1) << once;
 
-        // The companion handed its rectangle, with the character, to the finish screen.
-        Node& finish = Screen<FinishScreen>()->CharacterContainer()->GetNode();
-        Node* character = finish.Find("Companion/Character/Skeleton");
-        ASSERT_NE(character, nullptr);
-        engine::TrackEntry current =
-            character->GetComponent<engine::SkeletonView>()->AnimationState().GetCurrent(0);
-        ASSERT_TRUE(current);
-        EXPECT_EQ(current->AnimationName(), c.finale);
-        EXPECT_TRUE(current->Loop());
-        EXPECT_EQ(character->Transform().anchoredPosition().x, 0);
-        EXPECT_EQ(character->Transform().anchoredPosition().y, 260);
-        EXPECT_FLOAT_EQ(character->Transform().localScale().x, 0.8f);
+        ExpectCompanionOnTheFinishScreen(c.finale, 260, 0.8f);
 
         EXPECT_EQ(GameManager::Instance()->CurrentLevel(), LevelKey::Thanos);
         EXPECT_EQ(AudioManager::Instance()->musicSource->volume(), 0.0f);
@@ -108,10 +85,7 @@ TEST_F(ThanosEndToEnd, BothOfferAnswersReachTheFinishScreen) {
         ASSERT_EQ(clicks.size(), 1u);
         ASSERT_EQ(claws.size(), 2u);
         EXPECT_NEAR(claws[1] - clicks[0], 0.1, 0.02);
-        const std::vector<double> finals = PlaysOf("thanos/Final");
-        ASSERT_EQ(finals.size(), 1u);
-        EXPECT_NEAR(finals[0], finalAt, 0.02);
-        EXPECT_NEAR(finishAt - finalAt, 8.0, 0.05);
+        ExpectFinalThenFinish("thanos/Final", end.Shown(c.finale), end.finishAt, 8.0);
         EXPECT_TRUE(Faults().empty()) << Faults().front();
     }
 }

@@ -5,31 +5,17 @@
 // looped, the progress bar rising 0 -> 100 over exactly that animation's length with the electric
 // sound; then the plug-out sound, the plug glides home and the generator leaves (Left 1000).
 
-#include "engine/base/Ref.h"
-#include "game/core/dragface/PlugInStep.h"
+#include "game/core/dragface/PlugChargeStep.h"
 #include "game/levels/Doll2/Plug.h"
 
 namespace MorviTransform::Doll2::ElectricStep {
 
-class ElectricStepController : public PlugInStep {
+class ElectricStepController : public PlugChargeStep<Plug> {
     ENGINE_COMPONENT(ElectricStepController, "MorviTransform.Doll2.ElectricStep.ElectricStepController")
 public:
-    void Fields(engine::FieldVisitor& v) override;
-    void DeclarePlays(SkeletonPlays& plays) const override;
-    void StartStep() override;
-    void Play() override;
-    void CompleteStep() override;
+    static constexpr const char* kChargedLoop = "idle3";
 
-protected:
-    RyxDrag::DragByInterface* PlugTool() const override { return _plug.Get(); }
-    void OnPlugIn() override;
-    void OnPlugged() override { PerformEnergyProgress(); }
-
-private:
-    void SubcribePlugEvent() { SubscribePlugTool(); }
-    void PerformEnergyProgress();
-
-    engine::Ref<Plug> _plug;
+    ElectricStepController() : PlugChargeStep(kChargedLoop) {}
 };
 
 }  // namespace MorviTransform::Doll2::ElectricStep

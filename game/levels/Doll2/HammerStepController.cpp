@@ -1,7 +1,6 @@
 #include "game/levels/Doll2/HammerStepController.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Tween.h"
 #include "game/core/anim/SpineHelper.h"
 
 namespace MorviTransform::Doll2::HammerStep {
@@ -22,30 +21,7 @@ void HammerStepController::DeclarePlays(SkeletonPlays& plays) const {
     plays.Animations({"hammer", "idle4"}).Events({"sound"});
 }
 
-void HammerStepController::Play() {
-    if (_skeletonGraphic) engine::Tween::AnchorPosX(&_skeletonGraphic->Transform(), kAsideX, kAsideTime);
-    EnterTool(
-        _hammer.Get(), [this] { SetupHand(); }, MoveDirection::Right);
-}
-
-void HammerStepController::StartStep() {
-    DragInterfaceStep::StartStep();
-    SubcribeHammerEvent();
-    if (_skeletonGraphic && !_eventHandler)
-        _eventHandler = _skeletonGraphic->AnimationState().Event.Add(
-            [this](engine::TrackEntry entry, const engine::EventData& e) { EventTrigger(entry, e); }, this);
-}
-
-void HammerStepController::SubcribeHammerEvent() {
-    if (_hammer)
-        _hammer->SetCallbackWithAction([this] { HideHand(); }, [this] { OnDrag(); },
-                                       [this] {
-                                           if (_hammer) _hammer->ResetPosition(true, nullptr);
-                                       });
-}
-
-void HammerStepController::OnDrag() {
-    HideHand();
+void HammerStepController::OnHammerDrag() {
     if (_isBlowing || !_hammer || !Hits(&_hammer->Transform(), _rectSlam.Get())) return;
     _isBlowing = true;
     const engine::Vector3 to = _tfInit ? _tfInit->position() : _hammer->Transform().position();
@@ -76,35 +52,11 @@ float HammerStepController::GetAnimationLength() const {
     return SpineHelper::SpineHelper::GetAnimationDuration(_skeletonGraphic.Get(), "hammer");
 }
 
-void HammerStepController::EventTrigger(engine::TrackEntry, const engine::EventData& e) {
+void HammerStepController::OnCharacterEvent(engine::TrackEntry, const engine::EventData& e) {
     if (e.name != SpineHelper::SpineHelper::kSoundEvent) return;
     for (const auto& go : _goLineBodyList)
         if (go) go->SetActive(false);
     PlaySound(_slamSound);
-}
-
-void HammerStepController::RemoveEventTrigger() {
-    if (_skeletonGraphic && _eventHandler) _skeletonGraphic->AnimationState().Event.Remove(_eventHandler);
-    _eventHandler = 0;
-}
-
-void HammerStepController::CompleteStep() {
-    if (IsStepCompleted()) return;
-    RemoveEventTrigger();
-    if (_skeletonGraphic) engine::Tween::AnchorPosX(&_skeletonGraphic->Transform(), 0, kAsideTime);
-    if (_hammer) {
-        _hammer->SetActiveDrag(false);
-        _hammer->RemoveAllEvent();
-        LeaveTool(_hammer.Get(), MoveDirection::Left, kLeaveOffset, [tool = engine::Ref<Hammer>(_hammer)] {
-            if (tool) tool->GetNode().SetActive(false);
-        });
-    }
-    DragInterfaceStep::CompleteStep();
-}
-
-void HammerStepController::OnDestroy() {
-    RemoveEventTrigger();
-    DragInterfaceStep::OnDestroy();
 }
 
 }  // namespace MorviTransform::Doll2::HammerStep

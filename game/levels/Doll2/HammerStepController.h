@@ -7,50 +7,35 @@
 // broken lines (_goLineBodyList) and plays the slam; the handler is on the character from
 // StartStep to CompleteStep, so later "sound" events do nothing here.
 
-#include <vector>
-
 #include "engine/anim/AnimationState.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Node.h"
+#include "engine/core/RectTransform.h"
 #include "engine/task/Task.h"
-#include "game/core/dragface/DragInterfaceStep.h"
+#include "game/core/dragface/HammerAsideStep.h"
 #include "game/levels/Doll2/Hammer.h"
-#include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Doll2::HammerStep {
 
-class HammerStepController : public DragInterfaceStep {
+class HammerStepController : public HammerAsideStep<Hammer> {
     ENGINE_COMPONENT(HammerStepController, "MorviTransform.Doll2.HammerStep.HammerStepController")
 public:
-    static constexpr float kAsideX = 150;
-    static constexpr float kAsideTime = 0.5f;
-
     void Fields(engine::FieldVisitor& v) override;
     void DeclarePlays(SkeletonPlays& plays) const override;
-    void StartStep() override;
-    void Play() override;
-    void CompleteStep() override;
-    void OnDestroy() override;
 
     bool IsBlowing() const { return _isBlowing; }
-    bool IsListeningToEvents() const { return _eventHandler != 0; }
+
+protected:
+    void OnHammerDrag() override;
+    void OnCharacterEvent(engine::TrackEntry entry, const engine::EventData& e) override;
 
 private:
-    void SubcribeHammerEvent();
-    void OnDrag();
     engine::Task SlamRoutine();
     void PlayAnimation();
     float GetAnimationLength() const;
-    void EventTrigger(engine::TrackEntry entry, const engine::EventData& e);
-    void RemoveEventTrigger();
 
-    engine::Ref<MorviSound> _slamSound;
-    engine::Ref<Hammer> _hammer;
     engine::Ref<engine::RectTransform> _rectSlam;
     engine::Ref<engine::RectTransform> _tfInit;
-    std::vector<engine::Ref<engine::Node>> _goLineBodyList;
     bool _isBlowing = false;
-    engine::EventToken _eventHandler = 0;
 };
 
 }  // namespace MorviTransform::Doll2::HammerStep

@@ -6,38 +6,19 @@
 // (_goElectricList) go and the pliers leave (Left 1000, 0.5 s); the step sets no completion
 // animation, so the last "electric" plays on.
 
-#include <vector>
-
-#include "engine/base/Ref.h"
-#include "engine/core/Node.h"
-#include "game/core/dragface/WireCarryStep.h"
+#include "game/core/dragface/PliersWireStep.h"
 #include "game/levels/Doll2/LineInfor.h"
 #include "game/levels/Doll2/Pliers.h"
 
 namespace MorviTransform::Doll2::PliersStep {
 
-class PliersStepController : public WireCarryStep {
+class PliersStepController : public PliersWireStep<Pliers> {
     ENGINE_COMPONENT(PliersStepController, "MorviTransform.Doll2.PliersStep.PliersStepController")
 public:
-    void Fields(engine::FieldVisitor& v) override;
     void DeclarePlays(SkeletonPlays& plays) const override;
-    void StartStep() override;
-    void Play() override;
-    void CompleteStep() override;
 
 protected:
-    RyxDrag::DragByInterface* CarryTool() const override { return _pliers.Get(); }
-    engine::RectTransform* CarryHead() const override {
-        return _pliers ? _pliers->RectPliersHead() : nullptr;
-    }
-    void OnWireTaken() override;
-    void OnWireConnected() override;
-
-private:
-    void SubcribePliersEvent();
-
-    engine::Ref<Pliers> _pliers;
-    std::vector<engine::Ref<engine::Node>> _goElectricList;
+    void OnWireConnectedReaction() override;
 };
 
 }  // namespace MorviTransform::Doll2::PliersStep

@@ -5,31 +5,17 @@
 // over exactly that animation's length with the electric sound; then the plug comes out and
 // the generator leaves.
 
-#include "engine/base/Ref.h"
-#include "game/core/dragface/PlugInStep.h"
+#include "game/core/dragface/PlugChargeStep.h"
 #include "game/levels/Robot/Plug.h"
 
 namespace MorviTransform::Robot::ElectricStep {
 
-class ElectricStepController : public PlugInStep {
+class ElectricStepController : public PlugChargeStep<Plug> {
     ENGINE_COMPONENT(ElectricStepController, "MorviTransform.Robot.ElectricStep.ElectricStepController")
 public:
-    void Fields(engine::FieldVisitor& v) override;
-    void StartStep() override;
-    void Play() override;
-    void DeclarePlays(SkeletonPlays& plays) const override;
-    void CompleteStep() override;
+    static constexpr const char* kChargedLoop = "idle10";
 
-protected:
-    RyxDrag::DragByInterface* PlugTool() const override { return _plug.Get(); }
-    void OnPlugIn() override;
-    void OnPlugged() override { PerformEnergyProgress(); }
-
-private:
-    void SubcribePlugEvent() { SubscribePlugTool(); }
-    void PerformEnergyProgress();
-
-    engine::Ref<Plug> _plug;
+    ElectricStepController() : PlugChargeStep(kChargedLoop) {}
 };
 
 }  // namespace MorviTransform::Robot::ElectricStep

@@ -28,32 +28,9 @@ HammerSlamInfor* HammerStepController::CurrentRecord() {
     return &_slamInforList[static_cast<std::size_t>(_currentRectIndex)];
 }
 
-void HammerStepController::StartStep() {
-    DragInterfaceStep::StartStep();
-    SubcribeHammerEvent();
-    if (_skeletonGraphic && !_eventHandler)
-        _eventHandler = _skeletonGraphic->AnimationState().Event.Add(
-            [this](engine::TrackEntry entry, const engine::EventData& e) { EventTrigger(entry, e); }, this);
-}
-
-void HammerStepController::SubcribeHammerEvent() {
-    if (_hammer)
-        _hammer->SetCallbackWithAction([this] { HideHand(); }, [this] { OnDrag(); },
-                                       [this] {
-                                           if (_hammer) _hammer->ResetPosition(true, nullptr);
-                                       });
-}
-
 void HammerStepController::Play() {
     if (_hammer && _tfHammerBone) _hammer->Transform().SetPosition(_tfHammerBone->position());
-    if (_skeletonGraphic) engine::Tween::AnchorPosX(&_skeletonGraphic->Transform(), kAsideX, kAsideTime);
-    EnterTool(
-        _hammer.Get(),
-        [this] {
-            SetupHand();
-            SetActiveSeamless(true);
-        },
-        MoveDirection::Right);
+    HammerAsideStep::Play();
 }
 
 void HammerStepController::SetActiveSeamless(bool on) {
@@ -61,8 +38,7 @@ void HammerStepController::SetActiveSeamless(bool on) {
         if (go) go->SetActive(on);
 }
 
-void HammerStepController::OnDrag() {
-    HideHand();
+void HammerStepController::OnHammerDrag() {
     HammerSlamInfor* record = CurrentRecord();
     if (!record || _isDetected || !_hammer) return;
     if (!Hits(&_hammer->Transform(), record->RectSlam.Get())) return;
@@ -103,40 +79,19 @@ engine::Task HammerStepController::SlamRoutine() {
     }
 }
 
-void HammerStepController::EventTrigger(engine::TrackEntry, const engine::EventData& e) {
+void HammerStepController::OnCharacterEvent(engine::TrackEntry, const engine::EventData& e) {
     if (e.name != "sound") return;
     if (HammerSlamInfor* record = CurrentRecord())
         if (record->GOFront) record->GOFront->SetActive(true);
     PlaySound(_slamSound);
 }
 
-void HammerStepController::RemoveEventTrigger() {
-    if (_skeletonGraphic && _eventHandler) _skeletonGraphic->AnimationState().Event.Remove(_eventHandler);
-    _eventHandler = 0;
-}
-
-void HammerStepController::CompleteStep() {
-    if (IsStepCompleted()) return;
-    RemoveEventTrigger();
-    if (_skeletonGraphic) engine::Tween::AnchorPosX(&_skeletonGraphic->Transform(), 0, kAsideTime);
-    if (_hammer) {
-        _hammer->SetActiveDrag(false);
-        _hammer->RemoveAllEvent();
-        LeaveTool(_hammer.Get(), MoveDirection::Left, kLeaveOffset, [tool = engine::Ref<Hammer>(_hammer)] {
-            if (tool) tool->GetNode().SetActive(false);
-        });
-    }
+void HammerStepController::OnStepDone() {
     SetActiveSeamless(false);
     for (const auto& go : _goLineBodyList)
         if (go) go->SetActive(false);
     for (const HammerSlamInfor& record : _slamInforList)
         if (record.GOFront) record.GOFront->SetActive(false);
-    DragInterfaceStep::CompleteStep();
-}
-
-void HammerStepController::OnDestroy() {
-    RemoveEventTrigger();
-    DragInterfaceStep::OnDestroy();
 }
 
 }  // namespace MorviTransform::Robot::HammerStep

@@ -12,48 +12,39 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Node.h"
 #include "engine/task/Task.h"
-#include "game/core/dragface/DragInterfaceStep.h"
+#include "game/core/dragface/HammerAsideStep.h"
 #include "game/levels/Robot/Hammer.h"
 #include "game/levels/Robot/HammerSlamInfor.h"
-#include "game/shell/audio/MorviSound.h"
 
 namespace MorviTransform::Robot::HammerStep {
 
-class HammerStepController : public DragInterfaceStep {
+class HammerStepController : public HammerAsideStep<Hammer> {
     ENGINE_COMPONENT(HammerStepController, "MorviTransform.Robot.HammerStep.HammerStepController")
 public:
-    static constexpr float kAsideX = 150;
-    static constexpr float kAsideTime = 0.5f;
-
     void Fields(engine::FieldVisitor& v) override;
-    void StartStep() override;
     void Play() override;
     void DeclarePlays(SkeletonPlays& plays) const override;
-    void CompleteStep() override;
-    void OnDestroy() override;
 
     int CurrentRectIndex() const { return _currentRectIndex; }
     bool IsDetected() const { return _isDetected; }
 
+protected:
+    void OnHammerDrag() override;
+    void OnCharacterEvent(engine::TrackEntry entry, const engine::EventData& e) override;
+    void OnHammerArrived() override { SetActiveSeamless(true); }
+    void OnStepDone() override;
+
 private:
     HammerSlamInfor* CurrentRecord();
-    void SubcribeHammerEvent();
     void SetActiveSeamless(bool on);
-    void OnDrag();
     void PerformSlamAnimation();
     engine::Task SlamRoutine();
-    void EventTrigger(engine::TrackEntry entry, const engine::EventData& e);
-    void RemoveEventTrigger();
 
-    engine::Ref<MorviSound> _slamSound;
-    engine::Ref<Hammer> _hammer;
     std::vector<HammerSlamInfor> _slamInforList;
     std::vector<engine::Ref<engine::Node>> _goSeamlessList;
-    std::vector<engine::Ref<engine::Node>> _goLineBodyList;
     engine::Ref<engine::RectTransform> _tfHammerBone;
     int _currentRectIndex = 0;
     bool _isDetected = false;
-    engine::EventToken _eventHandler = 0;
 };
 
 }  // namespace MorviTransform::Robot::HammerStep

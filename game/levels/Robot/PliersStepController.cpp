@@ -14,33 +14,9 @@ void PliersStepController::DeclarePlays(SkeletonPlays& plays) const {
 }
 
 void PliersStepController::Fields(engine::FieldVisitor& v) {
-    WireCarryStep::Fields(v);
-    v.Field("_pliers", _pliers);
-    v.Field("_goElectricList", _goElectricList);
+    PliersWireStep::Fields(v);
     v.Field("_emoAnimationName", _emoAnimationName);
     v.Field("_currentEmoIndex", _currentEmoIndex, 1);
-}
-
-void PliersStepController::StartStep() {
-    WireCarryStep::StartStep();
-    SubcribePliersEvent();
-}
-
-void PliersStepController::SubcribePliersEvent() {
-    SubscribeCarryTool();
-}
-
-void PliersStepController::Play() {
-    EnterCarryTool();
-}
-
-void PliersStepController::OnWireTaken() {
-    if (_pliers) _pliers->ClosePliers();
-}
-
-void PliersStepController::OnWireConnected() {
-    if (_pliers) _pliers->OpenPliers();
-    PerformEmoAnimationCharacter();
 }
 
 void PliersStepController::PerformEmoAnimationCharacter() {
@@ -49,19 +25,8 @@ void PliersStepController::PerformEmoAnimationCharacter() {
     ++_currentEmoIndex;
 }
 
-void PliersStepController::CompleteStep() {
-    if (IsStepCompleted()) return;
-    for (const auto& go : _goElectricList)
-        if (go) go->SetActive(false);
+void PliersStepController::OnWiresDone() {
     SetCharacter("emo_alkaline_7", true);
-    if (_pliers) {
-        _pliers->SetActiveDrag(false);
-        _pliers->RemoveAllEvent();
-        LeaveTool(_pliers.Get(), MoveDirection::Left, kLeaveOffset, [tool = engine::Ref<Pliers>(_pliers)] {
-            if (tool) tool->GetNode().SetActive(false);
-        });
-    }
-    WireCarryStep::CompleteStep();
 }
 
 }  // namespace MorviTransform::Robot::PliersStep

@@ -5,41 +5,28 @@
 // last one the sparks (_goElectricList) go, the robot loops "emo_alkaline_7" and the pliers leave.
 
 #include <string>
-#include <vector>
 
-#include "engine/base/Ref.h"
-#include "engine/core/Node.h"
-#include "game/core/dragface/WireCarryStep.h"
+#include "game/core/dragface/PliersWireStep.h"
 #include "game/levels/Robot/LineInfor.h"
 #include "game/levels/Robot/Pliers.h"
 
 namespace MorviTransform::Robot::PliersStep {
 
-class PliersStepController : public WireCarryStep {
+class PliersStepController : public PliersWireStep<Pliers> {
     ENGINE_COMPONENT(PliersStepController, "MorviTransform.Robot.PliersStep.PliersStepController")
 public:
     void Fields(engine::FieldVisitor& v) override;
-    void StartStep() override;
-    void Play() override;
     void DeclarePlays(SkeletonPlays& plays) const override;
-    void CompleteStep() override;
 
     int CurrentEmoIndex() const { return _currentEmoIndex; }
 
 protected:
-    RyxDrag::DragByInterface* CarryTool() const override { return _pliers.Get(); }
-    engine::RectTransform* CarryHead() const override {
-        return _pliers ? _pliers->RectPliersHead() : nullptr;
-    }
-    void OnWireTaken() override;
-    void OnWireConnected() override;
+    void OnWireConnectedReaction() override { PerformEmoAnimationCharacter(); }
+    void OnWiresDone() override;
 
 private:
-    void SubcribePliersEvent();
     void PerformEmoAnimationCharacter();
 
-    engine::Ref<Pliers> _pliers;
-    std::vector<engine::Ref<engine::Node>> _goElectricList;
     std::string _emoAnimationName;
     int _currentEmoIndex = 1;
 };

@@ -9,8 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/SkeletonData.h"
 #include "engine/base/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RectTransform.h"
@@ -45,6 +48,26 @@ inline void RegisterFixtureTemplate(const std::string& name, const std::string& 
     std::string text = FixtureText(file);
     ASSERT_FALSE(text.empty()) << "missing fixture " << file;
     engine::Templates::Register(name, text, "tests/fixtures/core/" + file);
+}
+
+// An animation of a test skeleton: `loop` marks it safe to loop, `events` at their times.
+inline engine::AnimationData Animation(std::string name, float duration, bool loop,
+                                       std::vector<engine::EventData> events = {}) {
+    engine::AnimationData a;
+    a.name = std::move(name);
+    a.duration = duration;
+    a.loopSafe = loop;
+    a.events = std::move(events);
+    return a;
+}
+
+// Adds the skeleton `name` with the "default" skin and these animations to the catalogue.
+inline void AddTestSkeleton(const std::string& name, std::vector<engine::AnimationData> animations) {
+    engine::SkeletonData data;
+    data.name = name;
+    data.skins = {"default"};
+    data.animations = std::move(animations);
+    engine::Assets::AddSkeleton(data);
 }
 
 class CoreScene : public ::testing::Test {

@@ -79,20 +79,11 @@ protected:
     void SetUp() override {
         CoreScene::SetUp();
         engine::Input::SetMultiTouchEnabled(false);
-        engine::SkeletonData data;
-        data.name = "core-test-hits";
-        data.skins = {"default"};
-        auto anim = [](std::string name, float duration, bool loop, std::vector<engine::EventData> ev = {}) {
-            engine::AnimationData a;
-            a.name = std::move(name);
-            a.duration = duration;
-            a.loopSafe = loop;
-            a.events = std::move(ev);
-            return a;
-        };
-        data.animations = {anim("cut1", 1.0f, false, {{"sound", 0.5f}}), anim("after1", 1.0f, true),
-                           anim("cut2", 1.0f, false), anim("after2", 1.0f, true), anim("other", 0.2f, false)};
-        engine::Assets::AddSkeleton(data);
+        using coretest::Animation;
+        coretest::AddTestSkeleton("core-test-hits",
+                                  {Animation("cut1", 1.0f, false, {{"sound", 0.5f}}),
+                                   Animation("after1", 1.0f, true), Animation("cut2", 1.0f, false),
+                                   Animation("after2", 1.0f, true), Animation("other", 0.2f, false)});
         view = MakeRect("Character", {540, 1400}, {200, 200}, {0.5f, 0.5f})
                    ->AddComponent<engine::SkeletonView>();
         view->SetSkeletonDataName("core-test-hits");

@@ -25,6 +25,7 @@
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
+#include "tests/game/levels/WateringScene.h"
 
 using engine::InputQueue;
 using engine::Vector2;
@@ -35,40 +36,17 @@ using MorviTransform::Green::WateringCanStep::WateringCan;
 
 namespace {
 
-class LeafSteps : public coretest::CoreScene {
+class LeafSteps : public leveltest::WateringScene {
 protected:
     // `places` places on the holder for three leaves.
     void Build(int places) {
-        engine::Input::SetMultiTouchEnabled(false);
-        engine::SkeletonData data;
-        data.name = "core-test-brrbrrpatapim";
-        data.skins = {"default"};
-        auto anim = [](std::string name, float duration, bool loop) {
-            engine::AnimationData a;
-            a.name = std::move(name);
-            a.duration = duration;
-            a.loopSafe = loop;
-            return a;
-        };
-        data.animations = {anim("water", 1.0f, false), anim("idle_w", 1.0f, true), anim("idle11", 1.0f, true),
-                           anim("smile_ad", 1.0f, false), anim("final", 2.0f, true)};
-        engine::Assets::AddSkeleton(data);
-        engine::Node* character = MakeRect("Character", {540, 1300}, {300, 300}, {0.5f, 0.5f});
-        character->AddComponent<engine::CanvasGroup>();
-        view = character->AddComponent<engine::SkeletonView>();
-        view->SetSkeletonDataName("core-test-brrbrrpatapim");
-
-        engine::Node* canNode = MakeRect("Can", kRest, {120, 120}, {0.5f, 0.5f});
-        canNode->AddComponent<engine::Image>();
-        canNode->SetActive(false);
-        can = canNode->AddComponent<WateringCan>();
-        EXPECT_TRUE(coretest::SetField(*can, "_rectDetect", &canNode->Transform()));
-        engine::Node* waterNode = MakeRect("Water", kArea, {150, 150}, {0.5f, 0.5f});
-        waterNode->AddComponent<engine::Image>();
-        auto* water = waterNode->AddComponent<WateringObject>();
-        engine::Node* head = MakeRect("Head", kHead, {100, 100}, {0.5f, 0.5f});
-        engine::Node* area = MakeRect("Area", kArea, {10, 10}, {0.5f, 0.5f});
-        maze = canvasNode->CreateChild("Maze")->AddComponent<Maze>();
+        using coretest::Animation;
+        coretest::AddTestSkeleton("core-test-brrbrrpatapim",
+                                  {Animation("water", 1.0f, false), Animation("idle_w", 1.0f, true),
+                                   Animation("idle11", 1.0f, true), Animation("smile_ad", 1.0f, false),
+                                   Animation("final", 2.0f, true)});
+        BuildWateringScene({.character = {540, 1300}, .head = kHead, .area = kArea},
+                           "core-test-brrbrrpatapim");
 
         tray = MakeRect("Tray", kTray, {500, 150}, {0.5f, 0.5f});
         tray->SetActive(false);
@@ -95,45 +73,21 @@ protected:
         EXPECT_TRUE(coretest::SetField(*holder, "_rectDetect", &holderNode->Transform()));
         EXPECT_TRUE(coretest::SetField(*holder, "_leafPosList", placeList));
 
-        step = canvasNode->CreateChild("Step")->AddComponent<WateringCanStepController2>();
-        EXPECT_TRUE(coretest::SetField(*step, "_wateringCan", can));
-        EXPECT_TRUE(coretest::SetField(*step, "_wateringObject", water));
-        EXPECT_TRUE(coretest::SetField(*step, "_rectWateringArea", &area->Transform()));
-        EXPECT_TRUE(coretest::SetField(*step, "_rectHead", &head->Transform()));
-        EXPECT_TRUE(coretest::SetField(*step, "_wateringAnimationName", "water"));
-        EXPECT_TRUE(coretest::SetField(*step, "_idleAnimationName", "idle_w"));
-        EXPECT_TRUE(coretest::SetField(*step, "_maze", maze));
-        EXPECT_TRUE(coretest::SetField(*step, "_leafList", leafList));
-        EXPECT_TRUE(coretest::SetField(*step, "_rectTray", &tray->Transform()));
-        EXPECT_TRUE(coretest::SetField(*step, "_leafHolder", holder));
-        step->Init(0, nullptr, nullptr, nullptr, view);
-        Step();
-        step->StartStep();
-        step->Play();
-        Advance(0.5);
-        Step();
+        step = AddWateringStep<WateringCanStepController2>([&](WateringCanStepController2& s) {
+            EXPECT_TRUE(coretest::SetField(s, "_leafList", leafList));
+            EXPECT_TRUE(coretest::SetField(s, "_rectTray", &tray->Transform()));
+            EXPECT_TRUE(coretest::SetField(s, "_leafHolder", holder));
+        });
     }
-    void Down(Vector2 p) { InputQueue::PointerDown(0, p), Step(); }
-    void MoveTo(Vector2 p) { InputQueue::PointerMove(0, p), Step(); }
-    void Up(Vector2 p) { InputQueue::PointerUp(0, p), Step(); }
-    void Carry(Vector2 from, Vector2 to) {
-        Down(from);
-        for (int i = 1; i <= 8; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 8.0f));
-        Step(2);
-        Up(to);
-    }
+    void Carry(Vector2 from, Vector2 to) { WateringScene::Carry(from, to, 8); }
     static Vector2 At(const Leaf* leaf) {
         const engine::Vector3 p = leaf->Transform().position();
         return {p.x, p.y};
     }
     // The can onto the head, the water held to the end, the maze solved, the tray in.
     void ToTheLeaves() {
-        Carry(kRest, kHead);
-        Advance(0.25);
-        Down(kArea);
-        for (int i = 0; i < 120 && can->GetNode().ActiveSelf(); ++i) Step();
-        Up(kArea);
-        ASSERT_FALSE(can->GetNode().ActiveSelf());
+        SetCanOnHead(8);
+        HoldWaterToTheEnd(120);
         Advance(1.5);
         maze->Solved.Raise();
         Advance(0.4);
@@ -141,19 +95,11 @@ protected:
         Advance(0.75);
         ASSERT_TRUE(tray->ActiveSelf());
     }
-    std::string Current() const {
-        engine::TrackEntry t = view->AnimationState().GetCurrent(0);
-        return t ? t->AnimationName() : std::string();
-    }
 
-    static constexpr Vector2 kRest{850, 800};
     static constexpr Vector2 kHead{540, 1200};
     static constexpr Vector2 kArea{400, 1100};
     static constexpr Vector2 kTray{540, 450};
     static constexpr Vector2 kHolder{540, 1650};
-    engine::SkeletonView* view = nullptr;
-    WateringCan* can = nullptr;
-    Maze* maze = nullptr;
     engine::Node* tray = nullptr;
     std::vector<Leaf*> leaves;
     std::vector<engine::Node*> places;

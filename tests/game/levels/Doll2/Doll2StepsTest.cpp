@@ -23,7 +23,7 @@
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenProgress.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
 using MorviTransform::Doll2::Doll2LevelController;
@@ -35,38 +35,13 @@ using MorviTransform::Doll2::SoapStep::SoapStepController;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using leveltest::kFrame;
 const std::string kSkeleton = "~/Character/Skeleton/";
 
-class Doll2Steps : public e2e::LevelRunTest {
+class Doll2Steps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("Doll2"); }
 
-    static engine::Vector2 Centre(const std::string& path) {
-        return support::GameHarness::CentreOf(Level(path));
-    }
-    void StepUntilDraggable(const std::string& path) {
-        ASSERT_TRUE(harness->StepUntil(
-            [&] {
-                Node* n = Level(path);
-                auto* drag = n ? n->GetComponent<RyxDrag::DragByInterface>() : nullptr;
-                return n && n->ActiveInHierarchy() && drag && drag->CanDrag();
-            },
-            240))
-            << path << " never became draggable";
-    }
-    // Plays the accept run up to the tap on `slot` and waits for the tool to take presses.
-    void PlayToSlot(int slot, const std::string& tool) {
-        PlayPrefix("accept", SlotTap("accept", slot) + 1);
-        StepUntilDraggable(tool);
-        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(tool)));
-        harness->Step(3);  // the step's set-up after the arrival (callbacks, hints)
-    }
-    // Moves the pressed pointer to `to` in a few frames.
-    void MoveTo(engine::Vector2 from, engine::Vector2 to, int frames = 8) {
-        for (int i = 1; i <= frames; ++i)
-            harness->Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
-    }
     // Carries a tool pressed at `grab` so that the point `grab` lands on `to`.
     void Carry(engine::Vector2 grab, engine::Vector2 to, int frames = 8) {
         harness->Press(grab);

@@ -24,6 +24,7 @@
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "tests/game/core/CoreScene.h"
 #include "tests/game/core/FieldSetter.h"
+#include "tests/game/levels/WateringScene.h"
 
 using engine::InputQueue;
 using engine::Vector2;
@@ -134,76 +135,21 @@ TEST_F(ClipperHair, APieceFallsOnlyStrictlyAboveEachTenthAndOnePerFrame) {
     }
 }
 
-class WateringSteps : public coretest::CoreScene {
+class WateringSteps : public leveltest::WateringScene {
 protected:
     void SetUp() override {
-        CoreScene::SetUp();
-        engine::Input::SetMultiTouchEnabled(false);
-        engine::SkeletonData data;
-        data.name = "core-test-green";
-        data.skins = {"default"};
-        auto anim = [](std::string name, float duration, bool loop, std::vector<engine::EventData> ev = {}) {
-            engine::AnimationData a;
-            a.name = std::move(name);
-            a.duration = duration;
-            a.loopSafe = loop;
-            a.events = std::move(ev);
-            return a;
-        };
-        data.animations = {anim("water", 2.0f, false, {{"sound", 1.0f}}),
-                           anim("idle_w", 1.0f, true),
-                           anim("idle11", 1.0f, true),
-                           anim("crane", 3.0f, false),
-                           anim("smile_ad", 1.0f, false),
-                           anim("final", 2.0f, true)};
-        engine::Assets::AddSkeleton(data);
-        engine::Node* character = MakeRect("Character", {540, 1500}, {300, 300}, {0.5f, 0.5f});
-        character->AddComponent<engine::CanvasGroup>();
-        view = character->AddComponent<engine::SkeletonView>();
-        view->SetSkeletonDataName("core-test-green");
-
-        engine::Node* canNode = MakeRect("Can", kRest, {120, 120}, {0.5f, 0.5f});
-        canNode->AddComponent<engine::Image>();
-        canNode->SetActive(false);
-        can = canNode->AddComponent<WateringCan>();
-        EXPECT_TRUE(coretest::SetField(*can, "_rectDetect", &canNode->Transform()));
-        engine::Node* waterNode = MakeRect("Water", kArea, {150, 150}, {0.5f, 0.5f});
-        waterNode->AddComponent<engine::Image>();
-        water = waterNode->AddComponent<WateringObject>();
-        engine::Node* head = MakeRect("Head", kHead, {100, 100}, {0.5f, 0.5f});
-        engine::Node* area = MakeRect("Area", kArea, {10, 10}, {0.5f, 0.5f});
-        circle = MakeRect("Circle", kHead, {10, 10}, {0.5f, 0.5f});
-        circle->SetActive(false);
-        maze = canvasNode->CreateChild("Maze")->AddComponent<Maze>();
-
-        step = canvasNode->CreateChild("Step")->AddComponent<WateringCanStepController>();
-        EXPECT_TRUE(coretest::SetField(*step, "_wateringCan", can));
-        EXPECT_TRUE(coretest::SetField(*step, "_wateringObject", water));
-        EXPECT_TRUE(coretest::SetField(*step, "_rectWateringArea", &area->Transform()));
-        EXPECT_TRUE(coretest::SetField(*step, "_rectHead", &head->Transform()));
-        EXPECT_TRUE(coretest::SetField(*step, "_wateringAnimationName", "water"));
-        EXPECT_TRUE(coretest::SetField(*step, "_idleAnimationName", "idle_w"));
-        EXPECT_TRUE(coretest::SetField(*step, "_goCircle", circle));
-        EXPECT_TRUE(coretest::SetField(*step, "_maze", maze));
-        step->Init(0, nullptr, nullptr, nullptr, view);
-        Step();
-        step->StartStep();
-        step->Play();
-        Advance(0.5);
-        Step();
+        WateringScene::SetUp();
+        using coretest::Animation;
+        coretest::AddTestSkeleton(
+            "core-test-green",
+            {Animation("water", 2.0f, false, {{"sound", 1.0f}}), Animation("idle_w", 1.0f, true),
+             Animation("idle11", 1.0f, true), Animation("crane", 3.0f, false),
+             Animation("smile_ad", 1.0f, false), Animation("final", 2.0f, true)});
+        BuildWateringScene({.character = {540, 1500}, .head = kHead, .area = kArea, .circle = true},
+                           "core-test-green");
+        step = AddWateringStep<WateringCanStepController>();
     }
-    void Down(Vector2 p) { InputQueue::PointerDown(0, p), Step(); }
-    void MoveTo(Vector2 p) { InputQueue::PointerMove(0, p), Step(); }
-    void Up(Vector2 p) { InputQueue::PointerUp(0, p), Step(); }
-    void SetCanOnHead() {
-        Down(kRest);
-        for (int i = 1; i <= 6; ++i) MoveTo(kRest + (kHead - kRest) * (static_cast<float>(i) / 6.0f));
-        Step(2);
-        Up(kHead);
-        Advance(0.25);
-    }
-    engine::TrackEntry Track(int t) const { return view->AnimationState().GetCurrent(t); }
-    std::string Current() const { return Track(0) ? Track(0)->AnimationName() : std::string(); }
+    void SetCanOnHead() { WateringScene::SetCanOnHead(6); }
     float WaterTime() const { return Track(0) ? Track(0)->TrackTime() : -1; }
     // Holds the water for `seconds`, then lets go.
     void HoldWater(double seconds) {
@@ -214,21 +160,12 @@ protected:
     // From the set-up to the end of the watering animation.
     void WaterToTheEnd() {
         SetCanOnHead();
-        Down(kArea);
-        for (int i = 0; i < 200 && can->GetNode().ActiveSelf(); ++i) Step();
-        Up(kArea);
-        ASSERT_FALSE(can->GetNode().ActiveSelf());
+        HoldWaterToTheEnd(200);
     }
 
-    static constexpr Vector2 kRest{850, 800};
     static constexpr Vector2 kHead{540, 1400};
     static constexpr Vector2 kArea{400, 1300};
     static constexpr float kFrame = 1.0f / 60.0f;
-    engine::SkeletonView* view = nullptr;
-    WateringCan* can = nullptr;
-    WateringObject* water = nullptr;
-    engine::Node* circle = nullptr;
-    Maze* maze = nullptr;
     WateringCanStepController* step = nullptr;
 };
 

@@ -16,39 +16,18 @@
 #include "game/levels/Grey/SoapStepController.h"
 #include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
-using State = UIItemTool::ToolState;
+using State = leveltest::LevelStepsTest::State;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using leveltest::kFrame;
 
-class GreySteps : public e2e::LevelRunTest {
+class GreySteps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("Grey"); }
-
-    State SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
-    static engine::Vector2 Centre(const std::string& path) {
-        return support::GameHarness::CentreOf(Level(path));
-    }
-    std::size_t First(const std::string& run, autoplay::WalkStep::Kind kind) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        std::size_t i = 0;
-        while (i < steps.size() && steps[i].kind != kind) ++i;
-        return i;
-    }
-    void StepUntilDraggable(const std::string& path) {
-        ASSERT_TRUE(harness->StepUntil(
-            [&] {
-                Node* n = Level(path);
-                auto* drag = n ? n->GetComponent<RyxDrag::DragByInterface>() : nullptr;
-                return n && n->ActiveInHierarchy() && drag && drag->CanDrag();
-            },
-            240))
-            << path << " never became draggable";
-    }
 };
 
 TEST_F(GreySteps, PullNeedsOneHeldSecondAndVibratesOnEveryHeldFrame) {

@@ -25,41 +25,21 @@
 #include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
 using MorviTransform::Navi::LemonStep::LemonState;
-using State = UIItemTool::ToolState;
+using State = leveltest::LevelStepsTest::State;
+using leveltest::kFrame;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 const std::string k = "~/Character/Skeleton/";
 
-class NaviSteps : public e2e::LevelRunTest {
+class NaviSteps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("Navi"); }
 
-    State SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
-    static engine::Vector2 Centre(const std::string& path) {
-        return support::GameHarness::CentreOf(Level(path));
-    }
-    std::size_t First(const std::string& run, autoplay::WalkStep::Kind kind) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        std::size_t i = 0;
-        while (i < steps.size() && steps[i].kind != kind) ++i;
-        return i;
-    }
-    void StepUntilDraggable(const std::string& path) {
-        ASSERT_TRUE(harness->StepUntil(
-            [&] {
-                Node* n = Level(path);
-                auto* drag = n ? n->GetComponent<RyxDrag::DragByInterface>() : nullptr;
-                return n && n->ActiveInHierarchy() && drag && drag->CanDrag();
-            },
-            240))
-            << path << " never became draggable";
-    }
     static engine::ScratchSurface* Card(const std::string& name) {
         return Level(k + name)->GetComponent<engine::ScratchSurface>();
     }
@@ -272,22 +252,9 @@ TEST_F(NaviSteps, ChainsawCompletesAtTheDoneValueAndTheBlowtorchGroupOnlyAboveIt
 }
 
 TEST_F(NaviSteps, EndingRunsOnItsClockFromTheMazesSolution) {
-    const auto& steps = walkthrough.FindRun("refuse")->steps;
-    PlayPrefix("refuse", steps.size() - 1);  // up to the correct path's tap
-    double solved = -1, solvedReal = -1;
-    Maze* maze = Level("~/Maze")->GetComponent<Maze>();
-    ASSERT_NE(maze, nullptr);
-    maze->Solved.Add([&] {
-        solved = engine::Time::time();
-        solvedReal = engine::Time::unscaledTime();
-    });
-    autoplay::WalkRun last;
-    last.name = "the correct path";
-    last.steps = {steps.back()};
-    last.expect.screen.clear();
-    autoplay::WalkthroughPlayer tap(walkthrough, last);
-    ASSERT_EQ(tap.Play(), autoplay::WalkthroughPlayer::Status::Passed) << tap.error();
-    ASSERT_TRUE(harness->StepUntil([&] { return solved >= 0; }, 600));
+    const Solved solvedAt = PlayToTheMazesSolution("refuse");
+    ASSERT_GE(solvedAt.time, 0) << "the maze was not solved";
+    const double solved = solvedAt.time, solvedReal = solvedAt.realTime;
     const std::size_t vibrations = Vibrations();
     ASSERT_TRUE(harness->StepUntil([&] { return SlotState(4) == State::Done; }, 900));
     auto after = [&](const char* clip) {
@@ -320,62 +287,23 @@ TEST_F(NaviSteps, TheBlowtorchStepTakesExactlyTwoThornGroups) {
             R"({"name": "Torch", "components": [{"type": "MorviTransform.Navi.BlowtorchStep.BlowtorchStepController", )"
             R"("_thornScratchInforList": [)" +
             groups + "]}]}";
-        const std::string name = "navi-test-torch-" + std::to_string(c.groups);
-        engine::Templates::Register(name, text, name + ".json");
-        const engine::Template* tpl = engine::Templates::Find(name);
-        ASSERT_NE(tpl, nullptr);
-        bool named = false;
-        for (const auto& f : tpl->Faults())
-            if (f.ToString().find("_thornScratchInforList: bad value") != std::string::npos) named = true;
-        EXPECT_EQ(named, c.fault);
+        EXPECT_EQ(FaultNames("navi-test-torch-" + std::to_string(c.groups), text,
+                             "_thornScratchInforList: bad value"),
+                  c.fault);
     }
     engine::Templates::ClearRegistered();
 }
 
 TEST_F(NaviSteps, LeavingDuringTheOfferOrTheEndingDoesNothingAfterwards) {
-    struct Case {
-        const char* what;
-        const char* run;
-        std::size_t steps;      // of the run played before Home
-        const char* animation;  // then played until the character shows it ("": none)
-        double extraSeconds;    // and then these
-    };
     const std::size_t offer = First("refuse", autoplay::WalkStep::Kind::Offer);
     const std::size_t acceptSteps = walkthrough.FindRun("accept")->steps.size();
-    const std::vector<Case> cases = {
-        {"while the offer shows", "refuse", offer, "", 1.0},
-        {"during the crane", "accept", acceptSteps, "crane", 0.5},
-        {"during the final loop", "accept", acceptSteps, "final", 0.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(FreshRun(c.run), nullptr);
-        PlayPrefix(c.run, c.steps);
-        if (*c.animation)
-            ASSERT_TRUE(harness->StepUntil([&] { return CurrentAnimation() == c.animation; }, 600));
-        harness->StepSeconds(c.extraSeconds);
-        ASSERT_FALSE(Screen<FinishScreen>()->isShowing);
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-        const std::size_t listeners =
-            UIScreenAdsTool::OnAcceptWatchAds.Count() + UIScreenAdsTool::OnRefuseWatchAds.Count();
-        // The level again, at once, up to its first slot: the old waits would land in it.
-        PlayPrefix(c.run, 2);
-        const std::size_t claws = PlaysOf("navi/Claw").size(), finals = PlaysOf("navi/Navi").size();
-        const std::size_t vibrations = Vibrations();
-        harness->StepSeconds(10);
-        for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(SlotState(slot), State::Locked) << slot;
-        EXPECT_EQ(SlotState(0), State::Unlocked);
-        EXPECT_EQ(PlaysOf("navi/Claw").size(), claws);
-        EXPECT_EQ(PlaysOf("navi/Navi").size(), finals);
-        EXPECT_EQ(Vibrations(), vibrations);
-        EXPECT_EQ(listeners, 0u) << "the left level answers no later offer";
-        EXPECT_FALSE(Level("~/Maze")->ActiveSelf());
-        EXPECT_FLOAT_EQ(Level("~/Character/Skeleton")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
-        EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
-        EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
-        EXPECT_TRUE(Faults().empty()) << Faults().front();
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-    }
+    ExpectLeavingLeavesNothingBehind(
+        {
+            {"while the offer shows", "refuse", offer, "", 1.0},
+            {"during the crane", "accept", acceptSteps, "crane", 0.5},
+            {"during the final loop", "accept", acceptSteps, "final", 0.5},
+        },
+        {.seconds = 10, .clips = {"navi/Claw", "navi/Navi"}});
 }
 
 }  // namespace

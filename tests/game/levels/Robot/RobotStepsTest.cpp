@@ -25,10 +25,10 @@
 #include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
-using State = UIItemTool::ToolState;
+using State = leveltest::LevelStepsTest::State;
 using MorviTransform::Robot::ElectricStep::ElectricStepController;
 using MorviTransform::Robot::HammerStep::HammerStepController;
 using MorviTransform::Robot::PliersStep::PliersStepController;
@@ -36,65 +36,20 @@ using MorviTransform::Robot::WeldingStep::WeldingStepController;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using leveltest::kFrame;
 const std::string kSkeleton = "~/Character/Skeleton/";
 
-class RobotSteps : public e2e::LevelRunTest {
+class RobotSteps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("Robot"); }
 
-    State SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
-    static engine::Vector2 Centre(const std::string& path) {
-        return support::GameHarness::CentreOf(Level(path));
-    }
-    std::size_t First(const std::string& run, autoplay::WalkStep::Kind kind) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        std::size_t i = 0;
-        while (i < steps.size() && steps[i].kind != kind) ++i;
-        return i;
-    }
-    void StepUntilDraggable(const std::string& path) {
-        ASSERT_TRUE(harness->StepUntil(
-            [&] {
-                Node* n = Level(path);
-                auto* drag = n ? n->GetComponent<RyxDrag::DragByInterface>() : nullptr;
-                return n && n->ActiveInHierarchy() && drag && drag->CanDrag();
-            },
-            240))
-            << path << " never became draggable";
-    }
-    // Plays the accept run up to the tap on `slot` and waits for the tool to take presses.
-    void PlayToSlot(int slot, const std::string& tool) {
-        PlayPrefix("accept", SlotTap("accept", slot) + 1);
-        StepUntilDraggable(tool);
-        ASSERT_TRUE(harness->StepUntilClearOfAds(Centre(tool)));
-        harness->Step(3);  // the step's set-up after the arrival (callbacks, hints)
-    }
     static RyxDrag::DragByInterface* Drag(const std::string& path) {
         return Level(path)->GetComponent<RyxDrag::DragByInterface>();
     }
-    static std::vector<double> PlaysAfter(const std::string& clip, double from) {
-        std::vector<double> out;
-        for (double t : PlaysOf(clip))
-            if (t >= from - 1e-9) out.push_back(t - from);
-        return out;
-    }
-    static std::vector<double> VibrationsAfter(double from) {
-        std::vector<double> out;
-        for (const auto& r : platform::Device::StandIns().vibration.Records())
-            if (r.at.realTime >= from - 1e-9) out.push_back(r.at.realTime - from);
-        return out;
-    }
+    // The Robot timings are held to two frames.
     static void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected,
                             const char* what) {
-        ASSERT_EQ(actual.size(), expected.size()) << what;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(actual[i], expected[i], 2 * kFrame + 1e-6) << what << " #" << i;
-    }
-    // Moves the pressed pointer to `to` in a few frames.
-    void MoveTo(engine::Vector2 from, engine::Vector2 to, int frames = 8) {
-        for (int i = 1; i <= frames; ++i)
-            harness->Move(engine::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+        LevelStepsTest::ExpectTimes(actual, expected, what, 2 * kFrame + 1e-6);
     }
     std::size_t Plays(const std::string& animation, const std::vector<std::string>& played) const {
         return static_cast<std::size_t>(std::count(played.begin(), played.end(), animation));
@@ -366,41 +321,17 @@ TEST_F(RobotSteps, TorchStaysOffAfterAReleaseOnTheSeamUntilTheHeadLeavesAndComes
 }
 
 TEST_F(RobotSteps, LeavingDuringTheEndingDoesNothingAfterwards) {
-    struct Case {
-        const char* what;
-        const char* run;
-        std::size_t steps;    // of the run played before Home
-        double extraSeconds;  // played after them
-    };
     const auto& accept = walkthrough.FindRun("accept")->steps;
     const std::size_t offer = First("accept", autoplay::WalkStep::Kind::Offer);
-    const std::vector<Case> cases = {
-        {"during weld_done", "accept", SlotTap("accept", 4) + 3, 0.8},
-        {"during the left ear", "refuse", offer, 1.0},
-        {"during the right ear", "accept", accept.size(), 1.5},
-        {"during the final", "refuse", offer + 1, 1.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(FreshRun(c.run), nullptr);
-        PlayPrefix(c.run, c.steps);
-        harness->StepSeconds(c.extraSeconds);
-        ASSERT_FALSE(Screen<FinishScreen>()->isShowing);
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-        // The level again, at once, up to its first slot: the old waits would land in it.
-        PlayPrefix(c.run, 3);
-        const std::size_t robot = PlaysOf("robot/Robot").size(), claws = PlaysOf("robot/Claw").size();
-        harness->StepSeconds(10);
-        for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(SlotState(slot), State::Locked) << slot;
-        EXPECT_EQ(PlaysOf("robot/Robot").size(), robot);
-        EXPECT_EQ(PlaysOf("robot/Claw").size(), claws) << "the new intro's claw only";
-        EXPECT_FALSE(Level("~/Maze")->ActiveSelf());
-        EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
-        EXPECT_FLOAT_EQ(Level("~/Character/Skeleton")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
-        EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
-        EXPECT_TRUE(Faults().empty()) << Faults().front();
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-    }
+    // The new level's intro plays its own claw; the left one's claw and music must not come.
+    ExpectLeavingLeavesNothingBehind(
+        {
+            {"during weld_done", "accept", SlotTap("accept", 4) + 3, "", 0.8},
+            {"during the left ear", "refuse", offer, "", 1.0},
+            {"during the right ear", "accept", accept.size(), "", 1.5},
+            {"during the final", "refuse", offer + 1, "", 1.0},
+        },
+        {.replaySteps = 3, .seconds = 10, .clips = {"robot/Robot", "robot/Claw"}});
 }
 
 }  // namespace

@@ -18,64 +18,24 @@
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenProgress.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
-using State = UIItemTool::ToolState;
+using State = leveltest::LevelStepsTest::State;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using leveltest::kFrame;
 
-class YellowSteps : public e2e::LevelRunTest {
+class YellowSteps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("Yellow"); }
 
-    State SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
-    static engine::Vector2 Centre(const std::string& path) {
-        return support::GameHarness::CentreOf(Level(path));
-    }
-    // The index of the run's first step of that kind.
-    std::size_t First(const std::string& run, autoplay::WalkStep::Kind kind) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        std::size_t i = 0;
-        while (i < steps.size() && steps[i].kind != kind) ++i;
-        return i;
-    }
-    // Steps until the drag-interface tool has arrived and takes presses.
-    void StepUntilDraggable(const std::string& path) {
-        ASSERT_TRUE(harness->StepUntil(
-            [&] {
-                Node* n = Level(path);
-                auto* drag = n ? n->GetComponent<RyxDrag::DragByInterface>() : nullptr;
-                return n && n->ActiveInHierarchy() && drag && drag->CanDrag();
-            },
-            240))
-            << path << " never became draggable";
-    }
-    static std::vector<double> PlaysAfter(const std::string& clip, double from) {
-        std::vector<double> out;
-        for (double t : PlaysOf(clip))
-            if (t >= from - 1e-9) out.push_back(t - from);
-        return out;
-    }
     static std::vector<double> StopsAfter(double from) {
         std::vector<double> out;
         for (const auto& c : engine::AudioRecorder::Calls(engine::AudioCallKind::Stop))
             if (c.scaledTime >= from - 1e-9) out.push_back(c.scaledTime - from);
         return out;
-    }
-    static std::vector<double> VibrationsAfter(double from) {
-        std::vector<double> out;
-        for (const auto& r : platform::Device::StandIns().vibration.Records())
-            if (r.at.realTime >= from - 1e-9) out.push_back(r.at.realTime - from);
-        return out;
-    }
-    static void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected,
-                            const char* what) {
-        ASSERT_EQ(actual.size(), expected.size()) << what;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(actual[i], expected[i], kFrame + 1e-6) << what << " #" << i;
     }
     engine::TrackEntry Track(int track) const { return Character()->AnimationState().GetCurrent(track); }
 };
@@ -270,38 +230,14 @@ TEST_F(YellowSteps, HeadPhaseCompletesOnTheSummedProgress) {
 }
 
 TEST_F(YellowSteps, LeavingDuringTheReactionOrTheEndingDoesNothingAfterwards) {
-    struct Case {
-        const char* what;
-        const char* run;
-        std::size_t steps;    // of the run played before Home
-        double extraSeconds;  // played after them
-    };
     const std::size_t refuseOffer = First("refuse", autoplay::WalkStep::Kind::Offer);
     const std::size_t acceptSteps = walkthrough.FindRun("accept")->steps.size();
-    const std::vector<Case> cases = {
-        {"during the reaction", "refuse", refuseOffer + 1, 1.0},
-        {"during the ending", "accept", acceptSteps, 2.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(FreshRun(c.run), nullptr);
-        PlayPrefix(c.run, c.steps);
-        harness->StepSeconds(c.extraSeconds);
-        ASSERT_FALSE(Screen<FinishScreen>()->isShowing);
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-        // The level again, at once, up to its first slot: the old waits would land in it.
-        PlayPrefix(c.run, 2);
-        const std::size_t happy = PlaysOf("yellow/Happy").size();
-        harness->StepSeconds(10);
-        for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(SlotState(slot), State::Locked) << slot;
-        EXPECT_EQ(SlotState(0), State::Unlocked);
-        EXPECT_EQ(PlaysOf("yellow/Happy").size(), happy);
-        EXPECT_FALSE(Level("~/Maze")->ActiveSelf());
-        EXPECT_FLOAT_EQ(Level("~/Character/Skeleton")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
-        EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
-        EXPECT_TRUE(Faults().empty()) << Faults().front();
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-    }
+    ExpectLeavingLeavesNothingBehind(
+        {
+            {"during the reaction", "refuse", refuseOffer + 1, "", 1.0},
+            {"during the ending", "accept", acceptSteps, "", 2.5},
+        },
+        {.seconds = 10, .clips = {"yellow/Happy"}});
 }
 
 }  // namespace

@@ -33,44 +33,24 @@
 #include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
-using State = UIItemTool::ToolState;
+using State = leveltest::LevelStepsTest::State;
+using leveltest::kFrame;
 namespace Y2 = MorviTransform::Yellow_2;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 const std::string k = "~/Character/Skeleton/";
 
-class Yellow2Steps : public e2e::LevelRunTest {
+class Yellow2Steps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("Yellow2"); }
 
-    State SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
-    static engine::Vector2 Centre(const std::string& path) {
-        return support::GameHarness::CentreOf(Level(path));
-    }
     template <class T>
     static T* Step(int n) {
         return Level("~/Steps/Step" + std::to_string(n))->GetComponent<T>();
-    }
-    std::size_t First(const std::string& run, autoplay::WalkStep::Kind kind) const {
-        const auto& steps = walkthrough.FindRun(run)->steps;
-        std::size_t i = 0;
-        while (i < steps.size() && steps[i].kind != kind) ++i;
-        return i;
-    }
-    void StepUntilDraggable(const std::string& path) {
-        ASSERT_TRUE(harness->StepUntil(
-            [&] {
-                Node* n = Level(path);
-                auto* drag = n ? n->GetComponent<RyxDrag::DragByInterface>() : nullptr;
-                return n && n->ActiveInHierarchy() && drag && drag->CanDrag();
-            },
-            240))
-            << path << " never became draggable";
     }
     void Glide(engine::Vector2 from, engine::Vector2 to, int frames = 10) {
         for (int i = 1; i <= frames; ++i)
@@ -87,16 +67,6 @@ public:
         MorviSound* s = Level(sound)->GetComponent<MorviSound>();
         return s && s->Controller() ? s->Controller()->GetNode().GetComponent<engine::AudioSource>()
                                     : nullptr;
-    }
-    // Whether a template's faults name the field.
-    static bool FaultNames(const std::string& name, const std::string& text, const std::string& field) {
-        engine::Templates::Register(name, text, name + ".json");
-        const engine::Template* tpl = engine::Templates::Find(name);
-        EXPECT_NE(tpl, nullptr) << name;
-        bool named = false;
-        for (const auto& f : tpl ? tpl->Faults() : std::vector<engine::DataFault>{})
-            if (f.ToString().find(field) != std::string::npos) named = true;
-        return named;
     }
 };
 
@@ -392,31 +362,13 @@ TEST_F(Yellow2Steps, AcceptedTheGlassSlidesBackOnScreenForTheSecondEye) {
 }
 
 TEST_F(Yellow2Steps, EndingRunsOnItsClockFromTheMazesSolution) {
-    const auto& steps = walkthrough.FindRun("accept")->steps;
-    PlayPrefix("accept", steps.size() - 1);  // up to the correct path's tap
-    double solved = -1, solvedReal = -1;
-    Maze* maze = Level("~/Maze")->GetComponent<Maze>();
-    ASSERT_NE(maze, nullptr);
-    maze->Solved.Add([&] {
-        solved = engine::Time::time();
-        solvedReal = engine::Time::unscaledTime();
-    });
-    autoplay::WalkRun last;
-    last.name = "the correct path";
-    last.steps = {steps.back()};
-    last.expect.screen.clear();
-    autoplay::WalkthroughPlayer tap(walkthrough, last);
-    ASSERT_EQ(tap.Play(), autoplay::WalkthroughPlayer::Status::Passed) << tap.error();
-    ASSERT_TRUE(harness->StepUntil([&] { return solved >= 0; }, 600));
+    const Solved solvedAt = PlayToTheMazesSolution("accept");
+    ASSERT_GE(solvedAt.time, 0) << "the maze was not solved";
+    const double solved = solvedAt.time, solvedReal = solvedAt.realTime;
     const std::size_t vibrations = Vibrations();
     const std::size_t stops = engine::AudioRecorder::Calls(engine::AudioCallKind::Stop).size();
     ASSERT_TRUE(harness->StepUntil([&] { return SlotState(4) == State::Done; }, 1200));
-    auto plays = [&](const char* clip) {
-        std::vector<double> out;
-        for (double t : PlaysOf(clip))
-            if (t >= solved) out.push_back(t - solved);
-        return out;
-    };
+    auto plays = [&](const char* clip) { return PlaysAfter(clip, solved); };
     const std::vector<double> claws = plays("yellow2/Claw");
     ASSERT_EQ(claws.size(), 2u);
     EXPECT_NEAR(claws[0], 0.8, kFrame + 1e-6) << "the crane";
@@ -456,49 +408,15 @@ TEST_F(Yellow2Steps, TheMagnifierTakesExactlyTwoEyes) {
 }
 
 TEST_F(Yellow2Steps, LeavingDuringTheOfferOrTheEndingDoesNothingAfterwards) {
-    struct Case {
-        const char* what;
-        const char* run;
-        std::size_t steps;      // of the run played before Home
-        const char* animation;  // then played until the character shows it ("": none)
-        double extraSeconds;    // and then these
-    };
     const std::size_t offer = First("refuse", autoplay::WalkStep::Kind::Offer);
     const std::size_t acceptSteps = walkthrough.FindRun("accept")->steps.size();
-    const std::vector<Case> cases = {
-        {"while the offer shows", "refuse", offer, "", 1.0},
-        {"during the crane", "accept", acceptSteps, "crane2", 0.5},
-        {"during the final loop", "accept", acceptSteps, "final2", 0.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_NE(FreshRun(c.run), nullptr);
-        PlayPrefix(c.run, c.steps);
-        if (*c.animation)
-            ASSERT_TRUE(harness->StepUntil([&] { return CurrentAnimation() == c.animation; }, 600));
-        harness->StepSeconds(c.extraSeconds);
-        ASSERT_FALSE(Screen<FinishScreen>()->isShowing);
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-        const std::size_t listeners =
-            UIScreenAdsTool::OnAcceptWatchAds.Count() + UIScreenAdsTool::OnRefuseWatchAds.Count();
-        // The level again, at once, up to its first slot: the old waits would land in it.
-        PlayPrefix(c.run, 2);
-        const std::size_t claws = PlaysOf("yellow2/Claw").size(), finals = PlaysOf("yellow2/Final").size();
-        const std::size_t vibrations = Vibrations();
-        harness->StepSeconds(14);
-        for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(SlotState(slot), State::Locked) << slot;
-        EXPECT_EQ(SlotState(0), State::Unlocked);
-        EXPECT_EQ(PlaysOf("yellow2/Claw").size(), claws);
-        EXPECT_EQ(PlaysOf("yellow2/Final").size(), finals);
-        EXPECT_EQ(Vibrations(), vibrations);
-        EXPECT_EQ(listeners, 0u) << "the left level answers no later offer";
-        EXPECT_FALSE(Level("~/Maze")->ActiveSelf());
-        EXPECT_FLOAT_EQ(Level("~/Character/Skeleton")->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
-        EXPECT_FALSE(Screen<FinishScreen>()->isShowing);
-        EXPECT_FALSE(Screen<UIScreenAdsTool>()->isShowing);
-        EXPECT_TRUE(Faults().empty()) << Faults().front();
-        ASSERT_TRUE(autoplay::Autoplay::BackToLobby());
-    }
+    ExpectLeavingLeavesNothingBehind(
+        {
+            {"while the offer shows", "refuse", offer, "", 1.0},
+            {"during the crane", "accept", acceptSteps, "crane2", 0.5},
+            {"during the final loop", "accept", acceptSteps, "final2", 0.5},
+        },
+        {.seconds = 14, .clips = {"yellow2/Claw", "yellow2/Final"}});
 }
 
 }  // namespace
