@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonValues.h"
+#include "engine/assets/SkeletonPrefetch.h"
 #include "engine/assets/SkeletonRig.h"
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
@@ -69,12 +70,13 @@ bool LooksLikeAssets(const fs::path& p) {
 
 bool gLogFaults = true;
 
-// Collects faults of one file, logs each as it is found.
+// Collects faults of one file, logs each as it is found (unless `log` is off).
 struct FileFaults {
     std::string file;
     std::vector<AssetFault>& out;
+    bool log = gLogFaults;
     void Add(std::string message) {
-        if (gLogFaults) Log::Errorf("{}: {}", file, message);
+        if (log) Log::Errorf("{}: {}", file, message);
         out.push_back({file, std::move(message)});
     }
 };
@@ -254,12 +256,12 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
         });
 }
 
-}  // namespace
-
-SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
-                                   std::vector<AssetFault>& faults) {
+// A skeleton file's text into its data; touches no shared state when `log` is off (the worker
+// parses with it off).
+SkeletonData ParseSkeletonText(const std::string& name, const std::string& file, const std::string& text,
+                               std::vector<AssetFault>& faults, bool log) {
     using json = nlohmann::ordered_json;  // animations keep the file's order
-    FileFaults f{file, faults};
+    FileFaults f{file, faults, log};
     SkeletonData sk;
     sk.name = name;
     sk.file = file;
@@ -481,6 +483,25 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
     return sk;
 }
 
+SkeletonPrefetch::Result ReadSkeleton(const SkeletonPrefetch::Job& job) {
+    SkeletonPrefetch::Result r;
+    std::string text;
+    if (!ReadText(job.file, text)) return r;
+    r.readable = true;
+    r.data = ParseSkeletonText(job.name, job.file, text, r.faults, false);
+    return r;
+}
+
+}  // namespace
+
+SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
+                                   std::vector<AssetFault>& faults) {
+    return ParseSkeletonText(name, file, text, faults, gLogFaults);
+}
+
+Assets::State::State() = default;
+Assets::State::~State() = default;
+
 Assets::State& Assets::S() {
     static State s;
     return s;
@@ -516,6 +537,12 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         ~LogSwitch() { gLogFaults = old; }
     } logSwitch(logFaults);
     State& s = S();
+    // The last load's worker stops after the file in hand and is joined once it has.
+    if (s.prefetch) {
+        s.prefetch->Stop();
+        s.retired.push_back(std::move(s.prefetch));
+    }
+    std::erase_if(s.retired, [](const std::unique_ptr<SkeletonPrefetch>& p) { return p->Finished(); });
     s.dir = dir;
     s.loaded = true;
     ++s.generation;
@@ -537,6 +564,7 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
     gFileIndex = FileIndex{};
 
     fs::path skDir = fs::path(dir) / "skeletons";
+    std::vector<SkeletonPrefetch::Job> jobs;  // in the order of the files
     if (fs::is_directory(skDir, ec)) {
         std::vector<fs::path> files;
         for (auto it = fs::recursive_directory_iterator(skDir, ec);
@@ -546,8 +574,10 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         for (const fs::path& p : files) {
             std::string name = p.lexically_relative(skDir).replace_extension().generic_string();
             s.unparsedSkeletons[name] = JoinPath(dir, p.lexically_relative(dir).string());
+            jobs.push_back({name, s.unparsedSkeletons[name]});
         }
     }
+    if (!jobs.empty()) s.prefetch = std::make_unique<SkeletonPrefetch>(std::move(jobs), ReadSkeleton);
     Log::Debugf("Assets loaded from {}: {} sprites, {} sounds, {} skeletons, {} faults", dir,
                 s.sprites.size(), s.sounds.size(), s.unparsedSkeletons.size(), s.faults.size());
     return true;
@@ -559,19 +589,17 @@ const SkeletonData* Assets::ParseListedSkeleton(const std::string& name) {
     if (pending == s.unparsedSkeletons.end()) return nullptr;
     const std::string file = std::move(pending->second);
     s.unparsedSkeletons.erase(pending);
-    // Faults of a file read now are logged as Load would have logged them.
-    const bool old = gLogFaults;
-    gLogFaults = s.logFaults;
-    std::string text;
-    const SkeletonData* out = nullptr;
-    if (!ReadText(file, text)) {
-        FileFaults f{file, s.faults};
+    std::optional<SkeletonPrefetch::Result> r;
+    if (s.prefetch) r = s.prefetch->Take(name);  // waits if the worker has it in hand
+    if (!r) r = ReadSkeleton({name, file});
+    // The faults are logged now, as Load would have logged them, and on the looking-up thread.
+    FileFaults f{file, s.faults, s.logFaults};
+    for (AssetFault& fault : r->faults) f.Add(std::move(fault.message));
+    if (!r->readable) {
         f.Add("cannot be read");
-    } else {
-        out = &(s.skeletons[name] = ParseSkeleton(name, file, text, s.faults));
+        return nullptr;
     }
-    gLogFaults = old;
-    return out;
+    return &(s.skeletons[name] = std::move(r->data));
 }
 
 void Assets::ParseAllSkeletons() {
