@@ -156,6 +156,8 @@ TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, e)) << e;
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, sounds + ": malformed JSON: "));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), faults) << "each logged once, in the files' order";
+    EXPECT_EQ(faults[5].rfind(sounds, 0), 0u) << "the sounds' fault after the sprites'";
 
     // the good parts are there
     ASSERT_NE(Assets::Sprite("ui/e"), nullptr);
@@ -313,6 +315,50 @@ TEST_F(AssetsTest, ANameGivenTwiceInOneObjectIsAFault) {
     ASSERT_NE(Assets::Sprite("lobby/a"), nullptr);
     EXPECT_EQ(Assets::Sprite("lobby/a")->size, engine::Vector2(3, 3));
     EXPECT_NE(Assets::Sprite("lobby/b"), nullptr);
+}
+
+// A catalogue's file must be a regular file of the folder, or a link to one; anything else is
+// named as missing, for sprites and sounds alike, however the folder is written.
+TEST_F(AssetsTest, AFileMemberMustNameARegularFileOrALinkToOne) {
+    struct Case {
+        const char* file;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"pics/a.png", true},         {"pics/deep/er/b.png", true}, {"./pics/a.png", true},
+        {"pics/../pics/a.png", true}, {".hidden.png", true},        {"linked.png", true},
+        {"linked/a.png", true},       {"dangling.png", false},      {"pics", false},
+        {"pics/none.png", false},     {"pics/a.png/", false},       {"pics/deep", false},
+    };
+    std::string sprites = "{", sounds = "{";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string entry =
+            std::string(i ? ", " : "") + "\"e" + std::string(1, char('a' + i)) + "\": { ";
+        sprites += entry + "\"size\": [1, 1], \"file\": \"" + cases[i].file + "\" }";
+        sounds += entry + "\"length\": 1, \"file\": \"" + cases[i].file + "\" }";
+    }
+    const std::string dir = Folder({{"sprites.json", sprites + "}"},
+                                    {"sounds.json", sounds + "}"},
+                                    {"pics/a.png", "a"},
+                                    {"pics/deep/er/b.png", "b"},
+                                    {".hidden.png", "h"}});
+    fs::create_symlink(tmp / "pics/a.png", tmp / "linked.png");
+    fs::create_directory_symlink(tmp / "pics", tmp / "linked");
+    fs::create_symlink(tmp / "gone.png", tmp / "dangling.png");
+
+    for (const std::string& written : {dir, dir + "/", dir + "/./"}) {
+        SCOPED_TRACE(written);
+        ASSERT_TRUE(Assets::Load(written));
+        std::vector<std::string> faults;
+        for (const auto& f : Assets::Faults()) faults.push_back(f.message);
+        std::vector<std::string> expected;
+        for (const char* kind : {"sprite", "sound"})
+            for (std::size_t i = 0; i < std::size(cases); ++i)
+                if (!cases[i].exists)
+                    expected.push_back(std::string(kind) + " 'e" + std::string(1, char('a' + i)) +
+                                       "': file '" + cases[i].file + "' does not exist");
+        EXPECT_EQ(faults, expected);
+    }
 }
 
 TEST_F(AssetsTest, MissingFolderIsOneFaultAndEmptyCatalogues) {
