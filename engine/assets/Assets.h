@@ -59,7 +59,9 @@ struct SoundInfo {
     std::string filePath;
 };
 
-class SkeletonPrefetch;
+template <class R>
+class Prefetch;
+struct SkeletonFile;
 
 class Assets {
 public:
@@ -120,8 +122,8 @@ private:
         bool logFaults = true;  // as Load was asked, for the skeletons parsed later
         // The listed skeletons parsed ahead on a worker (SkeletonPrefetch.h), and the workers of
         // earlier loads finishing their file in hand.
-        std::unique_ptr<SkeletonPrefetch> prefetch;
-        std::vector<std::unique_ptr<SkeletonPrefetch>> retired;
+        std::unique_ptr<Prefetch<SkeletonFile>> prefetch;
+        std::vector<std::unique_ptr<Prefetch<SkeletonFile>>> retired;
         State();
         ~State();  // waits for the workers' files in hand
     };

@@ -1,6 +1,7 @@
-// The skeleton worker: results handed over once, a file in hand waited for, a file not started
-// left to the caller, and a stop that lets the file in hand finish. The parse is a stand-in that
-// can hold the worker inside a chosen file, so every race here is played out in a fixed order.
+// Files parsed ahead on a worker (the skeleton catalogue's use): results handed over once, a file in hand
+// waited for, a file not started left to the caller, and a stop that lets the file in hand finish. The parse
+// is a stand-in that can hold the worker inside a chosen file, so every race here is played out in a fixed
+// order.
 
 #include <chrono>
 #include <condition_variable>
@@ -71,7 +72,7 @@ void WaitFinished(const SkeletonPrefetch& p) {
     ASSERT_TRUE(p.Finished());
 }
 
-TEST(SkeletonPrefetchTest, EveryResultIsHandedOverOnceWithItsFaults) {
+TEST(PrefetchTest, EveryResultIsHandedOverOnceWithItsFaults) {
     HeldParse parse("");
     SkeletonPrefetch p(Jobs(), parse.Fn());
     WaitFinished(p);
@@ -92,7 +93,7 @@ TEST(SkeletonPrefetchTest, EveryResultIsHandedOverOnceWithItsFaults) {
 
 // Looked up while the worker parses it: the look-up waits and gets the worker's result, and the
 // file is parsed once.
-TEST(SkeletonPrefetchTest, AFileInHandIsWaitedFor) {
+TEST(PrefetchTest, AFileInHandIsWaitedFor) {
     HeldParse parse("b");
     SkeletonPrefetch p(Jobs(), parse.Fn());
     parse.WaitUntilHeld();
@@ -108,7 +109,7 @@ TEST(SkeletonPrefetchTest, AFileInHandIsWaitedFor) {
 
 // Looked up before the worker got to it: nothing is handed over and the worker skips the file
 // (the caller parses it), so its faults cannot come twice.
-TEST(SkeletonPrefetchTest, AFileNotStartedIsLeftToTheCaller) {
+TEST(PrefetchTest, AFileNotStartedIsLeftToTheCaller) {
     HeldParse parse("a");
     SkeletonPrefetch p(Jobs(), parse.Fn());
     parse.WaitUntilHeld();
@@ -123,7 +124,7 @@ TEST(SkeletonPrefetchTest, AFileNotStartedIsLeftToTheCaller) {
 
 // A stop during a parse (a catalogue loading again): the file in hand is finished, no other is
 // started, and destroying the worker meanwhile is safe.
-TEST(SkeletonPrefetchTest, AStopLetsTheFileInHandFinishAndStartsNoOther) {
+TEST(PrefetchTest, AStopLetsTheFileInHandFinishAndStartsNoOther) {
     HeldParse parse("a");
     {
         SkeletonPrefetch p(Jobs(), parse.Fn());
