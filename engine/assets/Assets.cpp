@@ -531,9 +531,18 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
 Assets::State::State() = default;
 Assets::State::~State() = default;
 
+// Never destroyed: a process that ends does not free every catalogue entry one by one. Its
+// workers are stopped and joined at exit (each finishes its file in hand).
 Assets::State& Assets::S() {
-    static State s;
-    return s;
+    static State* s = [] {
+        std::atexit([] {
+            State& st = S();
+            if (st.prefetch) st.prefetch->Join();
+            for (auto& p : st.retired) p->Join();
+        });
+        return new State;
+    }();
+    return *s;
 }
 
 std::string Assets::ResolveDir(const std::string& explicitDir) {

@@ -125,7 +125,7 @@ private:
         std::unique_ptr<Prefetch<SkeletonFile>> prefetch;
         std::vector<std::unique_ptr<Prefetch<SkeletonFile>>> retired;
         State();
-        ~State();  // waits for the workers' files in hand
+        ~State();
     };
     static State& S();
     // Reads a listed skeleton file into the catalogue; null when not listed or unreadable.

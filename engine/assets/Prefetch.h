@@ -7,8 +7,8 @@
 //
 // Jobs run in the order given. Take on a job the worker has in hand waits for it; on a job not
 // started it drops the job (the caller parses the file itself), so no file is parsed twice. The
-// destructor stops after the file in hand and waits for it; Stop alone lets an owner that starts
-// over go on at once while the old worker finishes that file.
+// destructor (or Join) stops after the file in hand and waits for it; Stop alone lets an owner
+// that starts over go on at once while the old worker finishes that file.
 
 #include <atomic>
 #include <condition_variable>
@@ -42,10 +42,7 @@ public:
         }
         _thread = std::thread([this] { Run(); });
     }
-    ~Prefetch() {
-        Stop();
-        if (_thread.joinable()) _thread.join();
-    }
+    ~Prefetch() { Join(); }
     Prefetch(const Prefetch&) = delete;
     Prefetch& operator=(const Prefetch&) = delete;
 
@@ -66,6 +63,11 @@ public:
     void Stop() {
         std::lock_guard<std::mutex> lock(_m);
         _stop = true;
+    }
+    // Stops and waits for the file in hand; the results stay to be taken.
+    void Join() {
+        Stop();
+        if (_thread.joinable()) _thread.join();
     }
     // Whether the worker has stopped (every job done or dropped, or Stop called and the file in
     // hand finished).

@@ -1,6 +1,7 @@
 #include "engine/data/Templates.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,9 +87,18 @@ void StopPrefetch(State& s) {
     std::erase_if(s.retired, [](const std::unique_ptr<TemplatePrefetch>& p) { return p->Finished(); });
 }
 
+// Never destroyed: a process that ends does not free every parsed template one by one. The file
+// workers are stopped and joined at exit (each finishes its file in hand).
 State& S() {
-    static State s;
-    return s;
+    static State* s = [] {
+        std::atexit([] {
+            State& st = S();
+            if (st.prefetch) st.prefetch->Join();
+            for (auto& p : st.retired) p->Join();
+        });
+        return new State;
+    }();
+    return *s;
 }
 
 std::string Stem(const std::string& name) {
