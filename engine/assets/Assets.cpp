@@ -1,10 +1,14 @@
 #include "engine/assets/Assets.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string_view>
 #include <unordered_set>
@@ -12,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonValues.h"
+#include "engine/assets/SkeletonPrefetch.h"
 #include "engine/assets/SkeletonRig.h"
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
@@ -69,12 +74,13 @@ bool LooksLikeAssets(const fs::path& p) {
 
 bool gLogFaults = true;
 
-// Collects faults of one file, logs each as it is found.
+// Collects faults of one file, logs each as it is found (unless `log` is off).
 struct FileFaults {
     std::string file;
     std::vector<AssetFault>& out;
+    bool log = gLogFaults;
     void Add(std::string message) {
-        if (gLogFaults) Log::Errorf("{}: {}", file, message);
+        if (log) Log::Errorf("{}: {}", file, message);
         out.push_back({file, std::move(message)});
     }
 };
@@ -124,50 +130,75 @@ bool PositiveNumber(const json& j, const std::string& what, double max, float& o
 // The regular files below the assets folder being loaded, as plain relative paths, listed once per
 // load: a catalogue names over a thousand files, and one directory listing costs far less than a
 // file-system lookup per name. A name not listed (a link, or a missing file) is looked up itself.
-struct FileIndex {
-    std::string dir;
-    bool built = false;
-    std::unordered_set<std::string> files;
-};
-FileIndex gFileIndex;
+// The listing reads the directories' entries as they stand (no path object or normal form per file:
+// a relative path is its folders' names and its own joined by '/', what PlainRelative accepts).
+class FileIndex {
+public:
+    explicit FileIndex(const std::string& dir) { List(dir, ""); }
+    bool Has(const std::string& rel) const { return PlainRelative(rel) && _files.count(rel) > 0; }
 
-bool Listed(const std::string& dir, const std::string& rel) {
-    if (!PlainRelative(rel)) return false;
-    FileIndex& x = gFileIndex;
-    if (!x.built || x.dir != dir) {
-        x = FileIndex{dir, true, {}};
-        std::error_code ec;
-        const std::size_t prefix = fs::path(dir).lexically_normal().string().size();
-        for (auto it = fs::recursive_directory_iterator(dir, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            std::error_code typeEc;
-            if (!it->is_symlink(typeEc) && it->is_regular_file(typeEc)) {
-                std::string path = it->path().lexically_normal().string();
-                if (path.size() > prefix + 1) x.files.insert(path.substr(prefix + 1));
+private:
+    void List(const std::string& folder, const std::string& prefix) {
+        DIR* d = ::opendir(folder.c_str());
+        if (!d) return;
+        while (const dirent* e = ::readdir(d)) {
+            const char* n = e->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {  // a file system that does not say: ask it, not following links
+                struct stat st;
+                if (::lstat((folder + '/' + n).c_str(), &st) != 0) continue;
+                type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_LNK;
             }
+            if (type == DT_REG)
+                _files.insert(prefix + n);
+            else if (type == DT_DIR)
+                List(folder + '/' + n, prefix + n + '/');
         }
+        ::closedir(d);
     }
-    return x.files.count(rel) > 0;
-}
+    std::unordered_set<std::string> _files;
+};
 
-void CheckFile(const std::string& dir, const std::string& path, const std::string& rel,
+void CheckFile(const FileIndex& files, const std::string& path, const std::string& rel,
                const std::string& what, FileFaults& f) {
-    if (Listed(dir, rel)) return;
+    if (files.Has(rel)) return;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) f.Add(what + ": file '" + rel + "' does not exist");
 }
 
-// Reads a catalogue file (an object of name -> entry object) and calls `read` for every entry
-// that is an object; the other faults (missing file is not one) are recorded.
-template <class Read>
-void ForEachCatalogueEntry(const std::string& dir, const char* fileName, const char* kind,
-                           std::vector<AssetFault>& faults, Read&& read) {
-    fs::path p = fs::path(dir) / fileName;
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return;
-    FileFaults f{JoinPath(dir, fileName), faults};
+// A catalogue file read and parsed, its faults kept and not logged yet: it may be parsed on a
+// helper thread, and its faults are logged with the rest of the file's when its entries are read.
+struct ParsedCatalogue {
+    bool present = false;  // a missing catalogue is no fault
+    std::string file;      // the file as named in faults
     json root;
-    if (!ParseFile(p, f.file, root, f)) return;
+    bool parsed = false;
+    std::vector<AssetFault> faults;
+};
+
+ParsedCatalogue ParseCatalogue(const std::string& dir, const char* fileName, std::string label) {
+    ParsedCatalogue c;
+    const fs::path p = fs::path(dir) / fileName;
+    std::error_code ec;
+    if (!fs::exists(p, ec)) return c;
+    c.present = true;
+    c.file = std::move(label);
+    FileFaults f{c.file, c.faults, false};
+    c.parsed = ParseFile(p, c.file, c.root, f);
+    return c;
+}
+
+// Logs a parsed catalogue's faults and calls `read` for every entry that is an object (an object
+// of name -> entry object); the other faults are recorded.
+template <class Read>
+void ForEachCatalogueEntry(ParsedCatalogue& c, const char* kind, std::vector<AssetFault>& faults,
+                           Read&& read) {
+    if (!c.present) return;
+    FileFaults f{c.file, faults};
+    for (AssetFault& parseFault : c.faults) f.Add(std::move(parseFault.message));
+    if (!c.parsed) return;
+    const json& root = c.root;
     if (!root.is_object()) {
         f.Add(std::string("the catalogue must be an object of name -> ") + kind + ", not " +
               json_values::Describe(root));
@@ -186,21 +217,21 @@ void ForEachCatalogueEntry(const std::string& dir, const char* fileName, const c
 }
 
 // An optional asset file member: a string path relative to the assets folder that must exist.
-void ReadFileMember(const std::string& dir, const json& m, const std::string& where, std::string& file,
-                    std::string& filePath, FileFaults& f) {
+void ReadFileMember(const std::string& dir, const FileIndex& files, const json& m, const std::string& where,
+                    std::string& file, std::string& filePath, FileFaults& f) {
     if (!m.is_string()) {
         f.Add(where + ": file must be a string, not " + json_values::Describe(m));
     } else if (!m.get<std::string>().empty()) {
         file = m.get<std::string>();
         filePath = JoinPath(dir, file);
-        CheckFile(dir, filePath, file, where, f);
+        CheckFile(files, filePath, file, where, f);
     }
 }
 
-void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteInfo>& out,
-                 std::vector<AssetFault>& faults) {
+void ReadSprites(const std::string& dir, const FileIndex& files, ParsedCatalogue& c,
+                 std::unordered_map<std::string, SpriteInfo>& out, std::vector<AssetFault>& faults) {
     ForEachCatalogueEntry(
-        dir, "sprites.json", "sprite", faults,
+        c, "sprite", faults,
         [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
             SpriteInfo s;
             s.name = name;
@@ -220,7 +251,7 @@ void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteI
                               ": color must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1, not " +
                               json_values::Describe(*m));
                 } else if (k == "file") {
-                    ReadFileMember(dir, *m, where, s.file, s.filePath, f);
+                    ReadFileMember(dir, files, *m, where, s.file, s.filePath, f);
                 } else {
                     f.Add(where + ": unknown member '" + k + "' (members: size, color, file)");
                 }
@@ -230,10 +261,10 @@ void LoadSprites(const std::string& dir, std::unordered_map<std::string, SpriteI
         });
 }
 
-void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInfo>& out,
-                std::vector<AssetFault>& faults) {
+void ReadSounds(const std::string& dir, const FileIndex& files, ParsedCatalogue& c,
+                std::unordered_map<std::string, SoundInfo>& out, std::vector<AssetFault>& faults) {
     ForEachCatalogueEntry(
-        dir, "sounds.json", "sound", faults,
+        c, "sound", faults,
         [&](const std::string& name, const json& e, const std::string& where, FileFaults& f) {
             SoundInfo s;
             s.name = name;
@@ -244,7 +275,7 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
                 } else if (k == "tone") {
                     PositiveNumber(*m, where + ": tone", kMaxTone, s.tone, f);
                 } else if (k == "file") {
-                    ReadFileMember(dir, *m, where, s.file, s.filePath, f);
+                    ReadFileMember(dir, files, *m, where, s.file, s.filePath, f);
                 } else {
                     f.Add(where + ": unknown member '" + k + "' (members: length, tone, file)");
                 }
@@ -254,12 +285,12 @@ void LoadSounds(const std::string& dir, std::unordered_map<std::string, SoundInf
         });
 }
 
-}  // namespace
-
-SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
-                                   std::vector<AssetFault>& faults) {
+// A skeleton file's text into its data; touches no shared state when `log` is off (the worker
+// parses with it off).
+SkeletonData ParseSkeletonText(const std::string& name, const std::string& file, const std::string& text,
+                               std::vector<AssetFault>& faults, bool log) {
     using json = nlohmann::ordered_json;  // animations keep the file's order
-    FileFaults f{file, faults};
+    FileFaults f{file, faults, log};
     SkeletonData sk;
     sk.name = name;
     sk.file = file;
@@ -481,9 +512,37 @@ SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& f
     return sk;
 }
 
+SkeletonPrefetch::Result ReadSkeleton(const SkeletonPrefetch::Job& job) {
+    SkeletonPrefetch::Result r;
+    std::string text;
+    if (!ReadText(job.file, text)) return r;
+    r.readable = true;
+    r.data = ParseSkeletonText(job.name, job.file, text, r.faults, false);
+    return r;
+}
+
+}  // namespace
+
+SkeletonData Assets::ParseSkeleton(const std::string& name, const std::string& file, const std::string& text,
+                                   std::vector<AssetFault>& faults) {
+    return ParseSkeletonText(name, file, text, faults, gLogFaults);
+}
+
+Assets::State::State() = default;
+Assets::State::~State() = default;
+
+// Never destroyed: a process that ends does not free every catalogue entry one by one. Its
+// workers are stopped and joined at exit (each finishes its file in hand).
 Assets::State& Assets::S() {
-    static State s;
-    return s;
+    static State* s = [] {
+        std::atexit([] {
+            State& st = S();
+            if (st.prefetch) st.prefetch->Join();
+            for (auto& p : st.retired) p->Join();
+        });
+        return new State;
+    }();
+    return *s;
 }
 
 std::string Assets::ResolveDir(const std::string& explicitDir) {
@@ -516,6 +575,12 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         ~LogSwitch() { gLogFaults = old; }
     } logSwitch(logFaults);
     State& s = S();
+    // The last load's worker stops after the file in hand and is joined once it has.
+    if (s.prefetch) {
+        s.prefetch->Stop();
+        s.retired.push_back(std::move(s.prefetch));
+    }
+    std::erase_if(s.retired, [](const std::unique_ptr<SkeletonPrefetch>& p) { return p->Finished(); });
     s.dir = dir;
     s.loaded = true;
     ++s.generation;
@@ -531,12 +596,19 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         f.Add("the assets folder does not exist");
         return false;
     }
-    gFileIndex = FileIndex{};  // listed again: the files may have changed since the last load
-    LoadSprites(dir, s.sprites, s.faults);
-    LoadSounds(dir, s.sounds, s.faults);
-    gFileIndex = FileIndex{};
+    // The folder's listing and sounds.json are made on a helper thread while sprites.json, the
+    // larger, is parsed here; every fault is logged here, in the order of the files as ever.
+    std::string soundsLabel = JoinPath(dir, "sounds.json");
+    auto helper = std::async(std::launch::async, [&dir, label = std::move(soundsLabel)]() mutable {
+        return std::make_pair(FileIndex(dir), ParseCatalogue(dir, "sounds.json", std::move(label)));
+    });
+    ParsedCatalogue sprites = ParseCatalogue(dir, "sprites.json", JoinPath(dir, "sprites.json"));
+    auto [files, sounds] = helper.get();
+    ReadSprites(dir, files, sprites, s.sprites, s.faults);
+    ReadSounds(dir, files, sounds, s.sounds, s.faults);
 
     fs::path skDir = fs::path(dir) / "skeletons";
+    std::vector<SkeletonPrefetch::Job> jobs;  // in the order of the files
     if (fs::is_directory(skDir, ec)) {
         std::vector<fs::path> files;
         for (auto it = fs::recursive_directory_iterator(skDir, ec);
@@ -546,8 +618,10 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         for (const fs::path& p : files) {
             std::string name = p.lexically_relative(skDir).replace_extension().generic_string();
             s.unparsedSkeletons[name] = JoinPath(dir, p.lexically_relative(dir).string());
+            jobs.push_back({name, s.unparsedSkeletons[name]});
         }
     }
+    if (!jobs.empty()) s.prefetch = std::make_unique<SkeletonPrefetch>(std::move(jobs), ReadSkeleton);
     Log::Debugf("Assets loaded from {}: {} sprites, {} sounds, {} skeletons, {} faults", dir,
                 s.sprites.size(), s.sounds.size(), s.unparsedSkeletons.size(), s.faults.size());
     return true;
@@ -559,19 +633,17 @@ const SkeletonData* Assets::ParseListedSkeleton(const std::string& name) {
     if (pending == s.unparsedSkeletons.end()) return nullptr;
     const std::string file = std::move(pending->second);
     s.unparsedSkeletons.erase(pending);
-    // Faults of a file read now are logged as Load would have logged them.
-    const bool old = gLogFaults;
-    gLogFaults = s.logFaults;
-    std::string text;
-    const SkeletonData* out = nullptr;
-    if (!ReadText(file, text)) {
-        FileFaults f{file, s.faults};
+    std::optional<SkeletonPrefetch::Result> r;
+    if (s.prefetch) r = s.prefetch->Take(name);  // waits if the worker has it in hand
+    if (!r) r = ReadSkeleton({name, file});
+    // The faults are logged now, as Load would have logged them, and on the looking-up thread.
+    FileFaults f{file, s.faults, s.logFaults};
+    for (AssetFault& fault : r->faults) f.Add(std::move(fault.message));
+    if (!r->readable) {
         f.Add("cannot be read");
-    } else {
-        out = &(s.skeletons[name] = ParseSkeleton(name, file, text, s.faults));
+        return nullptr;
     }
-    gLogFaults = old;
-    return out;
+    return &(s.skeletons[name] = std::move(r->data));
 }
 
 void Assets::ParseAllSkeletons() {

@@ -12,9 +12,10 @@
 //   "sounds/music.ogg" } }
 //                  length (seconds, > 0) is required; tone (Hz, > 0) defaults to 440; "file" as above.
 //   skeletons/     one file per skeleton, named by its path below skeletons/ without ".json"
-//                  (format in SkeletonData.h). Load only lists the files; a skeleton is parsed
-//                  when it is first looked up (a level's rigs when the level first needs them),
-//                  and Faults() parses every one still unread so a check sees them all.
+//                  (format in SkeletonData.h). Load lists the files and a worker parses them
+//                  ahead (SkeletonPrefetch.h); a skeleton is taken into the catalogue, and its
+//                  faults logged, when it is first looked up (parsed then if the worker has not
+//                  got to it), and Faults() takes every one still unread so a check sees them all.
 //
 // Where the folder comes from (ResolveDir): the explicit folder (the --assets command-line value)
 // when given; else the MAKEOVER_ASSETS environment variable; else the first "assets" or
@@ -31,10 +32,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/AssetFault.h"
 #include "engine/assets/SkeletonData.h"
 #include "engine/base/Math.h"
 
@@ -56,11 +59,9 @@ struct SoundInfo {
     std::string filePath;
 };
 
-struct AssetFault {
-    std::string file;
-    std::string message;
-    std::string ToString() const { return file + ": " + message; }
-};
+template <class R>
+class Prefetch;
+struct SkeletonFile;
 
 class Assets {
 public:
@@ -119,6 +120,12 @@ private:
         std::unordered_map<std::string, std::string> unparsedSkeletons;
         std::vector<AssetFault> faults;
         bool logFaults = true;  // as Load was asked, for the skeletons parsed later
+        // The listed skeletons parsed ahead on a worker (SkeletonPrefetch.h), and the workers of
+        // earlier loads finishing their file in hand.
+        std::unique_ptr<Prefetch<SkeletonFile>> prefetch;
+        std::vector<std::unique_ptr<Prefetch<SkeletonFile>>> retired;
+        State();
+        ~State();
     };
     static State& S();
     // Reads a listed skeleton file into the catalogue; null when not listed or unreadable.

@@ -1,15 +1,19 @@
 #include "engine/data/Templates.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Prefetch.h"
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -30,6 +34,36 @@ struct Source {
     bool registered = false;
 };
 
+// A template or scene file read and parsed: on the worker that parses the folder's files ahead
+// (engine/assets/Prefetch.h), or on the main thread for one the worker has not got to.
+struct TemplateFile {
+    bool readable = false;
+    bool parsed = false;
+    json root;
+    std::string error;  // why it did not parse
+};
+
+TemplateFile ParseTemplateText(const std::string& text) {
+    TemplateFile f;
+    f.readable = true;
+    f.parsed = ParseJson(text, f.root, f.error);
+    return f;
+}
+
+TemplateFile ReadTemplateFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (!in.is_open() || (!in.good() && !in.eof())) return {};
+    return ParseTemplateText(ss.str());
+}
+
+using TemplatePrefetch = Prefetch<TemplateFile>;
+
+std::string PrefetchKey(const std::string& name, bool scene) {
+    return (scene ? "scene:" : "") + name;
+}
+
 struct State {
     std::uint64_t generation = ~std::uint64_t{0};
     bool indexed = false;
@@ -39,11 +73,32 @@ struct State {
     std::unordered_map<std::string, std::unique_ptr<Template>> cache, sceneCache;
     std::set<std::string> loading;
     bool logFaults = true;
+    // The files of the loaded asset folder parsed ahead (scenes first), and the workers of earlier
+    // folders finishing their file in hand.
+    std::unique_ptr<TemplatePrefetch> prefetch;
+    std::vector<std::unique_ptr<TemplatePrefetch>> retired;
 };
 
+void StopPrefetch(State& s) {
+    if (s.prefetch) {
+        s.prefetch->Stop();
+        s.retired.push_back(std::move(s.prefetch));
+    }
+    std::erase_if(s.retired, [](const std::unique_ptr<TemplatePrefetch>& p) { return p->Finished(); });
+}
+
+// Never destroyed: a process that ends does not free every parsed template one by one. The file
+// workers are stopped and joined at exit (each finishes its file in hand).
 State& S() {
-    static State s;
-    return s;
+    static State* s = [] {
+        std::atexit([] {
+            State& st = S();
+            if (st.prefetch) st.prefetch->Join();
+            for (auto& p : st.retired) p->Join();
+        });
+        return new State;
+    }();
+    return *s;
 }
 
 std::string Stem(const std::string& name) {
@@ -70,11 +125,14 @@ void ScanFolder(const fs::path& dir, std::map<std::string, fs::path>& out) {
 void Sync() {
     State& s = S();
     Assets::EnsureLoaded();
+    bool newFolder = false;
     if (s.generation != Assets::Generation()) {
         s.generation = Assets::Generation();
         s.indexed = false;
         s.cache.clear();
         s.sceneCache.clear();
+        StopPrefetch(s);
+        newFolder = true;
     }
     if (s.indexed) return;
     s.files.clear();
@@ -88,6 +146,14 @@ void Sync() {
     for (auto& [n, src] : s.registered) all.insert(n);
     for (const std::string& n : all) s.stems[Stem(n)].push_back(n);
     s.indexed = true;
+    if (newFolder) {
+        std::vector<TemplatePrefetch::Job> jobs;
+        for (auto& [n, p] : s.sceneFiles) jobs.push_back({PrefetchKey(n, true), p.string()});
+        for (auto& [n, p] : s.files) jobs.push_back({PrefetchKey(n, false), p.string()});
+        if (!jobs.empty())
+            s.prefetch = std::make_unique<TemplatePrefetch>(
+                std::move(jobs), [](const TemplatePrefetch::Job& job) { return ReadTemplateFile(job.file); });
+    }
 }
 
 // The faults the checks of whole built trees find (engine/data/BuiltTreeChecks.h).
@@ -196,29 +262,23 @@ const Template* Templates::Load(const std::string& fullName, bool scene) {
     auto t = std::make_unique<Template>();
     t->_name = fullName;
     t->_scene = scene;
-    std::string text;
-    bool readable = true;
+    std::optional<TemplateFile> source;
     if (auto r = reg.find(fullName); r != reg.end()) {
         t->_file = r->second.file;
-        text = r->second.text;
+        source = ParseTemplateText(r->second.text);
     } else if (auto f = files.find(fullName); f != files.end()) {
         t->_file = Label(f->second);
-        std::ifstream in(f->second, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
-        if (!in.good() && !in.eof()) readable = false;
-        if (!in.is_open()) readable = false;
+        if (s.prefetch) source = s.prefetch->Take(PrefetchKey(fullName, scene));  // waits if in hand
+        if (!source) source = ReadTemplateFile(f->second.string());
     } else {
         return nullptr;
     }
 
-    if (!readable) {
+    if (!source->readable)
         t->_faults.push_back({t->_file, "", "", "", "malformed JSON: the file cannot be read"});
-    } else {
-        if (std::string error; !ParseJson(text, t->_json, error))
-            t->_faults.push_back({t->_file, "", "", "", error});
-    }
+    else if (!source->parsed)
+        t->_faults.push_back({t->_file, "", "", "", source->error});
+    t->_json = std::move(source->root);
     if (t->_faults.empty()) {
         std::string key = (scene ? "scene:" : "") + fullName;
         s.loading.insert(key);
@@ -352,6 +412,7 @@ void Templates::ClearRegistered() {
 
 void Templates::ClearCache() {
     State& s = S();
+    StopPrefetch(s);  // the files are read again, as they are now
     s.cache.clear();
     s.sceneCache.clear();
     s.indexed = false;

@@ -33,8 +33,10 @@
 // the name must exist in at least one skeleton of the catalogue.
 //
 // Loading a template parses it once, builds it once detached to check everything, and caches the
-// result with its faults. A faulty template is never instantiated: Instantiate logs every fault
-// again and returns null.
+// result with its faults. The loaded asset folder's scene and template files are parsed ahead on
+// a worker (scenes first), so a first load mostly only builds; a file is read when the worker gets
+// to it or when it is first loaded, whichever is first, and read again after ClearCache. A faulty template is
+// never instantiated: Instantiate logs every fault again and returns null.
 
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Assets;
+using namespace std::chrono_literals;
 
 std::string FixtureAssets() {
     return support::FixturePath("data/assets");
@@ -154,6 +156,8 @@ TEST_F(AssetsTest, FaultsAreLoggedWithTheFileAndTheRestStillLoads) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, e)) << e;
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, sounds + ": malformed JSON: "));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error), faults) << "each logged once, in the files' order";
+    EXPECT_EQ(faults[5].rfind(sounds, 0), 0u) << "the sounds' fault after the sprites'";
 
     // the good parts are there
     ASSERT_NE(Assets::Sprite("ui/e"), nullptr);
@@ -212,6 +216,86 @@ TEST_F(AssetsTest, SkeletonsAreReadWhenFirstLookedUp) {
     EXPECT_EQ(Assets::Skeleton("hero")->FindAnimation("idle"), nullptr);
 }
 
+// A rig big enough to keep the skeleton worker busy for a while, with one animation of its own.
+std::string BigRig(const std::string& ownAnimation) {
+    std::string text =
+        R"({ "bones": [ { "name": "root" } ], "animations": { ")" + ownAnimation + R"(": { "duration": 1 })";
+    for (int i = 0; i < 1000; ++i)
+        text += ", \"a" + std::to_string(i) +
+                R"(": { "duration": 1, "bones": { "root": { "rotate": [ { "time": 0, "value": 1 },
+                     { "time": 0.5, "value": 2, "curve": [0.25, 0, 0.75, 1] } ] } } })";
+    return text + "} }";
+}
+
+std::size_t ErrorsNaming(const engine::LogCapture& log, const std::string& fragment) {
+    std::size_t n = 0;
+    for (const std::string& t : log.Texts(engine::LogLevel::Error))
+        n += t.find(fragment) != std::string::npos;
+    return n;
+}
+
+// Skeletons are parsed ahead on a worker, but a rig's faults are still logged when it is first
+// looked up, once, and in the order of the files, however far the worker has got: at once after
+// the load (the worker busy with the big rig listed before it) or once the worker is done.
+TEST_F(AssetsTest, ARigsFaultsAreLoggedOnceWhenItIsFirstLookedUp) {
+    for (auto wait : {0ms, 200ms}) {
+        SCOPED_TRACE(wait.count());
+        std::string dir = Folder({
+            {"skeletons/a_big.json", BigRig("idle")},
+            {"skeletons/bad.json", R"({ "animations": { "x": { "loop": true } }, "colour": 1 })"},
+            {"skeletons/worse.json", "{ nope"},
+        });
+        const std::string bad = (fs::path(dir) / "skeletons/bad.json").string();
+        const std::string worse = (fs::path(dir) / "skeletons/worse.json").string();
+        engine::LogCapture log;
+        ASSERT_TRUE(Assets::Load(dir));
+        std::this_thread::sleep_for(wait);
+        EXPECT_EQ(ErrorsNaming(log, bad), 0u) << "nothing logged before the look-up";
+        ASSERT_NE(Assets::Skeleton("bad"), nullptr);
+        EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+                  (std::vector<std::string>{bad + ": animation 'x': duration (seconds) is missing",
+                                            bad + ": unknown member 'colour' (members: name, defaultMix, "
+                                                  "bones, slots, skins, events, animations, mixes)"}));
+        EXPECT_NE(Assets::Skeleton("bad"), nullptr);
+        EXPECT_NE(Assets::Skeleton("a_big")->FindAnimation("a999"), nullptr);
+        std::vector<std::string> files;
+        for (const auto& f : Assets::Faults()) files.push_back(f.file);
+        EXPECT_EQ(files, (std::vector<std::string>{bad, bad, worse}));
+        EXPECT_EQ(ErrorsNaming(log, bad), 2u) << "logged once";
+        EXPECT_EQ(ErrorsNaming(log, worse), 1u);
+    }
+}
+
+// A load while the worker is still parsing the last load's files (and that folder going away,
+// as a test's own folder does) leaves only the new files' rigs; a rig added at run time while the
+// worker parses its file replaces the file, faults and all.
+TEST_F(AssetsTest, AReloadOrAnAddedRigDuringTheParseWins) {
+    std::string dir = Folder({{"skeletons/hero.json", BigRig("old")}});
+    const fs::path other = tmp / "other";
+    fs::create_directories(other / "skeletons");
+    std::ofstream(other / "skeletons/hero.json") << BigRig("new");
+    std::ofstream(other / "skeletons/bad.json") << R"({ "defaultMix": -1 })";
+
+    ASSERT_TRUE(Assets::Load(dir));
+    fs::remove_all(fs::path(dir) / "skeletons");
+    ASSERT_TRUE(Assets::Load(other.string()));
+    const engine::SkeletonData* hero = Assets::Skeleton("hero");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NE(hero->FindAnimation("new"), nullptr);
+    EXPECT_EQ(hero->FindAnimation("old"), nullptr);
+    EXPECT_EQ(hero->file, (other / "skeletons/hero.json").string());
+
+    engine::LogCapture log;
+    ASSERT_TRUE(Assets::Load(other.string()));
+    engine::SkeletonData made;
+    made.name = "bad";
+    Assets::AddSkeleton(made);
+    EXPECT_EQ(Assets::Skeleton("bad")->file, "");
+    EXPECT_TRUE(Assets::Faults().empty()) << Assets::Faults().front().ToString();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_NE(Assets::Skeleton("hero")->FindAnimation("new"), nullptr);
+}
+
 // A name repeated in one object is a fault (the later entry wins, the earlier would vanish
 // silently); the same name in different objects is not.
 TEST_F(AssetsTest, ANameGivenTwiceInOneObjectIsAFault) {
@@ -231,6 +315,50 @@ TEST_F(AssetsTest, ANameGivenTwiceInOneObjectIsAFault) {
     ASSERT_NE(Assets::Sprite("lobby/a"), nullptr);
     EXPECT_EQ(Assets::Sprite("lobby/a")->size, engine::Vector2(3, 3));
     EXPECT_NE(Assets::Sprite("lobby/b"), nullptr);
+}
+
+// A catalogue's file must be a regular file of the folder, or a link to one; anything else is
+// named as missing, for sprites and sounds alike, however the folder is written.
+TEST_F(AssetsTest, AFileMemberMustNameARegularFileOrALinkToOne) {
+    struct Case {
+        const char* file;
+        bool exists;
+    };
+    const Case cases[] = {
+        {"pics/a.png", true},         {"pics/deep/er/b.png", true}, {"./pics/a.png", true},
+        {"pics/../pics/a.png", true}, {".hidden.png", true},        {"linked.png", true},
+        {"linked/a.png", true},       {"dangling.png", false},      {"pics", false},
+        {"pics/none.png", false},     {"pics/a.png/", false},       {"pics/deep", false},
+    };
+    std::string sprites = "{", sounds = "{";
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string entry =
+            std::string(i ? ", " : "") + "\"e" + std::string(1, char('a' + i)) + "\": { ";
+        sprites += entry + "\"size\": [1, 1], \"file\": \"" + cases[i].file + "\" }";
+        sounds += entry + "\"length\": 1, \"file\": \"" + cases[i].file + "\" }";
+    }
+    const std::string dir = Folder({{"sprites.json", sprites + "}"},
+                                    {"sounds.json", sounds + "}"},
+                                    {"pics/a.png", "a"},
+                                    {"pics/deep/er/b.png", "b"},
+                                    {".hidden.png", "h"}});
+    fs::create_symlink(tmp / "pics/a.png", tmp / "linked.png");
+    fs::create_directory_symlink(tmp / "pics", tmp / "linked");
+    fs::create_symlink(tmp / "gone.png", tmp / "dangling.png");
+
+    for (const std::string& written : {dir, dir + "/", dir + "/./"}) {
+        SCOPED_TRACE(written);
+        ASSERT_TRUE(Assets::Load(written));
+        std::vector<std::string> faults;
+        for (const auto& f : Assets::Faults()) faults.push_back(f.message);
+        std::vector<std::string> expected;
+        for (const char* kind : {"sprite", "sound"})
+            for (std::size_t i = 0; i < std::size(cases); ++i)
+                if (!cases[i].exists)
+                    expected.push_back(std::string(kind) + " 'e" + std::string(1, char('a' + i)) +
+                                       "': file '" + cases[i].file + "' does not exist");
+        EXPECT_EQ(faults, expected);
+    }
 }
 
 TEST_F(AssetsTest, MissingFolderIsOneFaultAndEmptyCatalogues) {
