@@ -539,6 +539,7 @@ Assets::State& Assets::S() {
             State& st = S();
             if (st.prefetch) st.prefetch->Join();
             for (auto& p : st.retired) p->Join();
+            if (st.freeing.valid()) st.freeing.wait();
         });
         return new State;
     }();
@@ -581,6 +582,7 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
         s.retired.push_back(std::move(s.prefetch));
     }
     std::erase_if(s.retired, [](const std::unique_ptr<SkeletonPrefetch>& p) { return p->Finished(); });
+    if (s.freeing.valid()) s.freeing.wait();
     s.dir = dir;
     s.loaded = true;
     ++s.generation;
@@ -606,6 +608,12 @@ bool Assets::Load(const std::string& dir, bool logFaults) {
     auto [files, sounds] = helper.get();
     ReadSprites(dir, files, sprites, s.sprites, s.faults);
     ReadSounds(dir, files, sounds, s.sounds, s.faults);
+    // Freeing the two parsed trees costs an eighth of the load: a helper does it meanwhile.
+    s.freeing =
+        std::async(std::launch::async,
+                   [trees = std::make_pair(std::move(sprites.root), std::move(sounds.root))]() mutable {
+                       auto gone = std::move(trees);  // freed here, not where the future goes
+                   });
 
     fs::path skDir = fs::path(dir) / "skeletons";
     std::vector<SkeletonPrefetch::Job> jobs;  // in the order of the files

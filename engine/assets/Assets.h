@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -124,6 +125,8 @@ private:
         // earlier loads finishing their file in hand.
         std::unique_ptr<Prefetch<SkeletonFile>> prefetch;
         std::vector<std::unique_ptr<Prefetch<SkeletonFile>>> retired;
+        // The last load's parsed catalogue files, freed on a helper thread.
+        std::future<void> freeing;
         State();
         ~State();
     };

@@ -60,8 +60,9 @@ TemplateFile ReadTemplateFile(const std::string& path) {
 
 using TemplatePrefetch = Prefetch<TemplateFile>;
 
+// A scene and a template may share a name; a file path never holds a NUL.
 std::string PrefetchKey(const std::string& name, bool scene) {
-    return (scene ? "scene:" : "") + name;
+    return scene ? std::string(1, '\0') + name : name;
 }
 
 struct State {

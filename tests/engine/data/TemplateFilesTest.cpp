@@ -83,6 +83,19 @@ TEST_F(TemplateFilesTest, AFileParsedAheadIsWhatAReadOnFirstUseGives) {
     }
 }
 
+// A scene and templates whose names look alike each get their own file's parse.
+TEST_F(TemplateFilesTest, ASceneAndATemplateOfTheSameNameKeepTheirOwnFiles) {
+    const std::string dir = Folder("a", {{"scenes/Main.json", R"({ "name": "TheScene" })"},
+                                         {"templates/Main.json", R"({ "name": "TheTemplate" })"},
+                                         {"templates/scene:Main.json", R"({ "name": "Odd" })"}});
+    ASSERT_TRUE(engine::Assets::Load(dir));
+    engine::Templates::Names();  // the worker starts
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(NameOf(engine::Templates::Find("scene:Main")), "Odd");
+    EXPECT_EQ(NameOf(engine::Templates::Find("Main")), "TheTemplate");
+    EXPECT_EQ(NameOf(engine::Templates::FindScene("Main")), "TheScene");
+}
+
 // A file changed on disk is read as it is now when the templates are read again, never from an
 // earlier parse: after ClearCache, and when another folder is loaded while the worker still
 // parses the first one's files.
