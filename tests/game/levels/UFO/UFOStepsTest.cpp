@@ -15,45 +15,24 @@
 #include "game/shell/screens/UIItemTool.h"
 #include "game/shell/screens/UIScreenAdsTool.h"
 #include "game/shell/screens/UIScreenTools.h"
-#include "tests/e2e/GameBoot.h"
+#include "tests/game/levels/LevelStepsTest.h"
 
 using engine::Node;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using leveltest::kFrame;
 const std::string kRun = "accept-accept";
 
-class UFOSteps : public e2e::LevelRunTest {
+class UFOSteps : public leveltest::LevelStepsTest {
 public:
     void SetUp() override { UseLevel("UFO"); }
 
-    UIItemTool::ToolState SlotState(int slot) { return Screen<UIScreenTools>()->ToolList()[slot]->State(); }
     std::vector<bool> ClawButtonsShown() {
         std::vector<bool> out;
         for (const char* name : {"RemoveBrain", "PutNewBrain", "PutNewHead"})
             out.push_back(Level(std::string("~/ClawButtons/") + name)->ActiveSelf());
         return out;
-    }
-    // The game times at which a clip started after `from`, relative to `from`.
-    static std::vector<double> PlaysAfter(const std::string& clip, double from) {
-        std::vector<double> out;
-        for (double t : PlaysOf(clip))
-            if (t >= from - 1e-9) out.push_back(t - from);
-        return out;
-    }
-    // Real times of the device vibrations after `from`, relative to it.
-    static std::vector<double> VibrationsAfter(double from) {
-        std::vector<double> out;
-        for (const auto& r : platform::Device::StandIns().vibration.Records())
-            if (r.at.realTime >= from - 1e-9) out.push_back(r.at.realTime - from);
-        return out;
-    }
-    static void ExpectTimes(const std::vector<double>& actual, const std::vector<double>& expected,
-                            const char* what) {
-        ASSERT_EQ(actual.size(), expected.size()) << what;
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_NEAR(actual[i], expected[i], kFrame + 1e-6) << what << " #" << i;
     }
 };
 
